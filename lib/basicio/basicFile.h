@@ -1,0 +1,57 @@
+#ifndef PCTAVIN_BASICIO_BASICFILE_H
+#define PCTAVIN_BASICIO_BASICFILE_H
+
+#include <cstdio>
+
+// An already opened file handle and the growable command buffer that every
+// decoder and the text writer work in.
+//
+// Reads from the handle are buffered here (readFile), so that decoders that
+// ask for one byte at a time make no system call each; pos(), goTo() and
+// lastPos() always speak of the logical position, the byte the next read
+// delivers.
+class basicFile {
+  public:
+    basicFile();
+    virtual ~basicFile();
+    basicFile(const basicFile&) = delete;
+    basicFile& operator=(const basicFile&) = delete;
+
+    long pos();
+    int goTo(long inPos); // 0 when the file is then at inPos, 1 otherwise
+    long lastPos() const { return myLastPos; }
+    int openedFile() const { return 1; }
+    int doubleBuffer(long bIndex);
+
+    static const char* digits;
+
+  protected:
+    // Buffered read of up to noBytes bytes from frefHand; gives the number
+    // delivered (short only at end of file) or -1 on a read error.
+    long readFile(unsigned long noBytes, unsigned char* location);
+    // Unbuffered write to frefHand at the logical position; gives the number
+    // written or -1.
+    long writeFile(const unsigned char* location, unsigned long noBytes);
+    // 1 when no byte is left to read.
+    int atEnd();
+
+    FILE* filePtr;
+    int frefHand;
+    unsigned char* buffer;
+    unsigned char* tempBuffer;
+    unsigned long bufferSize;
+    unsigned long tempBufferSize;
+    unsigned long tempBufferIndex;
+    long myLastPos;
+
+  private:
+    void dropReadAhead();
+
+    static const unsigned long readAheadCapacity = 65536;
+    unsigned char* readAhead;
+    long readAheadStart;          // file offset of readAhead[0]
+    unsigned long readAheadLen;   // bytes held
+    unsigned long readAheadIndex; // next byte to deliver
+};
+
+#endif

@@ -1,0 +1,18 @@
+#include "basicio/myError.h"
+
+namespace {
+errorHandler installedHandler = nullptr;
+void* installedContext = nullptr;
+} // namespace
+
+void myError(const char* message, const char* detail, int flag) {
+    if (installedHandler) installedHandler(message ? message : "", detail, flag, installedContext);
+}
+
+errorHandler setErrorHandler(errorHandler handler, void* context, void** oldContext) {
+    errorHandler previous = installedHandler;
+    if (oldContext) *oldContext = installedContext;
+    installedHandler = handler;
+    installedContext = context;
+    return previous;
+}

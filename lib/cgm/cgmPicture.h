@@ -1,0 +1,50 @@
+#ifndef PCTAVIN_CGM_CGMPICTURE_H
+#define PCTAVIN_CGM_CGMPICTURE_H
+
+#include "cgm/cgmContainer.h"
+
+class baseCGM;
+class baseDisplay;
+class cgmBeginPicture;
+class cgmInput;
+class cgmOutput;
+
+// One picture of a metafile. Only its BEGIN PICTURE and file position are
+// kept while it is not in memory; readIn brings its elements in and
+// setAside deletes them again.
+class cgmPicture : public cgmContainer {
+  public:
+    cgmPicture(cgmMetafile* inMetafile, cgmInput* inInput, cgmBeginPicture* inPicture,
+               cgmPicture* inPrev, long inPos);
+    ~cgmPicture() override;
+
+    const colrValueExtent* colrExtent() override;
+    int scalingMode() override;
+    float scalingFactor() override;
+    int colrMode() override;
+    int lineMode() override;
+    int markerMode() override;
+    int edgeMode() override;
+    const vdcPts* vdcExtent() const override;
+    cgmMetafile* mfOwner() override { return metafile; }
+
+    int readIn();
+    int display(baseDisplay* inDisplay);
+    int cgmOut(cgmOutput* inOut);
+    void setAside();
+    int want() const { return myWant; }
+    void setWant(int inWant) { myWant = inWant; }
+    const char* name() const;
+    long position() const { return myPos; }
+
+    cgmPicture* next;
+    cgmPicture* prev;
+    int myWant;
+    baseCGM* contents;
+    long myPos;
+    cgmInput* myInput;
+    cgmBeginPicture* myBeginPicture;
+    cgmMetafile* metafile;
+};
+
+#endif

@@ -1,0 +1,27 @@
+#ifndef PCTAVIN_CGM_PRIMITIVEELEMENTS_H
+#define PCTAVIN_CGM_PRIMITIVEELEMENTS_H
+
+#include "cgm/baseCGM.h"
+
+// placeholder classes, replaced by the real element classes as they are written
+PCTAVIN_PLAIN_ELEMENT(cgmPolyline, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmDisPolyline, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmPolymarker, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmText, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmRestrText, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmApndText, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmPolygon, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmPolygonSet, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmGDP, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmCellArray, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmRectangle, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmCircle, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmArc3Pt, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmArc3PtClose, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmArcCtr, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmArcCtrClose, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmEllipse, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmEllipArc, cgmGraphicalPrimitive)
+PCTAVIN_PLAIN_ELEMENT(cgmEllipArcClose, cgmGraphicalPrimitive)
+
+#endif

@@ -1,0 +1,157 @@
+#include "cgmio/cgmInput.h"
+
+#include "cgm/controlElements.h"
+#include "cgm/metafileDescriptorElements.h"
+#include "values/colour.h"
+#include "values/vdc.h"
+#include "values/vdcPts.h"
+
+#include <new>
+
+cgmInput::cgmInput(FILE* inPtr, int refHand, int offset)
+    : basicInput(inPtr, refHand, offset), defIntPrec(-32768, 16384, 2), defColrPrec(32768, 2),
+      defColrIndexPrec(32768, 2), defRealPrec(-33000.0f, 33000.0f, 7, 1, 16, 16),
+      defVdcIntPrec(-32768, 16384, 2), defVdcRealPrec(-33000.0f, 33000.0f, 7, 1, 16, 16),
+      vdcTypeCmd(nullptr), intPrecCmd(nullptr), realPrecCmd(nullptr), indexPrecCmd(nullptr),
+      colrPrecCmd(nullptr), colrIndexPrecCmd(nullptr), vdcIntPrecCmd(nullptr),
+      defVdcIntPrecCmd(nullptr), vdcRealPrecCmd(nullptr), defVdcRealPrecCmd(nullptr),
+      inputError(0) {
+    initialize();
+}
+
+cgmInput::~cgmInput() {}
+
+void cgmInput::initialize() {
+    if (!cgmNameArray) initNameArray();
+    vdcTypeCmd = nullptr;
+    intPrecCmd = nullptr;
+    realPrecCmd = nullptr;
+    indexPrecCmd = nullptr;
+    colrPrecCmd = nullptr;
+    colrIndexPrecCmd = nullptr;
+    vdcIntPrecCmd = nullptr;
+    defVdcIntPrecCmd = nullptr;
+    vdcRealPrecCmd = nullptr;
+    defVdcRealPrecCmd = nullptr;
+    defColrPrec.maxInt = 255;
+    defColrPrec.noBytes = 1;
+    defColrIndexPrec.maxInt = 255;
+    defColrIndexPrec.noBytes = 1;
+    inputError = 0;
+}
+
+void cgmInput::clearPictureVdcPrecisions() {
+    vdcIntPrecCmd = nullptr;
+    vdcRealPrecCmd = nullptr;
+}
+
+void cgmInput::forgetElement(const baseCGM* inElement) {
+    if (!inElement) return;
+    if (static_cast<const baseCGM*>(vdcTypeCmd) == inElement) vdcTypeCmd = nullptr;
+    if (static_cast<const baseCGM*>(intPrecCmd) == inElement) intPrecCmd = nullptr;
+    if (static_cast<const baseCGM*>(realPrecCmd) == inElement) realPrecCmd = nullptr;
+    if (static_cast<const baseCGM*>(indexPrecCmd) == inElement) indexPrecCmd = nullptr;
+    if (static_cast<const baseCGM*>(colrPrecCmd) == inElement) colrPrecCmd = nullptr;
+    if (static_cast<const baseCGM*>(colrIndexPrecCmd) == inElement) colrIndexPrecCmd = nullptr;
+    if (static_cast<const baseCGM*>(vdcIntPrecCmd) == inElement) vdcIntPrecCmd = nullptr;
+    if (static_cast<const baseCGM*>(defVdcIntPrecCmd) == inElement) defVdcIntPrecCmd = nullptr;
+    if (static_cast<const baseCGM*>(vdcRealPrecCmd) == inElement) vdcRealPrecCmd = nullptr;
+    if (static_cast<const baseCGM*>(defVdcRealPrecCmd) == inElement) defVdcRealPrecCmd = nullptr;
+}
+
+// ---- precisions in force ----
+
+signed char cgmInput::myVdcType() { return vdcTypeCmd ? vdcTypeCmd->myType : 0; }
+intPrec* cgmInput::myIntPrec() { return intPrecCmd ? &intPrecCmd->thisPrec : &defIntPrec; }
+realPrec* cgmInput::myRealPrec() { return realPrecCmd ? &realPrecCmd->thisPrec : &defRealPrec; }
+intPrec* cgmInput::indexPrec() { return indexPrecCmd ? &indexPrecCmd->thisPrec : &defIntPrec; }
+uIntPrec* cgmInput::colrPrec() { return colrPrecCmd ? &colrPrecCmd->thisPrec : &defColrPrec; }
+
+uIntPrec* cgmInput::colrIndexPrec() {
+    return colrIndexPrecCmd ? &colrIndexPrecCmd->thisPrec : &defColrIndexPrec;
+}
+
+intPrec* cgmInput::vdcIntPrec() {
+    if (vdcIntPrecCmd) return &vdcIntPrecCmd->thisPrec;
+    if (defVdcIntPrecCmd) return &defVdcIntPrecCmd->thisPrec;
+    return &defVdcIntPrec;
+}
+
+realPrec* cgmInput::vdcRealPrec() {
+    if (vdcRealPrecCmd) return &vdcRealPrecCmd->thisPrec;
+    if (defVdcRealPrecCmd) return &defVdcRealPrecCmd->thisPrec;
+    return &defVdcRealPrec;
+}
+
+int cgmInput::padCmd() { return 0; }
+
+// ---- composite readers ----
+
+void cgmInput::getDColr(dColr& c) {
+    for (int i = 0; i < 3; ++i) c.setValue(i, getCD(0));
+}
+
+genColr* cgmInput::getColr(int mode, const colrValueExtent* inExtent, const colrTable* inTable) {
+    if (mode == 0) return new genColr(getCI(0), inExtent, inTable);
+    int red = getCD(0);
+    int green = getCD(0);
+    int blue = getCD(0);
+    return new genColr(red, green, blue, inExtent, inTable);
+}
+
+vdc* cgmInput::getVdc() {
+    if (myVdcType() == 1) return new vdc(getVRP());
+    return new vdc(getVIP());
+}
+
+vdcPts* cgmInput::getVdcPts(int inNoPts) {
+    int count = inNoPts ? inNoPts : getNoPts();
+    if (count < 0) count = 0;
+    if (myVdcType() == 1) {
+        float* xy = new float[2 * static_cast<unsigned long>(count) + 2];
+        int got = 0;
+        while (got < count && getPt(xy + 2 * got)) ++got;
+        return new vdcPts(xy, static_cast<unsigned>(got));
+    }
+    int* xy = new int[2 * static_cast<unsigned long>(count) + 2];
+    int got = 0;
+    while (got < count && getPt(xy + 2 * got)) ++got;
+    return new vdcPts(xy, static_cast<unsigned>(got));
+}
+
+void cgmInput::polygonSet(vdcPts*& outPts, int*& outFlags) {
+    static const char* edgeFlags[] = {"INVIS", "VIS", "CLOSEINVIS", "CLOSEVIS"};
+    int count = polygonSetSize();
+    if (count < 0) count = 0;
+    outFlags = new int[static_cast<unsigned long>(count) + 1];
+    int got = 0;
+    if (myVdcType() == 1) {
+        float* xy = new float[2 * static_cast<unsigned long>(count) + 2];
+        while (got < count && getPt(xy + 2 * got)) {
+            outFlags[got] = getType(edgeFlags, 4);
+            ++got;
+        }
+        outPts = new vdcPts(xy, static_cast<unsigned>(got));
+        return;
+    }
+    int* xy = new int[2 * static_cast<unsigned long>(count) + 2];
+    while (got < count && getPt(xy + 2 * got)) {
+        outFlags[got] = getType(edgeFlags, 4);
+        ++got;
+    }
+    outPts = new vdcPts(xy, static_cast<unsigned>(got));
+}
+
+colrTable* cgmInput::getColrTable(const colrValueExtent* inExtent) {
+    int start = getCI(0);
+    int n = getNoDColrs();
+    if (n < 0) n = 0;
+    if (start < 0) start = 0;
+    colrTable* table = new colrTable(static_cast<unsigned>(n), inExtent, static_cast<unsigned>(start));
+    dColr scratch;
+    for (int i = 0; i < n; ++i) {
+        getDColr(scratch);
+        table->addColr(scratch);
+    }
+    return table;
+}

@@ -1,0 +1,142 @@
+#ifndef PCTAVIN_DISPLAY_BASEDISPLAY_H
+#define PCTAVIN_DISPLAY_BASEDISPLAY_H
+
+class alignment;
+class cellArray;
+class colrTable;
+class genColr;
+class genText;
+class vdc;
+class vdcPts;
+class vdcR;
+
+// The abstract output device. It holds the attribute state of a picture,
+// maps VDC to device coordinates and reduces every primitive to the few
+// operations a device must really implement: polyline, the pixel extent and
+// the pixel sizes. A device overrides only what it does differently.
+class baseDisplay {
+  public:
+    baseDisplay();
+    virtual ~baseDisplay();
+    baseDisplay(const baseDisplay&) = delete;
+    baseDisplay& operator=(const baseDisplay&) = delete;
+
+    // picture lifecycle
+    virtual void newMF() {}
+    virtual void startPic() {}
+    virtual void clearScreen(const char*) {}
+    virtual void endPic() {}
+    virtual void endMF() {}
+    // control
+    virtual void transparency(int inVal) { myTrans = inVal; }
+    virtual void clipRect(const vdcPts* inPts) { myClipRect = inPts; }
+    virtual void clip(int inVal) { myClip = inVal; }
+    virtual void backColr(const genColr&) {}
+    // primitives
+    virtual int polyline(const vdcPts* inPts) = 0;
+    virtual int disPolyline(const vdcPts* inPts);
+    virtual int polymarker(const vdcPts* inPts);
+    virtual int text(const genText* inText);
+    virtual int polygon(const vdcPts* inPts);
+    virtual int polygonSet(const vdcPts* inPts, const int* inFlags);
+    virtual int cells(const cellArray* inCarray);
+    virtual int rectangle(const vdcPts* inPts);
+    virtual int circle(const vdcPts* inCentre, const vdc* inRadius, int lineOnly);
+    virtual int arc3Pt(const vdcPts* inPts, int closeType);
+    virtual int arcCtr(const vdcPts* inPts, vdc* inRadius, int closeType);
+    virtual int ellipse(const vdcPts* inPts);
+    virtual int ellipArc(const vdcPts* inPts, int closeType);
+    // attributes
+    virtual void lineIndex(int inVal) { myLineIndex = inVal; }
+    virtual void lineType(int inVal) { myLineType = inVal; }
+    virtual void lineWidth(const vdcR* inVal) { myLineWidth = inVal; }
+    virtual void lineColr(const genColr&) {}
+    virtual void markerIndex(int inVal) { myMarkerIndex = inVal; }
+    virtual void markerType(int inVal) { myMarkerType = inVal; }
+    virtual void markerSize(const vdcR* inVal) { myMarkerSize = inVal; }
+    virtual void markerColr(const genColr&) {}
+    virtual void textIndex(int inVal) { myTextIndex = inVal; }
+    virtual void fontIndex(int inVal) { myFontIndex = inVal; }
+    virtual void textPrec(int inVal) { myTextPrec = inVal; }
+    virtual void charSpace(float inVal) { myCharSpace = inVal; }
+    virtual void charExpan(float inVal) { myCharExpan = inVal; }
+    virtual void textColr(const genColr&) {}
+    virtual void charHeight(const vdc* inVal) { myCharHeight = inVal; }
+    virtual void charOri(const vdcPts* inVal) { myCharOri = inVal; }
+    virtual void textPath(int inVal) { myTextPath = inVal; }
+    virtual void textAlign(const alignment* inVal) { myTextAlign = inVal; }
+    virtual void charSetIndex(int inVal) { myCharSetIndex = inVal; }
+    virtual void altCharSetIndex(int inVal) { myAltCharSetIndex = inVal; }
+    virtual void fillIndex(int inVal) { myFillIndex = inVal; }
+    virtual void intStyle(int inVal) { myIntStyle = inVal; }
+    virtual void fillColr(const genColr&) {}
+    virtual void hatchIndex(int inVal) { myHatchIndex = inVal; }
+    virtual void patIndex(int inVal) { myPatIndex = inVal; }
+    virtual void edgeIndex(int inVal) { myEdgeIndex = inVal; }
+    virtual void edgeType(int inVal) { myEdgeType = inVal; }
+    virtual void edgeWidth(const vdcR* inVal) { myEdgeWidth = inVal; }
+    virtual void edgeVis(int inVal) { myEdgeVis = inVal; }
+    virtual void edgeColr(const genColr&) {}
+    virtual void fillRefPt(const vdcPts* inVal) { myFillRefPt = inVal; }
+    virtual void colrs(const colrTable*) {}
+    // what the device is
+    virtual int invert() { return 0; }
+    virtual int picDefaults() { return 1; }
+    virtual int fileDefaults() { return 0; }
+    virtual vdcPts* pxlExtent() { return myPxlExtent; }
+    virtual float xPxlSize() = 0;
+    virtual float yPxlSize() = 0;
+
+    void newPic();
+    void newPicBody(float inWidth, float inHeight, float xOff, float yOff);
+    int getSize(const vdc* inVDC);
+    int getPts(const vdcPts* inPts, int*& outPtr, int close);
+    int getPts(const vdcPts* inPts, float*& outPtr, int close);
+    int getPts(const vdcPts* inPts, short*& outPtr, int close);
+
+  protected:
+    // the mapping; identity until the first picture body sets it up
+    float vdcWidth = 1.0f;
+    float vdcHeight = 1.0f;
+    float devWidth = 1.0f;
+    float devHeight = 1.0f;
+    float xScale = 1.0f;
+    float yScale = 1.0f;
+    float useScale = 1.0f;
+    float useOff[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    // the attribute state of the picture
+    int myTrans;
+    const vdcPts* myClipRect;
+    int myClip;
+    int myLineIndex;
+    int myLineType;
+    const vdcR* myLineWidth;
+    int myMarkerIndex;
+    int myMarkerType;
+    const vdcR* myMarkerSize;
+    int myTextIndex;
+    int myFontIndex;
+    int myTextPrec;
+    float myCharExpan;
+    float myCharSpace;
+    const vdc* myCharHeight;
+    const vdcPts* myCharOri;
+    int myTextPath;
+    const alignment* myTextAlign;
+    int myCharSetIndex;
+    int myAltCharSetIndex;
+    int myFillIndex;
+    int myIntStyle;
+    int myHatchIndex;
+    int myPatIndex;
+    int myEdgeIndex;
+    int myEdgeType;
+    const vdcR* myEdgeWidth;
+    int myEdgeVis;
+    const vdcPts* myFillRefPt;
+    int myXSize = 0;
+    int myYSize = 0;
+    vdcPts* myPxlExtent;
+};
+
+#endif

@@ -1,0 +1,41 @@
+#ifndef PCTAVIN_OUTPUT_CGMOUTPUT_H
+#define PCTAVIN_OUTPUT_CGMOUTPUT_H
+
+class baseCGM;
+class cellArray;
+class cgmDefaults;
+class colrTable;
+class dColr;
+class genColr;
+class intPrec;
+class realPrec;
+class uIntPrec;
+class vdc;
+class vdcPts;
+
+// The encoder interface through which every element writes itself: the
+// element calls startCmd with itself, one operation per parameter, then
+// endCmd. Each operation gives 1 when everything was written, 0 otherwise.
+class cgmOutput {
+  public:
+    virtual ~cgmOutput() {}
+    virtual int startCmd(baseCGM* inCGM) = 0;
+    virtual int endCmd() = 0;
+    virtual int outString(const char* inString) = 0;
+    virtual int outInt(int inVal, int noSep) = 0;
+    virtual int outReal(float inVal) = 0;
+    virtual int outType(const char** inList, int inValue) = 0;
+    virtual int outIntPrec(intPrec* inPrec) = 0;
+    virtual int outIntPrec(uIntPrec* inPrec) = 0;
+    virtual int outRealPrec(realPrec* inPrec) = 0;
+    virtual int outDColr(dColr& inColr) = 0;
+    virtual int outVdc(const vdc* inVDC) = 0;
+    virtual int outVdcPts(const vdcPts* inPts) = 0;
+    virtual int outColr(genColr* inColr) = 0;
+    virtual int outCellArray(cellArray* inC) = 0;
+    virtual int polygonSet(const vdcPts* inPts, const int* inFlags);
+    virtual int outColrTable(colrTable* inTable) = 0;
+    virtual int outDefaults(cgmDefaults* inDefaults) = 0;
+};
+
+#endif

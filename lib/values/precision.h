@@ -1,0 +1,34 @@
+#ifndef PCTAVIN_VALUES_PRECISION_H
+#define PCTAVIN_VALUES_PRECISION_H
+
+// Precision descriptions as the precision elements carry them. Decoders
+// fill them and read them back to decode later values.
+
+class uIntPrec {
+  public:
+    uIntPrec(unsigned inMax, int inBytes) : maxInt(inMax), noBytes(inBytes) {}
+    unsigned maxInt;
+    int noBytes; // bytes of the binary encoding; 0 when the clear-text decoder filled it
+};
+
+class intPrec : public uIntPrec {
+  public:
+    intPrec(int inMin, int inMax, int inBytes)
+        : uIntPrec(static_cast<unsigned>(inMax), inBytes), minInt(inMin) {}
+    int minInt;
+};
+
+class realPrec {
+  public:
+    realPrec(float inMin, float inMax, int inDigits, int inFormat, int inExp, int inFract)
+        : minReal(inMin), maxReal(inMax), noDigits(inDigits), format(inFormat), expPart(inExp),
+          fractPart(inFract) {}
+    float minReal;
+    float maxReal;
+    int noDigits;
+    int format;    // 0 floating point, 1 fixed point
+    int expPart;   // exponent bits (floating) or whole-part bits (fixed)
+    int fractPart; // fraction bits
+};
+
+#endif

@@ -1,0 +1,70 @@
+#ifndef PCTAVIN_VALUES_VDCPTS_H
+#define PCTAVIN_VALUES_VDCPTS_H
+
+class vdc;
+
+// A list of points in VDC, all integer (tag 0) or all real (tag 1), held
+// as one flat array x0, y0, x1, y1, ...
+//
+// Every accessor is bounded: indexes past the end answer 0, and the
+// direct accessors convert when asked for the other type, so a caller
+// that guesses wrong gets a sensible number rather than a stray read.
+class vdcPts {
+  public:
+    // Adopt an array allocated with new[] for at least 2 * inNoPts numbers.
+    // A null array makes an empty list.
+    vdcPts(int* inPtr, unsigned inNoPts);
+    vdcPts(float* inPtr, unsigned inNoPts);
+    // Two-point lists (extents, rectangles, orientation vectors).
+    vdcPts(int x1, int y1, int x2, int y2);
+    vdcPts(double x1, double y1, double x2, double y2);
+    ~vdcPts();
+    vdcPts(const vdcPts&) = delete;
+    vdcPts& operator=(const vdcPts&) = delete;
+
+    unsigned no() const { return noPts; }
+    signed char type() const { return myType; }
+
+    // Coordinates of point inI as reals; 0.0 past the last point.
+    float x(unsigned inI) const;
+    float y(unsigned inI) const;
+    // Squares of x(inI), y(inI) in real arithmetic; 0.0 past the last point.
+    float x2(unsigned inI) const;
+    float y2(unsigned inI) const;
+
+    // Coordinates of point inI in the list's own type.
+    float fx(unsigned inI) const { return f(2 * inI); }
+    float fy(unsigned inI) const { return f(2 * inI + 1); }
+    int ix(unsigned inI) const { return i(2 * inI); }
+    int iy(unsigned inI) const { return i(2 * inI + 1); }
+    // Number inK of the flat array (2 * point + 0 for x, + 1 for y).
+    float f(unsigned inK) const;
+    int i(unsigned inK) const;
+    // A new vdc (owned by the caller) holding number inK, with the list's type.
+    vdc* newVdc(unsigned inK) const;
+
+    // Extents over all points; 0.0 for an empty list.
+    float minX() const;
+    float maxX() const;
+    float minY() const;
+    float maxY() const;
+    float width() const { return maxX() - minX(); }
+    float height() const { return maxY() - minY(); }
+
+    // Multiplies every coordinate by inS; integer results are truncated.
+    void scale(float inS);
+    // Adds inDx, inDy; for an integer list they are truncated first.
+    void shift(float inDx, float inDy);
+
+    vdcPts* next; // chain link, not owned
+    unsigned noPts;
+    signed char myType;
+    void* myPtr; // int[2 * noPts] when myType is 0, float[2 * noPts] when 1; owned
+
+  private:
+    int* ints() const { return static_cast<int*>(myPtr); }
+    float* floats() const { return static_cast<float*>(myPtr); }
+    float extreme(unsigned inOffset, bool inMax) const;
+};
+
+#endif
