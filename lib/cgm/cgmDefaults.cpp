@@ -4,8 +4,15 @@
 
 cgmDefaults::cgmDefaults(baseCGM* inContents) : myContents(inContents), myNext(nullptr) {}
 
-// The elements belong to the metafile's element list, which deletes them.
-cgmDefaults::~cgmDefaults() {}
+// The replacement holds its own list of elements (read with the metafile as
+// their owner); it goes with them.
+cgmDefaults::~cgmDefaults() {
+    while (myContents) {
+        baseCGM* rest = myContents->next;
+        delete myContents;
+        myContents = rest;
+    }
+}
 
 int cgmDefaults::display(baseDisplay* inDisplay) const {
     for (baseCGM* e = myContents; e; e = e->next) e->display(inDisplay);
