@@ -5,8 +5,8 @@
 // two values as VDC TYPE: 0 integer, 1 real.
 class vdc {
   public:
-    explicit vdc(int inInt) : myInt(inInt), myFloat(0.0f), myType(0) {}
-    explicit vdc(float inFloat) : myInt(0), myFloat(inFloat), myType(1) {}
+    vdc(int inInt) : myInt(inInt), myFloat(0.0f), myType(0) {}
+    vdc(float inFloat) : myInt(0), myFloat(inFloat), myType(1) {}
 
     // The value as an integer; a real is truncated toward zero (and held
     // inside the int range, so a wild real cannot make the conversion undefined).

@@ -1,0 +1,81 @@
+#ifndef PCTAVIN_VALUES_CELLARRAY_H
+#define PCTAVIN_VALUES_CELLARRAY_H
+
+#include "values/colour.h"
+
+class vdcPts;
+
+// The raster of a CELL ARRAY element: corners P, Q, R, the grid size and
+// the cell values packed at myPrec bits each. Value k occupies bits
+// k * prec .. (k + 1) * prec - 1; below 8 bits the first value of a byte
+// sits in its lowest bits, 8 is one byte, 16 two bytes high first, 24 is
+// 0, high, low and 32 is 0, 0, high, low. Only the low 16 bits of a value
+// are kept. Cells run row by row; a direct cell is red, green, blue.
+//
+// The buffer grows with the values actually added (up to totalBytes), so a
+// header that claims a huge grid costs nothing until data arrives; every
+// reader goes through getValue, which answers 0 for anything not stored.
+// Grids with a non-positive side, or whose buffer would exceed
+// maxBytes, are reported and kept with no buffer and a size of 0 x 0:
+// adding is refused and reading gives 0.
+class cellArray {
+  public:
+    static const unsigned long long maxBytes = 256ull * 1024 * 1024;
+
+    // Takes ownership of inCorners.
+    cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inCorners, int inNx,
+              int inNy, int inPrec, int inRepMode, const colrTable* inTable);
+    ~cellArray();
+    cellArray(const cellArray&) = delete;
+    cellArray& operator=(const cellArray&) = delete;
+
+    const vdcPts* corners() const { return myCorners; }
+    unsigned nx() const { return myNx; }
+    unsigned ny() const { return myNy; }
+    unsigned prec() const { return myPrec; }
+    unsigned repMode() const { return myRepMode; }
+    unsigned colMode() const { return myColMode; }
+    const colrValueExtent* extent() const { return myExtent; }
+    const colrTable* table() const { return myTable; }
+    // False when the grid was refused (see above).
+    bool hasContents() const { return myUsable; }
+
+    // Appends one value; 1 when stored, 0 when refused (full or no buffer).
+    int addValue(unsigned inVal);
+    // Appends inNoValues values read most significant bit first from the
+    // bit string at inPtr, starting inBitsAlong bits in. The caller makes
+    // sure those bits are present. 1 when stored, 0 when refused.
+    int addValues(const unsigned char* inPtr, int inBitsAlong, int inNoValues);
+    // Value number inIndex; 0 when it is not stored.
+    unsigned getValue(unsigned long inIndex) const;
+    // Cell inIndex (row-major) as reals in 0..1; zeros beyond the grid.
+    rgbFloats getFloats(unsigned long inIndex) const;
+    rgbFloats getFloats(unsigned inIx, unsigned inIy) const;
+    // An 8-bit grey (nx * ny bytes) or RGB (nx * ny * 3 bytes) raster of the
+    // whole array, allocated with new[] and handed to the caller. 1 on
+    // success; 0 and a null out when there is nothing to make.
+    int fillGrey(unsigned char*& out) const;
+    int fillColr(unsigned char*& out) const;
+    void decompress() {}
+
+    vdcPts* myCorners; // owned
+    unsigned myNx;
+    unsigned myNy;
+    unsigned myPrec; // 1, 2, 4, 8, 16, 24 or 32
+    unsigned myRepMode;
+    unsigned myColMode; // 0 indexed, otherwise direct
+    unsigned char* myContents; // myCapacity bytes, zero-filled; none when unusable
+    unsigned long long bitsAdded;
+    unsigned long long totalBits;  // nx * ny * (3 or 1) * prec
+    unsigned long long totalBytes; // (totalBits + 7) / 8
+    const colrValueExtent* myExtent; // not owned
+    const colrTable* myTable;        // not owned
+
+  private:
+    bool reserveFor(unsigned long long inBits);
+    void store(unsigned long long inBitPos, unsigned inVal);
+    unsigned long long myCapacity = 0;
+    bool myUsable = false;
+};
+
+#endif

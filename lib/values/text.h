@@ -1,0 +1,105 @@
+#ifndef PCTAVIN_VALUES_TEXT_H
+#define PCTAVIN_VALUES_TEXT_H
+
+class genColr;
+class vdc;
+class vdcPts;
+
+// TEXT ALIGNMENT: horizontal 0..4 (NORMHORIZ, LEFT, CTR, RIGHT, CONTHORIZ),
+// vertical 0..6 (NORMVERT, TOP, CAP, HALF, BASE, BOTTOM, CONTVERT) and the
+// two continuous alignments.
+class alignment {
+  public:
+    alignment(int inH, int inV, float inCH, float inCV)
+        : myH(inH), myV(inV), myCH(inCH), myCV(inCV) {}
+
+    int h() const { return myH; }
+    int v() const { return myV; }
+    float cH() const { return myCH; }
+    float cV() const { return myCV; }
+
+    int myH;
+    int myV;
+    float myCH;
+    float myCV;
+};
+
+// The text attributes in force, one per container. The pointers lead into
+// the elements that set them and are never owned here.
+class textInfo {
+  public:
+    textInfo() = default;
+
+    int index() const { return myIndex; }
+    int font() const { return myFont; }
+    int prec() const { return myPrec; }
+    float expan() const { return myExpan; }
+    float height() const { return myHeight; }
+    float space() const { return mySpace; }
+    const genColr* colr() const { return myColr; }
+    int path() const { return myPath; }
+    const alignment* align() const { return myAlign; }
+    const vdcPts* orientation() const { return myOrientation; }
+
+    void setIndex(int inVal) { myIndex = inVal; }
+    void setFont(int inVal) { myFont = inVal; }
+    void setPrec(int inVal) { myPrec = inVal; }
+    void setExpan(float inVal) { myExpan = inVal; }
+    void setHeight(float inVal) { myHeight = inVal; }
+    void setSpace(float inVal) { mySpace = inVal; }
+    void setColr(const genColr* inVal) { myColr = inVal; }
+    void setPath(int inVal) { myPath = inVal; }
+    void setAlign(const alignment* inVal) { myAlign = inVal; }
+    void setOrientation(const vdcPts* inVal) { myOrientation = inVal; }
+
+    int myIndex = 1;
+    int myFont = 0;
+    int myPrec = 0; // 0 STRING, 1 CHAR, 2 STROKE
+    float myExpan = 1.0f;
+    float myHeight = 0.0f;
+    float mySpace = 0.0f;
+    const genColr* myColr = nullptr;
+    int myPath = 0; // 0 RIGHT, 1 LEFT, 2 UP, 3 DOWN
+    const alignment* myAlign = nullptr;
+    const vdcPts* myOrientation = nullptr; // (up x, up y), (base x, base y)
+};
+
+// The payload of TEXT, RESTRICTED TEXT and APPEND TEXT. Appended text has
+// no position; restricted text has a width and a height.
+class genText {
+  public:
+    static const int finalFlag = 1;
+    static const int restrictedFlag = 2;
+    static const int appendFlag = 4;
+
+    // Takes ownership of inPos, inHeight, inWidth and, when inSize is
+    // non-zero, of inText (allocated with new[], not terminated). Note the
+    // height comes before the width.
+    genText(const textInfo* inTextInfo, int inFinal, char* inText, int inSize, vdcPts* inPos,
+            int inAppend, vdc* inHeight, vdc* inWidth);
+    ~genText();
+    genText(const genText&) = delete;
+    genText& operator=(const genText&) = delete;
+
+    int final() const { return flag & finalFlag; }
+    const vdcPts* pos() const { return myPos; }
+    const vdc* width() const { return myWidth; }
+    const vdc* height() const { return myHeight; }
+    const char* contents() const { return myContents; }
+    // Number of characters; never negative.
+    int size() const { return mySize; }
+    const textInfo* info() const { return myInfo; }
+
+    int flag;
+    vdcPts* myPos;   // owned; nullptr for appended text
+    vdc* myWidth;    // owned; nullptr unless restricted
+    vdc* myHeight;   // owned; nullptr unless restricted
+    char* myContents; // owned when the size given was non-zero
+    int mySize;
+    const textInfo* myInfo; // not owned
+
+  private:
+    bool myOwnsContents;
+};
+
+#endif
