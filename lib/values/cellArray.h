@@ -20,7 +20,7 @@ class vdcPts;
 // adding is refused and reading gives 0.
 class cellArray {
   public:
-    static const unsigned long long maxBytes = 256ull * 1024 * 1024;
+    static constexpr unsigned long long maxBytes = 256ull * 1024 * 1024;
 
     // Takes ownership of inCorners.
     cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inCorners, int inNx,

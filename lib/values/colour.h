@@ -91,7 +91,7 @@ class genColr {
 // dropped silently.
 class colrTable {
   public:
-    static const int maxEntries = 65536;
+    static constexpr int maxEntries = 65536;
 
     colrTable(unsigned inSize, const colrValueExtent* inExtent, unsigned inStart);
     ~colrTable();

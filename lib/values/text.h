@@ -68,9 +68,9 @@ class textInfo {
 // no position; restricted text has a width and a height.
 class genText {
   public:
-    static const int finalFlag = 1;
-    static const int restrictedFlag = 2;
-    static const int appendFlag = 4;
+    static constexpr int finalFlag = 1;
+    static constexpr int restrictedFlag = 2;
+    static constexpr int appendFlag = 4;
 
     // Takes ownership of inPos, inHeight, inWidth and, when inSize is
     // non-zero, of inText (allocated with new[], not terminated). Note the

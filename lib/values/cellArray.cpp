@@ -1,0 +1,279 @@
+#include "values/cellArray.h"
+
+#include "basicio/myError.h"
+#include "values/vdcPts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace {
+// Values below this many bytes are allocated at once; larger arrays grow
+// as their values arrive.
+constexpr unsigned long long firstBlock = 65536;
+
+bool legalPrec(int inPrec) {
+    switch (inPrec) {
+    case 1:
+    case 2:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+        return true;
+    }
+    return false;
+}
+
+const colrValueExtent& extentOf(const colrValueExtent* inExtent) {
+    static const colrValueExtent theDefault;
+    return inExtent ? *inExtent : theDefault;
+}
+} // namespace
+
+cellArray::cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inCorners, int inNx,
+                     int inNy, int inPrec, int inRepMode, const colrTable* inTable)
+    : myCorners(inCorners), myNx(0), myNy(0), myPrec(8),
+      myRepMode(static_cast<unsigned>(inRepMode)), myColMode(static_cast<unsigned>(inColMode)),
+      myContents(nullptr), bitsAdded(0), totalBits(0), totalBytes(0), myExtent(inExtent),
+      myTable(inTable) {
+    char detail[48];
+    if (legalPrec(inPrec)) {
+        myPrec = static_cast<unsigned>(inPrec);
+    } else {
+        std::snprintf(detail, sizeof detail, "%d", inPrec);
+        myError("illegal cell array precision", detail, 1);
+    }
+    if (inNx <= 0 || inNy <= 0) {
+        std::snprintf(detail, sizeof detail, "%d x %d", inNx, inNy);
+        myError("illegal cell array dimensions", detail, 1);
+        return;
+    }
+    // nx * ny fits in 64 bits (both are below 2^31); check it against the
+    // cap before multiplying further so nothing can wrap.
+    unsigned long long cells = static_cast<unsigned long long>(inNx) * inNy;
+    unsigned long long bitsPerCell = (myColMode ? 3u : 1u) * myPrec;
+    if (cells > maxBytes * 8 / bitsPerCell) {
+        std::snprintf(detail, sizeof detail, "%d x %d", inNx, inNy);
+        myError("cell array too large", detail, 1);
+        return;
+    }
+    myNx = static_cast<unsigned>(inNx);
+    myNy = static_cast<unsigned>(inNy);
+    totalBits = cells * bitsPerCell;
+    totalBytes = (totalBits + 7) / 8;
+    unsigned long long first = std::min(totalBytes, firstBlock);
+    myContents = new (std::nothrow) unsigned char[first]();
+    if (!myContents) {
+        myError("no memory for cell array", nullptr, 1);
+        return;
+    }
+    myCapacity = first;
+    myUsable = true;
+}
+
+cellArray::~cellArray() {
+    delete myCorners;
+    delete[] myContents;
+}
+
+bool cellArray::reserveFor(unsigned long long inBits) {
+    unsigned long long needed = (inBits + 7) / 8;
+    if (needed <= myCapacity)
+        return true;
+    if (needed > totalBytes)
+        return false;
+    unsigned long long grown = std::max(needed, std::min(totalBytes, myCapacity * 2));
+    unsigned char* block = new (std::nothrow) unsigned char[grown]();
+    if (!block)
+        return false;
+    std::memcpy(block, myContents, myCapacity);
+    delete[] myContents;
+    myContents = block;
+    myCapacity = grown;
+    return true;
+}
+
+void cellArray::store(unsigned long long inBitPos, unsigned inVal) {
+    inVal &= 0xFFFFu;
+    unsigned char* p = myContents + inBitPos / 8;
+    unsigned char hi = static_cast<unsigned char>(inVal >> 8);
+    unsigned char lo = static_cast<unsigned char>(inVal);
+    switch (myPrec) {
+    case 1:
+    case 2:
+    case 4:
+        *p |= static_cast<unsigned char>((inVal & ((1u << myPrec) - 1)) << (inBitPos % 8));
+        return;
+    case 8:
+        p[0] = lo;
+        return;
+    case 16:
+        p[0] = hi;
+        p[1] = lo;
+        return;
+    case 24:
+        p[0] = 0;
+        p[1] = hi;
+        p[2] = lo;
+        return;
+    case 32:
+        p[0] = 0;
+        p[1] = 0;
+        p[2] = hi;
+        p[3] = lo;
+        return;
+    }
+}
+
+int cellArray::addValue(unsigned inVal) {
+    if (!myUsable || bitsAdded + myPrec > totalBits)
+        return 0;
+    if (!reserveFor(bitsAdded + myPrec))
+        return 0;
+    store(bitsAdded, inVal);
+    bitsAdded += myPrec;
+    return 1;
+}
+
+int cellArray::addValues(const unsigned char* inPtr, int inBitsAlong, int inNoValues) {
+    if (!myUsable || !inPtr || inBitsAlong < 0 || inNoValues < 0)
+        return 0;
+    unsigned long long endBits = bitsAdded + static_cast<unsigned long long>(inNoValues) * myPrec;
+    if (endBits > totalBits)
+        return 0;
+    if (!reserveFor(endBits))
+        return 0;
+    unsigned long long along = static_cast<unsigned long long>(inBitsAlong);
+    for (int n = 0; n < inNoValues; ++n) {
+        unsigned v = 0;
+        if (along % 8 == 0 && myPrec >= 8) {
+            // Whole bytes, most significant first; store keeps the low 16 bits,
+            // which skips the leading byte(s) of 24- and 32-bit values.
+            const unsigned char* s = inPtr + along / 8;
+            for (unsigned b = 0; b < myPrec / 8; ++b)
+                v = (v << 8) | s[b];
+        } else {
+            // Bit by bit, most significant first, so values that straddle a
+            // byte boundary are read correctly too.
+            for (unsigned b = 0; b < myPrec; ++b) {
+                unsigned long long bit = along + b;
+                v = (v << 1) | ((inPtr[bit / 8] >> (7 - bit % 8)) & 1u);
+            }
+        }
+        store(bitsAdded, v);
+        bitsAdded += myPrec;
+        along += myPrec;
+    }
+    return 1;
+}
+
+unsigned cellArray::getValue(unsigned long inIndex) const {
+    if (!myUsable || inIndex >= totalBits / myPrec)
+        return 0;
+    unsigned long long bitPos = static_cast<unsigned long long>(inIndex) * myPrec;
+    unsigned long long byte = bitPos / 8;
+    unsigned long long width = myPrec < 8 ? 1 : myPrec / 8;
+    // Values past the grown buffer were never added and read as zero.
+    if (byte + width > myCapacity)
+        return 0;
+    const unsigned char* p = myContents + byte;
+    switch (myPrec) {
+    case 1:
+    case 2:
+    case 4:
+        return (p[0] >> (bitPos % 8)) & ((1u << myPrec) - 1);
+    case 8:
+        return p[0];
+    case 16:
+        return (static_cast<unsigned>(p[0]) << 8) | p[1];
+    case 24:
+        return (static_cast<unsigned>(p[1]) << 8) | p[2];
+    case 32:
+        return (static_cast<unsigned>(p[2]) << 8) | p[3];
+    }
+    return 0;
+}
+
+rgbFloats cellArray::getFloats(unsigned long inIndex) const {
+    rgbFloats out{0.0f, 0.0f, 0.0f};
+    if (inIndex >= static_cast<unsigned long long>(myNx) * myNy)
+        return out;
+    dColr c;
+    if (myColMode) {
+        for (int i = 0; i < 3; ++i)
+            c.values[i] = static_cast<int>(getValue(3 * inIndex + i));
+    } else {
+        if (!myTable)
+            return out;
+        c = myTable->val(getValue(inIndex));
+    }
+    const colrValueExtent& ext = extentOf(myExtent);
+    out.r = ext.toReal(0, c.values[0]);
+    out.g = ext.toReal(1, c.values[1]);
+    out.b = ext.toReal(2, c.values[2]);
+    return out;
+}
+
+rgbFloats cellArray::getFloats(unsigned inIx, unsigned inIy) const {
+    return getFloats(static_cast<unsigned long>(static_cast<unsigned long long>(inIy) * myNx + inIx));
+}
+
+namespace {
+unsigned char toByte(double inVal) {
+    double v = inVal * 255.99;
+    if (v <= 0.0)
+        return 0;
+    if (v >= 255.0)
+        return 255;
+    return static_cast<unsigned char>(v);
+}
+} // namespace
+
+int cellArray::fillGrey(unsigned char*& out) const {
+    out = nullptr;
+    unsigned long long n = static_cast<unsigned long long>(myNx) * myNy;
+    if (!myUsable || n == 0)
+        return 0;
+    if (n > maxBytes) {
+        myError("cell array too large", "grey raster", 1);
+        return 0;
+    }
+    out = new (std::nothrow) unsigned char[n];
+    if (!out)
+        return 0;
+    unsigned char* p = out;
+    for (unsigned y = 0; y < myNy; ++y) {
+        for (unsigned x = 0; x < myNx; ++x) {
+            rgbFloats c = getFloats(x, y);
+            *p++ = toByte(0.3 * c.r + 0.59 * c.g + 0.11 * c.b);
+        }
+    }
+    return 1;
+}
+
+int cellArray::fillColr(unsigned char*& out) const {
+    out = nullptr;
+    unsigned long long n = static_cast<unsigned long long>(myNx) * myNy;
+    if (!myUsable || n == 0)
+        return 0;
+    if (n > maxBytes / 3) {
+        myError("cell array too large", "colour raster", 1);
+        return 0;
+    }
+    out = new (std::nothrow) unsigned char[n * 3];
+    if (!out)
+        return 0;
+    unsigned char* p = out;
+    for (unsigned y = 0; y < myNy; ++y) {
+        for (unsigned x = 0; x < myNx; ++x) {
+            rgbFloats c = getFloats(x, y);
+            *p++ = toByte(c.r);
+            *p++ = toByte(c.g);
+            *p++ = toByte(c.b);
+        }
+    }
+    return 1;
+}
