@@ -1,0 +1,32 @@
+#ifndef PCTAVIN_PCTAVIN_H
+#define PCTAVIN_PCTAVIN_H
+
+// The umbrella header of the pcTavin library: every public header.
+
+#include "basicio/myError.h"
+#include "basicio/fileHandle.h"
+#include "basicio/basicFile.h"
+#include "basicio/genInput.h"
+#include "basicio/basicInput.h"
+
+#include "values/precision.h"
+#include "values/vdc.h"
+#include "values/vdcPts.h"
+#include "values/colour.h"
+#include "values/text.h"
+#include "values/cellArray.h"
+
+#include "cgmio/cgmInput.h"
+#include "cgmio/binaryInput.h"
+
+#include "cgm/baseCGM.h"
+#include "cgm/elements.h"
+#include "cgm/cgmContainer.h"
+#include "cgm/cgmDefaults.h"
+#include "cgm/cgmMetafile.h"
+#include "cgm/cgmPicture.h"
+
+#include "display/baseDisplay.h"
+#include "output/cgmOutput.h"
+
+#endif
