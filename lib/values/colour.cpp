@@ -114,7 +114,8 @@ int colrTable::addTable(const colrTable* inT) {
         return 0;
     long long first = static_cast<long long>(inT->start()) - myStart;
     long long end = first + inT->no();
-    if (end > mySize)
+    // Grow only when some colour can land inside the capped table.
+    if (end > mySize && first < maxEntries)
         extendTable(static_cast<int>(std::min<long long>(end, maxEntries)));
     for (int k = 0; k < inT->no(); ++k) {
         long long pos = first + k;
