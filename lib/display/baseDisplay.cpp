@@ -1,0 +1,251 @@
+#include "display/baseDisplay.h"
+
+#include "values/cellArray.h"
+#include "values/vdc.h"
+#include "values/vdcPts.h"
+
+#include <climits>
+#include <cmath>
+#include <new>
+
+baseDisplay::baseDisplay() : myPxlExtent(nullptr) {
+    // The attribute fields get their values here too, so a device used
+    // before its first picture never reads an undefined field.
+    newPic();
+}
+
+baseDisplay::~baseDisplay() { delete myPxlExtent; }
+
+void baseDisplay::newPic() {
+    myTrans = 1;
+    myClipRect = nullptr;
+    myClip = 0;
+    myLineIndex = 1;
+    myLineType = 1;
+    myLineWidth = nullptr;
+    myMarkerIndex = 1;
+    myMarkerType = 3;
+    myMarkerSize = nullptr;
+    myTextIndex = 1;
+    myFontIndex = 1;
+    myTextPrec = 0;
+    myCharExpan = 1.0f;
+    myCharSpace = 0.0f;
+    myCharHeight = nullptr;
+    myCharOri = nullptr;
+    myTextPath = 0;
+    myTextAlign = nullptr;
+    myEdgeIndex = 1;
+    myEdgeType = 1;
+    myEdgeWidth = nullptr;
+    myCharSetIndex = 1;
+    myAltCharSetIndex = 1;
+    myFillIndex = 1;
+    myIntStyle = 0;
+    myHatchIndex = 1;
+    myPatIndex = 1;
+    myEdgeVis = 0;
+    myFillRefPt = nullptr;
+}
+
+void baseDisplay::newPicBody(float inWidth, float inHeight, float xOff, float yOff) {
+    const vdcPts* extent = pxlExtent();
+    vdcWidth = inWidth;
+    vdcHeight = inHeight;
+    if (extent) {
+        devWidth = extent->width();
+        devHeight = extent->height();
+    }
+    // A degenerate extent (a line or a point) must not divide by zero: an
+    // axis without size does not limit the scale, and with neither axis
+    // usable the scale in force stays.
+    const bool xUsable = std::isfinite(inWidth) && inWidth > 0.0f;
+    const bool yUsable = std::isfinite(inHeight) && inHeight > 0.0f;
+    if (xUsable) xScale = devWidth / inWidth;
+    if (yUsable) yScale = devHeight / inHeight;
+    if (xUsable && yUsable)
+        useScale = yScale < xScale ? yScale : xScale;
+    else if (xUsable)
+        useScale = xScale;
+    else if (yUsable)
+        useScale = yScale;
+    useOff[0] = extent ? extent->x(0) : 0.0f;
+    useOff[1] = extent ? extent->y(0) : 0.0f;
+    useOff[2] = useScale * xOff;
+    useOff[3] = useScale * yOff;
+}
+
+int baseDisplay::getSize(const vdc* inVDC) {
+    if (!inVDC) return 0;
+    return truncToInt(static_cast<double>(inVDC->f() * useScale));
+}
+
+namespace {
+
+// Clamps a device coordinate into the range of a short.
+short toShort(int inVal) {
+    if (inVal > SHRT_MAX) return SHRT_MAX;
+    if (inVal < SHRT_MIN) return SHRT_MIN;
+    return static_cast<short>(inVal);
+}
+
+} // namespace
+
+int baseDisplay::getPts(const vdcPts* inPts, float*& outPtr, int close) {
+    outPtr = nullptr;
+    if (!inPts) return 0;
+    const unsigned n = inPts->no();
+    const unsigned total = n + ((close && n > 0) ? 1 : 0);
+    float* out = new (std::nothrow) float[2 * static_cast<size_t>(total) + 2];
+    if (!out) return 0;
+    const float s = useScale;
+    const float xAdd = useOff[0] + useOff[2];
+    const int flip = invert();
+    // Flipped, the lower edge of the VDC extent lands on the bottom row of
+    // the device area: y0 + devHeight - (y - minY) * s, and useOff[3] holds
+    // -minY * s.
+    const float yFlipBase = useOff[1] + devHeight - useOff[3];
+    const float yAdd = useOff[1] + useOff[3];
+    for (unsigned i = 0; i < n; ++i) {
+        out[2 * i] = inPts->x(i) * s + xAdd;
+        out[2 * i + 1] = flip ? yFlipBase - inPts->y(i) * s : inPts->y(i) * s + yAdd;
+    }
+    if (total > n) {
+        out[2 * n] = out[0];
+        out[2 * n + 1] = out[1];
+    }
+    outPtr = out;
+    return 1;
+}
+
+int baseDisplay::getPts(const vdcPts* inPts, int*& outPtr, int close) {
+    outPtr = nullptr;
+    float* mapped = nullptr;
+    if (!getPts(inPts, mapped, close)) return 0;
+    const unsigned n = inPts->no();
+    const size_t count = 2 * static_cast<size_t>(n + ((close && n > 0) ? 1 : 0));
+    int* out = new (std::nothrow) int[count + 2];
+    if (!out) {
+        delete[] mapped;
+        return 0;
+    }
+    for (size_t k = 0; k < count; ++k) out[k] = truncToInt(mapped[k]);
+    delete[] mapped;
+    outPtr = out;
+    return 1;
+}
+
+int baseDisplay::getPts(const vdcPts* inPts, short*& outPtr, int close) {
+    outPtr = nullptr;
+    int* mapped = nullptr;
+    if (!getPts(inPts, mapped, close)) return 0;
+    const unsigned n = inPts->no();
+    const size_t count = 2 * static_cast<size_t>(n + ((close && n > 0) ? 1 : 0));
+    short* out = new (std::nothrow) short[count + 2];
+    if (!out) {
+        delete[] mapped;
+        return 0;
+    }
+    for (size_t k = 0; k < count; ++k) out[k] = toShort(mapped[k]);
+    delete[] mapped;
+    outPtr = out;
+    return 1;
+}
+
+int baseDisplay::polygon(const vdcPts* inPts) {
+    if (!inPts || inPts->no() == 0) return 1;
+    const unsigned n = inPts->no();
+    vdcPts* closed = nullptr;
+    if (inPts->type()) {
+        float* p = new (std::nothrow) float[2 * (static_cast<size_t>(n) + 1)];
+        if (!p) return 0;
+        for (unsigned i = 0; i < n; ++i) {
+            p[2 * i] = inPts->fx(i);
+            p[2 * i + 1] = inPts->fy(i);
+        }
+        p[2 * n] = p[0];
+        p[2 * n + 1] = p[1];
+        closed = new (std::nothrow) vdcPts(p, n + 1);
+        if (!closed) delete[] p;
+    } else {
+        int* p = new (std::nothrow) int[2 * (static_cast<size_t>(n) + 1)];
+        if (!p) return 0;
+        for (unsigned i = 0; i < n; ++i) {
+            p[2 * i] = inPts->ix(i);
+            p[2 * i + 1] = inPts->iy(i);
+        }
+        p[2 * n] = p[0];
+        p[2 * n + 1] = p[1];
+        closed = new (std::nothrow) vdcPts(p, n + 1);
+        if (!closed) delete[] p;
+    }
+    if (!closed) return 0;
+    const int result = polyline(closed);
+    delete closed;
+    return result;
+}
+
+int baseDisplay::polygonSet(const vdcPts* inPts, const int*) { return polygon(inPts); }
+
+int baseDisplay::cells(const cellArray* inCarray) {
+    if (!inCarray || !inCarray->corners()) return 1;
+    return rectangle(inCarray->corners());
+}
+
+int baseDisplay::disPolyline(const vdcPts* inPts) {
+    if (!inPts) return 1;
+    const unsigned pairs = inPts->no() / 2;
+    for (unsigned k = 0; k < pairs; ++k) {
+        vdcPts* segment = nullptr;
+        if (inPts->type())
+            segment = new (std::nothrow) vdcPts(static_cast<double>(inPts->fx(2 * k)),
+                                                static_cast<double>(inPts->fy(2 * k)),
+                                                static_cast<double>(inPts->fx(2 * k + 1)),
+                                                static_cast<double>(inPts->fy(2 * k + 1)));
+        else
+            segment = new (std::nothrow)
+                vdcPts(inPts->ix(2 * k), inPts->iy(2 * k), inPts->ix(2 * k + 1), inPts->iy(2 * k + 1));
+        if (!segment) return 0;
+        const int result = polyline(segment);
+        delete segment;
+        if (!result) return 0;
+    }
+    return 1;
+}
+
+int baseDisplay::rectangle(const vdcPts* inPts) {
+    if (!inPts || inPts->no() < 2) return 1;
+    vdcPts* corners = nullptr;
+    if (inPts->type()) {
+        float* p = new (std::nothrow) float[8];
+        if (!p) return 0;
+        const float x0 = inPts->fx(0), y0 = inPts->fy(0), x1 = inPts->fx(1), y1 = inPts->fy(1);
+        const float v[8] = {x0, y0, x1, y0, x1, y1, x0, y1};
+        for (int k = 0; k < 8; ++k) p[k] = v[k];
+        corners = new (std::nothrow) vdcPts(p, 4);
+        if (!corners) delete[] p;
+    } else {
+        int* p = new (std::nothrow) int[8];
+        if (!p) return 0;
+        const int x0 = inPts->ix(0), y0 = inPts->iy(0), x1 = inPts->ix(1), y1 = inPts->iy(1);
+        const int v[8] = {x0, y0, x1, y0, x1, y1, x0, y1};
+        for (int k = 0; k < 8; ++k) p[k] = v[k];
+        corners = new (std::nothrow) vdcPts(p, 4);
+        if (!corners) delete[] p;
+    }
+    if (!corners) return 0;
+    const int result = polygon(corners);
+    delete corners;
+    return result;
+}
+
+// The curve, marker and stroke-text reductions are built with the curve
+// geometry; until then these primitives draw nothing and report success,
+// so a picture containing them still draws everything else.
+int baseDisplay::circle(const vdcPts*, const vdc*, int) { return 1; }
+int baseDisplay::arc3Pt(const vdcPts*, int) { return 1; }
+int baseDisplay::arcCtr(const vdcPts*, vdc*, int) { return 1; }
+int baseDisplay::ellipse(const vdcPts*) { return 1; }
+int baseDisplay::ellipArc(const vdcPts*, int) { return 1; }
+int baseDisplay::polymarker(const vdcPts*) { return 1; }
+int baseDisplay::text(const genText*) { return 1; }
