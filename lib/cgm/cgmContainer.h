@@ -3,8 +3,10 @@
 
 #include "values/text.h"
 
+class baseCGM;
 class cgmColrMode;
 class cgmEdgeWidthMode;
+class cgmInput;
 class cgmLineWidthMode;
 class cgmMarkerSizeMode;
 class cgmMetafile;
@@ -36,9 +38,16 @@ class cgmContainer {
     virtual const vdcPts* vdcExtent() const = 0;
     virtual cgmMetafile* mfOwner() = 0;
     virtual int mf() { return 0; }
+    // The decoder the container's elements are read with, or none.
+    virtual cgmInput* input() const { return nullptr; }
 
     // Drops every mode pointer that points at inElement (it is being deleted).
-    void forgetElement(const class baseCGM* inElement);
+    void forgetElement(const baseCGM* inElement);
+    // Withdraws every registration of inElement: this container's mode
+    // pointers, the metafile's descriptor pointers and the decoder's
+    // precision pointers. Elements that register call it from their
+    // destructors, so nothing ever points at a deleted element.
+    void withdraw(const baseCGM* inElement);
 
     colrTable* myColrTable;
     cgmScalingMode* scalingCmd;

@@ -4,6 +4,9 @@
 #include "cgm/cgmContainer.h"
 #include "values/colour.h"
 
+#include <deque>
+
+class baseCGM;
 class baseDisplay;
 class cgmBeginMetafile;
 class cgmColrValueExtent;
@@ -17,7 +20,8 @@ class cgmPicture;
 class cgmVdcType;
 
 // A whole metafile: its own elements (BEGIN METAFILE and the descriptor),
-// its defaults replacements and the chain of its pictures.
+// its defaults replacements and the chain of its pictures. It owns all
+// three, and every picture's elements with them.
 class cgmMetafile : public cgmContainer {
   public:
     cgmMetafile(cgmBeginMetafile* inStart, cgmInput* inInput);
@@ -33,11 +37,15 @@ class cgmMetafile : public cgmContainer {
     const vdcPts* vdcExtent() const override;
     cgmMetafile* mfOwner() override { return this; }
     int mf() override { return 1; }
+    cgmInput* input() const override { return myInput; }
 
     int version() const;
     const char* description() const;
     signed char myVdcType() const;
+    // Appends to the chain of defaults replacements; the metafile owns it.
     void addDefaults(cgmDefaults* inDefaults);
+    // Takes inDefaults out of the chain and deletes it; 1 when it was there.
+    int removeDefaults(cgmDefaults* inDefaults);
     cgmDefaults* defaults() const { return myDefaults; }
     void displayDefaults(baseDisplay* inDisplay) const;
     int display(baseDisplay* inDisplay);
@@ -47,7 +55,13 @@ class cgmMetafile : public cgmContainer {
     void setIndexed() { myIndexed = 1; }
     long start() const { return myStart; }
     cgmPicture* pictures() const { return firstPic; }
-    cgmInput* input() const { return myInput; }
+
+    // Called by COLOUR VALUE EXTENT once it has read its two colours.
+    void setColrValueExtent(cgmColrValueExtent* inCmd);
+    // Drops the descriptor pointers that point at inElement; each falls back
+    // to the latest element of its kind that is left in the metafile's own
+    // list.
+    void forgetDescriptor(const baseCGM* inElement);
 
     cgmMetafileVersion* versionCmd;
     cgmMetafileDescription* descriptionCmd;
@@ -63,6 +77,14 @@ class cgmMetafile : public cgmContainer {
     cgmInput* myInput;
     int myIndexed;
     long myStart;
+
+  private:
+    // Colour tables and colours keep a pointer to the extent that was in
+    // force when they were made. The extents a COLOUR VALUE EXTENT brings
+    // are therefore copied here, where they live as long as the metafile,
+    // even when the element (say, one read inside a picture) is deleted.
+    std::deque<colrValueExtent> myExtents;
+    const colrValueExtent* myExtentInForce;
 };
 
 #endif

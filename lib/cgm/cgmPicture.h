@@ -14,6 +14,7 @@ class cgmOutput;
 // setAside deletes them again.
 class cgmPicture : public cgmContainer {
   public:
+    // Takes ownership of inPicture (and takes it out of any list it is in).
     cgmPicture(cgmMetafile* inMetafile, cgmInput* inInput, cgmBeginPicture* inPicture,
                cgmPicture* inPrev, long inPos);
     ~cgmPicture() override;
@@ -27,11 +28,13 @@ class cgmPicture : public cgmContainer {
     int edgeMode() override;
     const vdcPts* vdcExtent() const override;
     cgmMetafile* mfOwner() override { return metafile; }
+    cgmInput* input() const override { return myInput; }
 
     int readIn();
     int display(baseDisplay* inDisplay);
     int cgmOut(cgmOutput* inOut);
     void setAside();
+    int inMemory() const { return contents != nullptr; }
     int want() const { return myWant; }
     void setWant(int inWant) { myWant = inWant; }
     const char* name() const;
@@ -45,6 +48,9 @@ class cgmPicture : public cgmContainer {
     cgmInput* myInput;
     cgmBeginPicture* myBeginPicture;
     cgmMetafile* metafile;
+
+  private:
+    void deleteContents();
 };
 
 #endif

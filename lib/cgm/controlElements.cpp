@@ -1,12 +1,26 @@
 #include "cgm/controlElements.h"
 
+#include "cgm/cgmContainer.h"
+#include "cgm/elementReading.h"
 #include "cgmio/cgmInput.h"
+#include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
+#include "values/colour.h"
+#include "values/vdcPts.h"
+
+const char* cgmTransparency::typeList[] = {"OFF", "ON"};
+const char* cgmClip::typeList[] = {"OFF", "ON"};
+
+// ---- VDC INTEGER PRECISION, VDC REAL PRECISION ----
 
 cgmVdcInteger::cgmVdcInteger(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
                              baseCGM* inNext)
     : cgmControl(inOwner, inPrev, inNext), thisPrec(-32768, 16384, 2) {
     cgmIn->getIntPrec(&thisPrec);
+}
+
+cgmVdcInteger::~cgmVdcInteger() {
+    if (owner) owner->withdraw(this);
 }
 
 int cgmVdcInteger::cgmOut(cgmOutput* inOut) {
@@ -21,9 +35,93 @@ cgmVdcReal::cgmVdcReal(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, 
     cgmIn->getRealPrec(&thisPrec);
 }
 
+cgmVdcReal::~cgmVdcReal() {
+    if (owner) owner->withdraw(this);
+}
+
 int cgmVdcReal::cgmOut(cgmOutput* inOut) {
     inOut->startCmd(this);
     inOut->outRealPrec(&thisPrec);
     inOut->endCmd();
+    return 1;
+}
+
+// ---- AUXILIARY COLOUR ----
+
+cgmAuxColr::cgmAuxColr(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
+    : cgmControl(inOwner, inPrev, inNext), myColr(nullptr) {
+    if (!inOwner) {
+        myColr = cgmIn->getColr(0, nullptr, nullptr);
+        return;
+    }
+    myColr = cgmIn->getColr(inOwner->colrMode(), inOwner->colrExtent(), inOwner->colrs());
+}
+
+cgmAuxColr::~cgmAuxColr() { delete myColr; }
+
+int cgmAuxColr::cgmOut(cgmOutput* inOut) {
+    inOut->startCmd(this);
+    inOut->outColr(myColr);
+    inOut->endCmd();
+    return 1;
+}
+
+// ---- TRANSPARENCY ----
+
+cgmTransparency::cgmTransparency(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                                 baseCGM* inNext)
+    : cgmControl(inOwner, inPrev, inNext), myType(0) {
+    myType = readListValue(cgmIn, typeList, typeListSize);
+}
+
+int cgmTransparency::cgmOut(cgmOutput* inOut) {
+    inOut->startCmd(this);
+    inOut->outType(typeList, myType);
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmTransparency::display(baseDisplay* inDisplay) {
+    inDisplay->transparency(myType);
+    return 1;
+}
+
+// ---- CLIP RECTANGLE ----
+
+cgmClipRect::cgmClipRect(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
+    : cgmControl(inOwner, inPrev, inNext), myPts(nullptr) {
+    myPts = cgmIn->getVdcPts(2);
+}
+
+cgmClipRect::~cgmClipRect() { delete myPts; }
+
+int cgmClipRect::cgmOut(cgmOutput* inOut) {
+    inOut->startCmd(this);
+    inOut->outVdcPts(myPts);
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmClipRect::display(baseDisplay* inDisplay) {
+    inDisplay->clipRect(myPts);
+    return 1;
+}
+
+// ---- CLIP INDICATOR ----
+
+cgmClip::cgmClip(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
+    : cgmControl(inOwner, inPrev, inNext), myType(0) {
+    myType = readListValue(cgmIn, typeList, typeListSize);
+}
+
+int cgmClip::cgmOut(cgmOutput* inOut) {
+    inOut->startCmd(this);
+    inOut->outType(typeList, myType);
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmClip::display(baseDisplay* inDisplay) {
+    inDisplay->clip(myType);
     return 1;
 }

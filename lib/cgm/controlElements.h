@@ -4,15 +4,16 @@
 #include "cgm/baseCGM.h"
 #include "values/precision.h"
 
-// placeholder classes, replaced by the real element classes as they are written
-PCTAVIN_PLAIN_ELEMENT(cgmAuxColr, cgmControl)
-PCTAVIN_PLAIN_ELEMENT(cgmTransparency, cgmControl)
-PCTAVIN_PLAIN_ELEMENT(cgmClipRect, cgmControl)
-PCTAVIN_PLAIN_ELEMENT(cgmClip, cgmControl)
+class genColr;
+class vdcPts;
 
+// The two VDC precisions are tied to the decoder by the dispatch (as the
+// picture's or, inside a defaults replacement, as the metafile's) and
+// withdraw from it when deleted.
 class cgmVdcInteger : public cgmControl {
     PCTAVIN_ELEMENT_STATICS(cgmVdcInteger)
     cgmVdcInteger(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    ~cgmVdcInteger() override;
     int cgmOut(cgmOutput* inOut) override;
     intPrec thisPrec;
 };
@@ -20,8 +21,46 @@ class cgmVdcInteger : public cgmControl {
 class cgmVdcReal : public cgmControl {
     PCTAVIN_ELEMENT_STATICS(cgmVdcReal)
     cgmVdcReal(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    ~cgmVdcReal() override;
     int cgmOut(cgmOutput* inOut) override;
     realPrec thisPrec;
+};
+
+class cgmAuxColr : public cgmControl {
+    PCTAVIN_ELEMENT_STATICS(cgmAuxColr)
+    cgmAuxColr(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    ~cgmAuxColr() override;
+    int cgmOut(cgmOutput* inOut) override;
+    genColr* myColr;
+};
+
+class cgmTransparency : public cgmControl {
+    PCTAVIN_ELEMENT_STATICS(cgmTransparency)
+    cgmTransparency(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
+    static const char* typeList[];
+    static const int typeListSize = 2;
+    int myType;
+};
+
+class cgmClipRect : public cgmControl {
+    PCTAVIN_ELEMENT_STATICS(cgmClipRect)
+    cgmClipRect(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    ~cgmClipRect() override;
+    int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
+    vdcPts* myPts;
+};
+
+class cgmClip : public cgmControl {
+    PCTAVIN_ELEMENT_STATICS(cgmClip)
+    cgmClip(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
+    static const char* typeList[];
+    static const int typeListSize = 2;
+    int myType;
 };
 
 #endif

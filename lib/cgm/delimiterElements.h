@@ -3,11 +3,58 @@
 
 #include "cgm/baseCGM.h"
 
-// placeholder classes, replaced by the real element classes as they are written
-PCTAVIN_PLAIN_ELEMENT(cgmBeginMetafile, cgmDelimiter)
-PCTAVIN_PLAIN_ELEMENT(cgmEndMetafile, cgmDelimiter)
-PCTAVIN_PLAIN_ELEMENT(cgmBeginPicture, cgmDelimiter)
-PCTAVIN_PLAIN_ELEMENT(cgmBeginPictureBody, cgmDelimiter)
-PCTAVIN_PLAIN_ELEMENT(cgmEndPicture, cgmDelimiter)
+// BEGIN METAFILE. It is read before its metafile exists, so the metafile
+// adopts it afterwards (setOwner).
+class cgmBeginMetafile : public cgmDelimiter {
+    PCTAVIN_ELEMENT_STATICS(cgmBeginMetafile)
+    cgmBeginMetafile(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    ~cgmBeginMetafile() override;
+    int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
+    void setOwner(cgmMetafile* inOwner);
+    const char* name() const { return mfName ? mfName : ""; }
+
+    char* mfName;
+    int mfNameSize;
+};
+
+class cgmEndMetafile : public cgmDelimiter {
+    PCTAVIN_ELEMENT_STATICS(cgmEndMetafile)
+    cgmEndMetafile(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    // A free-standing element, in no list: ends a converted file.
+    explicit cgmEndMetafile(cgmContainer* inOwner);
+    int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
+};
+
+class cgmBeginPicture : public cgmDelimiter {
+    PCTAVIN_ELEMENT_STATICS(cgmBeginPicture)
+    cgmBeginPicture(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    // Copies inSize characters of inName (none when inSize is 0); used when
+    // the pictures are known from an index rather than from reading them.
+    cgmBeginPicture(cgmContainer* inOwner, const char* inName, int inSize, baseCGM* inPrev,
+                    baseCGM* inNext);
+    ~cgmBeginPicture() override;
+    int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
+    const char* name() const { return picName ? picName : ""; }
+
+    char* picName;
+    int picNameSize;
+};
+
+class cgmBeginPictureBody : public cgmDelimiter {
+    PCTAVIN_ELEMENT_STATICS(cgmBeginPictureBody)
+    cgmBeginPictureBody(cgmContainer* inOwner, cgmInput*, baseCGM* inPrev, baseCGM* inNext)
+        : cgmDelimiter(inOwner, inPrev, inNext) {}
+    int display(baseDisplay* inDisplay) override;
+};
+
+class cgmEndPicture : public cgmDelimiter {
+    PCTAVIN_ELEMENT_STATICS(cgmEndPicture)
+    cgmEndPicture(cgmContainer* inOwner, cgmInput*, baseCGM* inPrev, baseCGM* inNext)
+        : cgmDelimiter(inOwner, inPrev, inNext) {}
+    int display(baseDisplay* inDisplay) override;
+};
 
 #endif

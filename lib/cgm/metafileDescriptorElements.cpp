@@ -1,21 +1,85 @@
 #include "cgm/metafileDescriptorElements.h"
 
+#include "cgm/cgmDefaults.h"
 #include "cgm/cgmMetafile.h"
+#include "cgm/elementReading.h"
 #include "cgmio/cgmInput.h"
 #include "output/cgmOutput.h"
 
 const char* cgmVdcType::typeList[] = {"INTEGER", "REAL"};
+const char* cgmCharacterCodingAnnouncer::typeList[] = {"BASIC7BIT", "BASIC8BIT", "EXTD7BIT",
+                                                       "EXTD8BIT"};
+const char* cgmMetafileDefaultsReplacement::endName = "EndMFDefaults";
+
+namespace {
+void withdrawFrom(cgmContainer* inOwner, const baseCGM* inElement) {
+    if (inOwner) inOwner->withdraw(inElement);
+}
+
+int writePrec(cgmOutput* inOut, baseCGM* inElement, intPrec* inPrec) {
+    inOut->startCmd(inElement);
+    inOut->outIntPrec(inPrec);
+    inOut->endCmd();
+    return 1;
+}
+
+int writePrec(cgmOutput* inOut, baseCGM* inElement, uIntPrec* inPrec) {
+    inOut->startCmd(inElement);
+    inOut->outIntPrec(inPrec);
+    inOut->endCmd();
+    return 1;
+}
+} // namespace
+
+// ---- METAFILE VERSION, METAFILE DESCRIPTION ----
+
+cgmMetafileVersion::cgmMetafileVersion(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                                       baseCGM* inNext)
+    : cgmMetafileDescriptor(inOwner, inPrev, inNext), versionNumber(1) {
+    versionNumber = cgmIn->getInt(0);
+    if (cgmMetafile* mf = mfOwner()) mf->versionCmd = this;
+}
+
+cgmMetafileVersion::~cgmMetafileVersion() { withdrawFrom(owner, this); }
+
+int cgmMetafileVersion::cgmOut(cgmOutput* inOut) {
+    inOut->startCmd(this);
+    inOut->outInt(versionNumber, 0);
+    inOut->endCmd();
+    return 1;
+}
+
+cgmMetafileDescription::cgmMetafileDescription(cgmContainer* inOwner, cgmInput* cgmIn,
+                                               baseCGM* inPrev, baseCGM* inNext)
+    : cgmMetafileDescriptor(inOwner, inPrev, inNext), mfDescription(nullptr),
+      mfDescriptionSize(0) {
+    mfDescription = cgmIn->getString(mfDescriptionSize);
+    if (!mfDescription || mfDescriptionSize < 0) mfDescriptionSize = 0;
+    if (cgmMetafile* mf = mfOwner()) mf->descriptionCmd = this;
+}
+
+// The decoder's string is ours even when it is empty.
+cgmMetafileDescription::~cgmMetafileDescription() {
+    withdrawFrom(owner, this);
+    delete[] mfDescription;
+}
+
+int cgmMetafileDescription::cgmOut(cgmOutput* inOut) {
+    inOut->startCmd(this);
+    inOut->outString(mfDescriptionSize ? mfDescription : "");
+    inOut->endCmd();
+    return 1;
+}
+
+// ---- VDC TYPE and the precisions ----
 
 cgmVdcType::cgmVdcType(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), myType(0) {
     if (cgmMetafile* mf = mfOwner()) mf->vdcTypeCmd = this;
-    myType = static_cast<signed char>(cgmIn->getType(typeList, 2) == 1 ? 1 : 0);
+    myType = static_cast<signed char>(readListValue(cgmIn, typeList, typeListSize));
 }
 
-cgmVdcType::~cgmVdcType() {
-    cgmMetafile* mf = mfOwner();
-    if (mf && mf->vdcTypeCmd == this) mf->vdcTypeCmd = nullptr;
-}
+cgmVdcType::~cgmVdcType() { withdrawFrom(owner, this); }
 
 int cgmVdcType::cgmOut(cgmOutput* inOut) {
     inOut->startCmd(this);
@@ -30,17 +94,16 @@ cgmIntegerPrec::cgmIntegerPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* 
     cgmIn->getIntPrec(&thisPrec);
 }
 
-int cgmIntegerPrec::cgmOut(cgmOutput* inOut) {
-    inOut->startCmd(this);
-    inOut->outIntPrec(&thisPrec);
-    inOut->endCmd();
-    return 1;
-}
+cgmIntegerPrec::~cgmIntegerPrec() { withdrawFrom(owner, this); }
+
+int cgmIntegerPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &thisPrec); }
 
 cgmRealPrec::cgmRealPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), thisPrec(-33000.0f, 33000.0f, 7, 1, 16, 16) {
     cgmIn->getRealPrec(&thisPrec);
 }
+
+cgmRealPrec::~cgmRealPrec() { withdrawFrom(owner, this); }
 
 int cgmRealPrec::cgmOut(cgmOutput* inOut) {
     inOut->startCmd(this);
@@ -55,24 +118,18 @@ cgmIndexPrec::cgmIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPr
     cgmIn->getIntPrec(&thisPrec);
 }
 
-int cgmIndexPrec::cgmOut(cgmOutput* inOut) {
-    inOut->startCmd(this);
-    inOut->outIntPrec(&thisPrec);
-    inOut->endCmd();
-    return 1;
-}
+cgmIndexPrec::~cgmIndexPrec() { withdrawFrom(owner, this); }
+
+int cgmIndexPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &thisPrec); }
 
 cgmColrPrec::cgmColrPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), thisPrec(32768, 2) {
     cgmIn->getIntPrec(&thisPrec);
 }
 
-int cgmColrPrec::cgmOut(cgmOutput* inOut) {
-    inOut->startCmd(this);
-    inOut->outIntPrec(&thisPrec);
-    inOut->endCmd();
-    return 1;
-}
+cgmColrPrec::~cgmColrPrec() { withdrawFrom(owner, this); }
+
+int cgmColrPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &thisPrec); }
 
 cgmColrIndexPrec::cgmColrIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
                                    baseCGM* inNext)
@@ -80,9 +137,83 @@ cgmColrIndexPrec::cgmColrIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseC
     cgmIn->getIntPrec(&thisPrec);
 }
 
-int cgmColrIndexPrec::cgmOut(cgmOutput* inOut) {
+cgmColrIndexPrec::~cgmColrIndexPrec() { withdrawFrom(owner, this); }
+
+int cgmColrIndexPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &thisPrec); }
+
+// ---- MAXIMUM COLOUR INDEX, COLOUR VALUE EXTENT ----
+
+cgmMaxColrIndex::cgmMaxColrIndex(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                                 baseCGM* inNext)
+    : cgmMetafileDescriptor(inOwner, inPrev, inNext), maxIndexValue(63) {
+    if (cgmMetafile* mf = mfOwner()) mf->maxColrIndexCmd = this;
+    maxIndexValue = cgmIn->getCI(0);
+}
+
+cgmMaxColrIndex::~cgmMaxColrIndex() { withdrawFrom(owner, this); }
+
+int cgmMaxColrIndex::cgmOut(cgmOutput* inOut) {
     inOut->startCmd(this);
-    inOut->outIntPrec(&thisPrec);
+    inOut->outInt(maxIndexValue, 0);
+    inOut->endCmd();
+    return 1;
+}
+
+// Registers only once both colours are read: the metafile keeps its own copy
+// of the extent in force.
+cgmColrValueExtent::cgmColrValueExtent(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                                       baseCGM* inNext)
+    : cgmMetafileDescriptor(inOwner, inPrev, inNext), myExtent() {
+    cgmIn->getDColr(myExtent.black);
+    cgmIn->getDColr(myExtent.white);
+    if (cgmMetafile* mf = mfOwner()) mf->setColrValueExtent(this);
+}
+
+cgmColrValueExtent::~cgmColrValueExtent() { withdrawFrom(owner, this); }
+
+int cgmColrValueExtent::cgmOut(cgmOutput* inOut) {
+    inOut->startCmd(this);
+    inOut->outDColr(myExtent.black);
+    inOut->outDColr(myExtent.white);
+    inOut->endCmd();
+    return 1;
+}
+
+// ---- METAFILE DEFAULTS REPLACEMENT ----
+
+cgmMetafileDefaultsReplacement::cgmMetafileDefaultsReplacement(cgmContainer* inOwner,
+                                                               cgmInput* cgmIn, baseCGM* inPrev,
+                                                               baseCGM* inNext)
+    : cgmMetafileDescriptor(inOwner, inPrev, inNext), myDefaults(nullptr) {
+    cgmMetafile* mf = mfOwner();
+    myDefaults = cgmIn->getDefaults(mf);
+    if (mf) mf->addDefaults(myDefaults);
+}
+
+cgmMetafileDefaultsReplacement::~cgmMetafileDefaultsReplacement() {
+    cgmMetafile* mf = mfOwner();
+    if (mf && mf->removeDefaults(myDefaults)) return;
+    delete myDefaults; // never joined a metafile's chain
+}
+
+int cgmMetafileDefaultsReplacement::cgmOut(cgmOutput* inOut) {
+    inOut->startCmd(this);
+    inOut->outDefaults(myDefaults);
+    inOut->endCmd();
+    return 1;
+}
+
+// ---- CHARACTER CODING ANNOUNCER ----
+
+cgmCharacterCodingAnnouncer::cgmCharacterCodingAnnouncer(cgmContainer* inOwner, cgmInput* cgmIn,
+                                                         baseCGM* inPrev, baseCGM* inNext)
+    : cgmMetafileDescriptor(inOwner, inPrev, inNext), announcer(0) {
+    announcer = readListValue(cgmIn, typeList, typeListSize);
+}
+
+int cgmCharacterCodingAnnouncer::cgmOut(cgmOutput* inOut) {
+    inOut->startCmd(this);
+    inOut->outType(typeList, announcer);
     inOut->endCmd();
     return 1;
 }

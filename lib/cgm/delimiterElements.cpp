@@ -1,0 +1,118 @@
+#include "cgm/delimiterElements.h"
+
+#include "cgm/cgmContainer.h"
+#include "cgm/cgmMetafile.h"
+#include "cgmio/cgmInput.h"
+#include "display/baseDisplay.h"
+#include "output/cgmOutput.h"
+#include "values/vdcPts.h"
+
+#include <cstring>
+
+namespace {
+// A string from the decoder is always the caller's, even an empty one.
+char* readName(cgmInput* inInput, int& outSize) {
+    outSize = 0;
+    char* name = inInput ? inInput->getString(outSize) : nullptr;
+    if (outSize < 0 || !name) outSize = 0;
+    return name;
+}
+
+void applyDefaults(cgmMetafile* inMetafile, baseDisplay* inDisplay) {
+    if (inMetafile && inMetafile->defaults()) inMetafile->displayDefaults(inDisplay);
+}
+} // namespace
+
+// ---- BEGIN METAFILE ----
+
+cgmBeginMetafile::cgmBeginMetafile(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                                   baseCGM* inNext)
+    : cgmDelimiter(inOwner, inPrev, inNext), mfName(nullptr), mfNameSize(0) {
+    mfName = readName(cgmIn, mfNameSize);
+}
+
+cgmBeginMetafile::~cgmBeginMetafile() { delete[] mfName; }
+
+int cgmBeginMetafile::cgmOut(cgmOutput* inOut) {
+    inOut->startCmd(this);
+    inOut->outString(mfNameSize ? mfName : "");
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmBeginMetafile::display(baseDisplay* inDisplay) {
+    inDisplay->newMF();
+    if (inDisplay->fileDefaults()) applyDefaults(mfOwner(), inDisplay);
+    return 1;
+}
+
+void cgmBeginMetafile::setOwner(cgmMetafile* inOwner) { owner = inOwner; }
+
+// ---- END METAFILE ----
+
+cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner, cgmInput*, baseCGM* inPrev,
+                               baseCGM* inNext)
+    : cgmDelimiter(inOwner, inPrev, inNext) {}
+
+cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner) : cgmDelimiter(inOwner, nullptr, nullptr) {}
+
+int cgmEndMetafile::cgmOut(cgmOutput* inOut) {
+    int started = inOut->startCmd(this);
+    int ended = inOut->endCmd();
+    return started && ended ? 1 : 0;
+}
+
+int cgmEndMetafile::display(baseDisplay* inDisplay) {
+    inDisplay->endMF();
+    return 1;
+}
+
+// ---- BEGIN PICTURE ----
+
+cgmBeginPicture::cgmBeginPicture(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                                 baseCGM* inNext)
+    : cgmDelimiter(inOwner, inPrev, inNext), picName(nullptr), picNameSize(0) {
+    picName = readName(cgmIn, picNameSize);
+}
+
+cgmBeginPicture::cgmBeginPicture(cgmContainer* inOwner, const char* inName, int inSize,
+                                 baseCGM* inPrev, baseCGM* inNext)
+    : cgmDelimiter(inOwner, inPrev, inNext), picName(nullptr), picNameSize(0) {
+    if (inSize <= 0 || !inName) return;
+    picName = new char[static_cast<unsigned long>(inSize) + 1];
+    std::memcpy(picName, inName, static_cast<unsigned long>(inSize));
+    picName[inSize] = 0;
+    picNameSize = inSize;
+}
+
+cgmBeginPicture::~cgmBeginPicture() { delete[] picName; }
+
+int cgmBeginPicture::cgmOut(cgmOutput* inOut) {
+    inOut->startCmd(this);
+    inOut->outString(picNameSize ? picName : "");
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmBeginPicture::display(baseDisplay* inDisplay) {
+    inDisplay->newPic();
+    inDisplay->startPic();
+    if (inDisplay->picDefaults()) applyDefaults(mfOwner(), inDisplay);
+    return 1;
+}
+
+// ---- BEGIN PICTURE BODY, END PICTURE ----
+
+int cgmBeginPictureBody::display(baseDisplay* inDisplay) {
+    static const vdcPts defaultExtent(0, 0, 32767, 32767);
+    const vdcPts* e = owner ? owner->vdcExtent() : nullptr;
+    if (!e) e = &defaultExtent;
+    inDisplay->newPicBody(e->width(), e->height(), -e->minX(), -e->minY());
+    inDisplay->clearScreen(nullptr);
+    return 1;
+}
+
+int cgmEndPicture::display(baseDisplay* inDisplay) {
+    inDisplay->endPic();
+    return 1;
+}

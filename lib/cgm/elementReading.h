@@ -1,0 +1,20 @@
+#ifndef PCTAVIN_CGM_ELEMENTREADING_H
+#define PCTAVIN_CGM_ELEMENTREADING_H
+
+// Small readers shared by the element classes of the delimiter, descriptor
+// and control groups.
+
+#include "basicio/myError.h"
+#include "cgmio/cgmInput.h"
+
+// An enumerated parameter from a word list of inListSize words. The value
+// later indexes that list when the element is written, so a value outside
+// it is reported and replaced by the list's first word.
+inline int readListValue(cgmInput* inInput, const char** inList, int inListSize) {
+    int value = inInput->getType(inList, inListSize);
+    if (value >= 0 && value < inListSize) return value;
+    myError("enumerated value out of range", inInput->cmdSignature(), 1);
+    return 0;
+}
+
+#endif
