@@ -3,41 +3,206 @@
 
 #include "cgm/baseCGM.h"
 
-// placeholder classes, replaced by the real element classes as they are written
-PCTAVIN_PLAIN_ELEMENT(cgmLineIndex, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmLineType, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmLineWidth, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmLineColr, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmMarkerIndex, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmMarkerType, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmMarkerSize, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmMarkerColr, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmTextIndex, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmFontIndex, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmTextPrec, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmCharExpan, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmCharSpace, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmTextColr, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmCharHeight, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmCharOri, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmTextPath, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmTextAlign, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmCharSetIndex, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmAltCharSetIndex, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmFillIndex, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmHatchIndex, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmPatIndex, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmIntStyle, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmFillColr, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmEdgeIndex, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmEdgeType, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmEdgeWidth, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmEdgeColr, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmEdgeVis, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmFillRefPt, cgmAttribute)
+class alignment;
+class colrTable;
+class genColr;
+class vdc;
+class vdcPts;
+class vdcR;
+
+// The attribute elements. Each one does its work when displayed: it hands
+// its value to the matching display setter and, for the text attributes,
+// updates its container's tInfo, so both follow the display order of the
+// picture. Two things happen already when an element is read: sizes and
+// colours are decoded under the modes the owner answers at that moment,
+// and a COLOUR TABLE is merged into the owner's colour table.
+//
+// Every element keeps what it read even when the owner is missing (an
+// element read on its own), and the pointer fields are never null once the
+// constructor has run, so display and writing need no further checks.
+
+// The shape of an attribute that holds one integer: a bundle index, a
+// type code or an enumerated value.
+#define PCTAVIN_INT_ATTRIBUTE(name, field)                                                         \
+    class name : public cgmAttribute {                                                             \
+        PCTAVIN_ELEMENT_STATICS(name)                                                              \
+        name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);            \
+        int cgmOut(cgmOutput* inOut) override;                                                     \
+        int display(baseDisplay* inDisplay) override;                                              \
+        int field;                                                                                 \
+    };
+
+// The enumerated attributes also carry their word list; an out-of-range
+// value is never kept, because writing indexes the list with it.
+#define PCTAVIN_ENUM_ATTRIBUTE(name, size)                                                         \
+    class name : public cgmAttribute {                                                             \
+        PCTAVIN_ELEMENT_STATICS(name)                                                              \
+        name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);            \
+        int cgmOut(cgmOutput* inOut) override;                                                     \
+        int display(baseDisplay* inDisplay) override;                                              \
+        static const char* typeList[];                                                             \
+        static const int typeListSize = size;                                                      \
+        int myType;                                                                                \
+    };
+
+// LINE WIDTH, MARKER SIZE, EDGE WIDTH: a scale factor or an absolute VDC
+// size, chosen by the owner's width-specification mode at reading time.
+#define PCTAVIN_SIZE_ATTRIBUTE(name)                                                               \
+    class name : public cgmAttribute {                                                             \
+        PCTAVIN_ELEMENT_STATICS(name)                                                              \
+        name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);            \
+        ~name() override;                                                                          \
+        int cgmOut(cgmOutput* inOut) override;                                                     \
+        int display(baseDisplay* inDisplay) override;                                              \
+        vdcR* myVdcR; /* owned */                                                                  \
+    };
+
+// The five colour attributes: indexed or direct by the owner's colour
+// selection mode at reading time.
+#define PCTAVIN_COLR_ATTRIBUTE(name)                                                               \
+    class name : public cgmAttribute {                                                             \
+        PCTAVIN_ELEMENT_STATICS(name)                                                              \
+        name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);            \
+        ~name() override;                                                                          \
+        int cgmOut(cgmOutput* inOut) override;                                                     \
+        int display(baseDisplay* inDisplay) override;                                              \
+        genColr* myColr; /* owned */                                                               \
+    };
+
+// ---- line and marker attributes ----
+
+PCTAVIN_INT_ATTRIBUTE(cgmLineIndex, myIndex)
+PCTAVIN_INT_ATTRIBUTE(cgmLineType, myType)
+PCTAVIN_SIZE_ATTRIBUTE(cgmLineWidth)
+PCTAVIN_COLR_ATTRIBUTE(cgmLineColr)
+PCTAVIN_INT_ATTRIBUTE(cgmMarkerIndex, myIndex)
+PCTAVIN_INT_ATTRIBUTE(cgmMarkerType, myType)
+PCTAVIN_SIZE_ATTRIBUTE(cgmMarkerSize)
+PCTAVIN_COLR_ATTRIBUTE(cgmMarkerColr)
+
+// ---- text attributes ----
+
+PCTAVIN_INT_ATTRIBUTE(cgmTextIndex, myIndex)
+PCTAVIN_INT_ATTRIBUTE(cgmFontIndex, myIndex)
+PCTAVIN_ENUM_ATTRIBUTE(cgmTextPrec, 3)
+
+class cgmCharExpan : public cgmAttribute {
+    PCTAVIN_ELEMENT_STATICS(cgmCharExpan)
+    cgmCharExpan(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
+    float factor;
+};
+
+class cgmCharSpace : public cgmAttribute {
+    PCTAVIN_ELEMENT_STATICS(cgmCharSpace)
+    cgmCharSpace(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
+    float spacing;
+};
+
+// tInfo keeps a pointer to this element's colour, so the element takes it
+// back when it is deleted.
+PCTAVIN_COLR_ATTRIBUTE(cgmTextColr)
+
+class cgmCharHeight : public cgmAttribute {
+    PCTAVIN_ELEMENT_STATICS(cgmCharHeight)
+    cgmCharHeight(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    ~cgmCharHeight() override;
+    int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
+    vdc* height; // owned
+};
+
+// The up vector and the base vector, as two points. tInfo keeps a pointer
+// to them, taken back when the element is deleted.
+class cgmCharOri : public cgmAttribute {
+    PCTAVIN_ELEMENT_STATICS(cgmCharOri)
+    cgmCharOri(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    ~cgmCharOri() override;
+    int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
+    vdcPts* orientation; // owned
+};
+
+PCTAVIN_ENUM_ATTRIBUTE(cgmTextPath, 4)
+
+// tInfo keeps a pointer to the alignment, taken back when the element is
+// deleted.
+class cgmTextAlign : public cgmAttribute {
+    PCTAVIN_ELEMENT_STATICS(cgmTextAlign)
+    cgmTextAlign(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    ~cgmTextAlign() override;
+    int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
+    static const char* typeList1[]; // horizontal
+    static const int typeList1Size = 5;
+    static const char* typeList2[]; // vertical
+    static const int typeList2Size = 7;
+    alignment* myAlign; // owned
+};
+
+PCTAVIN_INT_ATTRIBUTE(cgmCharSetIndex, myIndex)
+PCTAVIN_INT_ATTRIBUTE(cgmAltCharSetIndex, myIndex)
+
+// ---- fill and edge attributes ----
+
+PCTAVIN_INT_ATTRIBUTE(cgmFillIndex, myIndex)
+PCTAVIN_INT_ATTRIBUTE(cgmHatchIndex, myIndex)
+PCTAVIN_INT_ATTRIBUTE(cgmPatIndex, myIndex)
+PCTAVIN_ENUM_ATTRIBUTE(cgmIntStyle, 5)
+PCTAVIN_COLR_ATTRIBUTE(cgmFillColr)
+PCTAVIN_INT_ATTRIBUTE(cgmEdgeIndex, myIndex)
+PCTAVIN_INT_ATTRIBUTE(cgmEdgeType, myType)
+PCTAVIN_SIZE_ATTRIBUTE(cgmEdgeWidth)
+PCTAVIN_COLR_ATTRIBUTE(cgmEdgeColr)
+PCTAVIN_ENUM_ATTRIBUTE(cgmEdgeVis, 2)
+
+class cgmFillRefPt : public cgmAttribute {
+    PCTAVIN_ELEMENT_STATICS(cgmFillRefPt)
+    cgmFillRefPt(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    ~cgmFillRefPt() override;
+    int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
+    vdcPts* myPts; // owned
+};
+
+// Patterns are not drawn, so the table is not kept; the element is written
+// back as its keyword alone.
 PCTAVIN_PLAIN_ELEMENT(cgmPatTable, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmPatSize, cgmAttribute)
-PCTAVIN_PLAIN_ELEMENT(cgmColrTable, cgmAttribute)
+
+// The height vector and the width vector; kept and written, not drawn.
+class cgmPatSize : public cgmAttribute {
+    PCTAVIN_ELEMENT_STATICS(cgmPatSize)
+    cgmPatSize(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    ~cgmPatSize() override;
+    int cgmOut(cgmOutput* inOut) override;
+    vdcPts* myPts; // owned
+};
+
+// ---- colour table and aspect source flags ----
+
+// Merged into the owner's colour table as soon as it is read, so every
+// indexed colour of the picture (looked up when used) shows the colours
+// after all of the picture's tables; displayed, it hands its own entries to
+// the device.
+class cgmColrTable : public cgmAttribute {
+    PCTAVIN_ELEMENT_STATICS(cgmColrTable)
+    cgmColrTable(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    ~cgmColrTable() override;
+    int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
+    colrTable* myTable; // owned
+};
+
+// The flags are not kept: bundles are not used; written back as the
+// keyword alone.
 PCTAVIN_PLAIN_ELEMENT(cgmASF, cgmAttribute)
+
+#undef PCTAVIN_INT_ATTRIBUTE
+#undef PCTAVIN_ENUM_ATTRIBUTE
+#undef PCTAVIN_SIZE_ATTRIBUTE
+#undef PCTAVIN_COLR_ATTRIBUTE
 
 #endif

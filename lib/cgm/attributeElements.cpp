@@ -1,0 +1,433 @@
+#include "cgm/attributeElements.h"
+
+#include "basicio/myError.h"
+#include "cgm/cgmContainer.h"
+#include "cgmio/cgmInput.h"
+#include "display/baseDisplay.h"
+#include "output/cgmOutput.h"
+#include "values/colour.h"
+#include "values/text.h"
+#include "values/vdc.h"
+#include "values/vdcPts.h"
+
+const char* cgmTextPrec::typeList[] = {"STRING", "CHAR", "STROKE"};
+const char* cgmTextPath::typeList[] = {"RIGHT", "LEFT", "UP", "DOWN"};
+const char* cgmTextAlign::typeList1[] = {"NORMHORIZ", "LEFT", "CTR", "RIGHT", "CONTHORIZ"};
+const char* cgmTextAlign::typeList2[] = {"NORMVERT", "TOP",    "CAP",     "HALF",
+                                         "BASE",     "BOTTOM", "CONTVERT"};
+const char* cgmIntStyle::typeList[] = {"HOLLOW", "SOLID", "PAT", "HATCH", "EMPTY"};
+const char* cgmEdgeVis::typeList[] = {"OFF", "ON"};
+
+namespace {
+
+// ---- reading ----
+// An element may be built without a decoder or an owner (on its own, in a
+// test); it then keeps neutral values instead of failing.
+
+int readInt(cgmInput* cgmIn) { return cgmIn ? cgmIn->getInt(0) : 0; }
+
+float readReal(cgmInput* cgmIn) { return cgmIn ? cgmIn->getReal() : 0.0f; }
+
+// The binary decoder hands over any enumeration value the file carries;
+// writing indexes the word list with it, so a value outside the list is
+// reported and replaced by the list's first word.
+int readEnum(cgmInput* cgmIn, const char** inList, int inListSize) {
+    if (!cgmIn) return 0;
+    int value = cgmIn->getType(inList, inListSize);
+    if (value >= 0 && value < inListSize) return value;
+    myError("enumerated value out of range", cgmIn->cmdSignature(), 1);
+    return 0;
+}
+
+vdc* readVdc(cgmInput* cgmIn) {
+    vdc* value = cgmIn ? cgmIn->getVdc() : nullptr;
+    return value ? value : new vdc(0);
+}
+
+vdcPts* readPts(cgmInput* cgmIn, int inNoPts) {
+    vdcPts* pts = cgmIn ? cgmIn->getVdcPts(inNoPts) : nullptr;
+    return pts ? pts : new vdcPts(static_cast<int*>(nullptr), 0u);
+}
+
+// Mode 0 ("ABSTRACT") means an absolute size in VDC units, anything else
+// ("SCALED", the default) a scale factor.
+vdcR* readSize(cgmInput* cgmIn, int inMode) {
+    if (inMode == 0) return new vdcR(readVdc(cgmIn));
+    return new vdcR(readReal(cgmIn));
+}
+
+int lineModeOf(cgmContainer* inOwner) { return inOwner ? inOwner->lineMode() : 1; }
+int markerModeOf(cgmContainer* inOwner) { return inOwner ? inOwner->markerMode() : 1; }
+int edgeModeOf(cgmContainer* inOwner) { return inOwner ? inOwner->edgeMode() : 1; }
+
+const colrValueExtent* extentOf(cgmContainer* inOwner) {
+    return inOwner ? inOwner->colrExtent() : nullptr;
+}
+
+// The colour keeps the owner's extent and table, so an indexed colour shows
+// the table as it stands when the colour is used.
+genColr* readColr(cgmContainer* inOwner, cgmInput* cgmIn) {
+    int mode = inOwner ? inOwner->colrMode() : 0;
+    const colrValueExtent* extent = extentOf(inOwner);
+    const colrTable* table = inOwner ? inOwner->colrs() : nullptr;
+    genColr* colr = cgmIn ? cgmIn->getColr(mode, extent, table) : nullptr;
+    return colr ? colr : new genColr(1, extent, table);
+}
+
+textInfo* infoOf(cgmContainer* inOwner) { return inOwner ? &inOwner->tInfo : nullptr; }
+
+// ---- writing ----
+
+int writeInt(cgmOutput* inOut, baseCGM* inElement, int inVal) {
+    if (!inOut) return 0;
+    inOut->startCmd(inElement);
+    inOut->outInt(inVal, 0);
+    inOut->endCmd();
+    return 1;
+}
+
+int writeType(cgmOutput* inOut, baseCGM* inElement, const char** inList, int inVal) {
+    if (!inOut) return 0;
+    inOut->startCmd(inElement);
+    inOut->outType(inList, inVal);
+    inOut->endCmd();
+    return 1;
+}
+
+int writeReal(cgmOutput* inOut, baseCGM* inElement, float inVal) {
+    if (!inOut) return 0;
+    inOut->startCmd(inElement);
+    inOut->outReal(inVal);
+    inOut->endCmd();
+    return 1;
+}
+
+// Follows the kept value, not the mode in force when writing.
+int writeSize(cgmOutput* inOut, baseCGM* inElement, const vdcR* inSize) {
+    if (!inOut) return 0;
+    inOut->startCmd(inElement);
+    if (inSize->type() == 1)
+        inOut->outReal(inSize->f());
+    else
+        inOut->outVdc(inSize->v());
+    inOut->endCmd();
+    return 1;
+}
+
+int writeColr(cgmOutput* inOut, baseCGM* inElement, genColr* inColr) {
+    if (!inOut) return 0;
+    inOut->startCmd(inElement);
+    inOut->outColr(inColr);
+    inOut->endCmd();
+    return 1;
+}
+
+int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
+    if (!inOut) return 0;
+    inOut->startCmd(inElement);
+    inOut->outVdcPts(inPts);
+    inOut->endCmd();
+    return 1;
+}
+
+} // namespace
+
+// The elements holding one integer differ only in the display setter they
+// call; those that also update tInfo are written out below.
+#define PCTAVIN_INT_ATTRIBUTE_BODY(name, field, setter)                                            \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)           \
+        : cgmAttribute(inOwner, inPrev, inNext), field(readInt(cgmIn)) {}                          \
+    int name::cgmOut(cgmOutput* inOut) { return writeInt(inOut, this, field); }                    \
+    int name::display(baseDisplay* inDisplay) {                                                    \
+        if (!inDisplay) return 0;                                                                  \
+        inDisplay->setter(field);                                                                  \
+        return 1;                                                                                  \
+    }
+
+#define PCTAVIN_SIZE_ATTRIBUTE_BODY(name, modeOf, setter)                                          \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)           \
+        : cgmAttribute(inOwner, inPrev, inNext), myVdcR(readSize(cgmIn, modeOf(inOwner))) {}       \
+    name::~name() { delete myVdcR; }                                                               \
+    int name::cgmOut(cgmOutput* inOut) { return writeSize(inOut, this, myVdcR); }                  \
+    int name::display(baseDisplay* inDisplay) {                                                    \
+        if (!inDisplay) return 0;                                                                  \
+        inDisplay->setter(myVdcR);                                                                 \
+        return 1;                                                                                  \
+    }
+
+#define PCTAVIN_COLR_ATTRIBUTE_BODY(name, setter)                                                  \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)           \
+        : cgmAttribute(inOwner, inPrev, inNext), myColr(readColr(inOwner, cgmIn)) {}               \
+    name::~name() { delete myColr; }                                                               \
+    int name::cgmOut(cgmOutput* inOut) { return writeColr(inOut, this, myColr); }                  \
+    int name::display(baseDisplay* inDisplay) {                                                    \
+        if (!inDisplay) return 0;                                                                  \
+        inDisplay->setter(*myColr);                                                                \
+        return 1;                                                                                  \
+    }
+
+#define PCTAVIN_ENUM_ATTRIBUTE_READING(name)                                                       \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)           \
+        : cgmAttribute(inOwner, inPrev, inNext), myType(readEnum(cgmIn, typeList, typeListSize)) { \
+    }                                                                                              \
+    int name::cgmOut(cgmOutput* inOut) { return writeType(inOut, this, typeList, myType); }
+
+// ---- line and marker attributes ----
+
+PCTAVIN_INT_ATTRIBUTE_BODY(cgmLineIndex, myIndex, lineIndex)
+PCTAVIN_INT_ATTRIBUTE_BODY(cgmLineType, myType, lineType)
+PCTAVIN_SIZE_ATTRIBUTE_BODY(cgmLineWidth, lineModeOf, lineWidth)
+PCTAVIN_COLR_ATTRIBUTE_BODY(cgmLineColr, lineColr)
+PCTAVIN_INT_ATTRIBUTE_BODY(cgmMarkerIndex, myIndex, markerIndex)
+PCTAVIN_INT_ATTRIBUTE_BODY(cgmMarkerType, myType, markerType)
+PCTAVIN_SIZE_ATTRIBUTE_BODY(cgmMarkerSize, markerModeOf, markerSize)
+PCTAVIN_COLR_ATTRIBUTE_BODY(cgmMarkerColr, markerColr)
+
+// ---- text attributes ----
+// Those that stand in tInfo update it when displayed, so tInfo follows the
+// display order; TEXT BUNDLE INDEX and the two character set indexes have
+// no place there.
+
+PCTAVIN_INT_ATTRIBUTE_BODY(cgmTextIndex, myIndex, textIndex)
+
+cgmFontIndex::cgmFontIndex(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                           baseCGM* inNext)
+    : cgmAttribute(inOwner, inPrev, inNext), myIndex(readInt(cgmIn)) {}
+
+int cgmFontIndex::cgmOut(cgmOutput* inOut) { return writeInt(inOut, this, myIndex); }
+
+int cgmFontIndex::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->fontIndex(myIndex);
+    if (textInfo* info = infoOf(owner)) info->setFont(myIndex);
+    return 1;
+}
+
+PCTAVIN_ENUM_ATTRIBUTE_READING(cgmTextPrec)
+
+int cgmTextPrec::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->textPrec(myType);
+    if (textInfo* info = infoOf(owner)) info->setPrec(myType);
+    return 1;
+}
+
+// The expansion also goes into tInfo at once, when read.
+cgmCharExpan::cgmCharExpan(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                           baseCGM* inNext)
+    : cgmAttribute(inOwner, inPrev, inNext), factor(readReal(cgmIn)) {
+    if (textInfo* info = infoOf(owner)) info->setExpan(factor);
+}
+
+int cgmCharExpan::cgmOut(cgmOutput* inOut) { return writeReal(inOut, this, factor); }
+
+int cgmCharExpan::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->charExpan(factor);
+    if (textInfo* info = infoOf(owner)) info->setExpan(factor);
+    return 1;
+}
+
+cgmCharSpace::cgmCharSpace(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                           baseCGM* inNext)
+    : cgmAttribute(inOwner, inPrev, inNext), spacing(readReal(cgmIn)) {}
+
+int cgmCharSpace::cgmOut(cgmOutput* inOut) { return writeReal(inOut, this, spacing); }
+
+int cgmCharSpace::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->charSpace(spacing);
+    if (textInfo* info = infoOf(owner)) info->setSpace(spacing);
+    return 1;
+}
+
+cgmTextColr::cgmTextColr(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                         baseCGM* inNext)
+    : cgmAttribute(inOwner, inPrev, inNext), myColr(readColr(inOwner, cgmIn)) {}
+
+// tInfo must never be left pointing at a deleted colour (the metafile's
+// tInfo outlives a replaced defaults list).
+cgmTextColr::~cgmTextColr() {
+    textInfo* info = infoOf(owner);
+    if (info && info->colr() == myColr) info->setColr(nullptr);
+    delete myColr;
+}
+
+int cgmTextColr::cgmOut(cgmOutput* inOut) { return writeColr(inOut, this, myColr); }
+
+int cgmTextColr::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->textColr(*myColr);
+    if (textInfo* info = infoOf(owner)) info->setColr(myColr);
+    return 1;
+}
+
+cgmCharHeight::cgmCharHeight(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                             baseCGM* inNext)
+    : cgmAttribute(inOwner, inPrev, inNext), height(readVdc(cgmIn)) {}
+
+cgmCharHeight::~cgmCharHeight() { delete height; }
+
+int cgmCharHeight::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    inOut->outVdc(height);
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmCharHeight::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    if (textInfo* info = infoOf(owner)) info->setHeight(height->f());
+    inDisplay->charHeight(height);
+    return 1;
+}
+
+cgmCharOri::cgmCharOri(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
+    : cgmAttribute(inOwner, inPrev, inNext), orientation(readPts(cgmIn, 2)) {}
+
+cgmCharOri::~cgmCharOri() {
+    textInfo* info = infoOf(owner);
+    if (info && info->orientation() == orientation) info->setOrientation(nullptr);
+    delete orientation;
+}
+
+int cgmCharOri::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, orientation); }
+
+int cgmCharOri::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    if (textInfo* info = infoOf(owner)) info->setOrientation(orientation);
+    inDisplay->charOri(orientation);
+    return 1;
+}
+
+PCTAVIN_ENUM_ATTRIBUTE_READING(cgmTextPath)
+
+int cgmTextPath::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->textPath(myType);
+    if (textInfo* info = infoOf(owner)) info->setPath(myType);
+    return 1;
+}
+
+cgmTextAlign::cgmTextAlign(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                           baseCGM* inNext)
+    : cgmAttribute(inOwner, inPrev, inNext), myAlign(nullptr) {
+    int h = readEnum(cgmIn, typeList1, typeList1Size);
+    int v = readEnum(cgmIn, typeList2, typeList2Size);
+    float cH = readReal(cgmIn);
+    float cV = readReal(cgmIn);
+    myAlign = new alignment(h, v, cH, cV);
+}
+
+cgmTextAlign::~cgmTextAlign() {
+    textInfo* info = infoOf(owner);
+    if (info && info->align() == myAlign) info->setAlign(nullptr);
+    delete myAlign;
+}
+
+int cgmTextAlign::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    inOut->outType(typeList1, myAlign->h());
+    inOut->outType(typeList2, myAlign->v());
+    inOut->outReal(myAlign->cH());
+    inOut->outReal(myAlign->cV());
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmTextAlign::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    if (textInfo* info = infoOf(owner)) info->setAlign(myAlign);
+    inDisplay->textAlign(myAlign);
+    return 1;
+}
+
+PCTAVIN_INT_ATTRIBUTE_BODY(cgmCharSetIndex, myIndex, charSetIndex)
+PCTAVIN_INT_ATTRIBUTE_BODY(cgmAltCharSetIndex, myIndex, altCharSetIndex)
+
+// ---- fill and edge attributes ----
+
+PCTAVIN_INT_ATTRIBUTE_BODY(cgmFillIndex, myIndex, fillIndex)
+PCTAVIN_INT_ATTRIBUTE_BODY(cgmHatchIndex, myIndex, hatchIndex)
+PCTAVIN_INT_ATTRIBUTE_BODY(cgmPatIndex, myIndex, patIndex)
+
+PCTAVIN_ENUM_ATTRIBUTE_READING(cgmIntStyle)
+
+int cgmIntStyle::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->intStyle(myType);
+    return 1;
+}
+
+PCTAVIN_COLR_ATTRIBUTE_BODY(cgmFillColr, fillColr)
+PCTAVIN_INT_ATTRIBUTE_BODY(cgmEdgeIndex, myIndex, edgeIndex)
+PCTAVIN_INT_ATTRIBUTE_BODY(cgmEdgeType, myType, edgeType)
+PCTAVIN_SIZE_ATTRIBUTE_BODY(cgmEdgeWidth, edgeModeOf, edgeWidth)
+PCTAVIN_COLR_ATTRIBUTE_BODY(cgmEdgeColr, edgeColr)
+
+PCTAVIN_ENUM_ATTRIBUTE_READING(cgmEdgeVis)
+
+int cgmEdgeVis::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->edgeVis(myType);
+    return 1;
+}
+
+cgmFillRefPt::cgmFillRefPt(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                           baseCGM* inNext)
+    : cgmAttribute(inOwner, inPrev, inNext), myPts(readPts(cgmIn, 1)) {}
+
+cgmFillRefPt::~cgmFillRefPt() { delete myPts; }
+
+int cgmFillRefPt::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); }
+
+int cgmFillRefPt::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->fillRefPt(myPts);
+    return 1;
+}
+
+cgmPatSize::cgmPatSize(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
+    : cgmAttribute(inOwner, inPrev, inNext), myPts(readPts(cgmIn, 2)) {}
+
+cgmPatSize::~cgmPatSize() { delete myPts; }
+
+int cgmPatSize::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); }
+
+// ---- colour table ----
+
+// The merge goes through colrTable::addTable, which grows the owner's table
+// only as far as its cap and drops colours beyond it, so a start index far
+// out in the file's index range costs no memory.
+cgmColrTable::cgmColrTable(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                           baseCGM* inNext)
+    : cgmAttribute(inOwner, inPrev, inNext), myTable(nullptr) {
+    const colrValueExtent* extent = extentOf(inOwner);
+    if (cgmIn) myTable = cgmIn->getColrTable(extent);
+    if (!myTable) myTable = new colrTable(0u, extent, 0u);
+    colrTable* target = inOwner ? inOwner->colrs() : nullptr;
+    if (target) target->addTable(myTable);
+}
+
+cgmColrTable::~cgmColrTable() { delete myTable; }
+
+int cgmColrTable::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    inOut->outColrTable(myTable);
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmColrTable::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->colrs(myTable);
+    return 1;
+}
+
+#undef PCTAVIN_INT_ATTRIBUTE_BODY
+#undef PCTAVIN_SIZE_ATTRIBUTE_BODY
+#undef PCTAVIN_COLR_ATTRIBUTE_BODY
+#undef PCTAVIN_ENUM_ATTRIBUTE_READING
