@@ -1,0 +1,525 @@
+#include "cgmio/binaryInput.h"
+
+#include "basicio/myError.h"
+#include "cgm/baseCGM.h"
+#include "cgm/cgmDefaults.h"
+#include "cgm/cgmMetafile.h"
+#include "values/cellArray.h"
+#include "values/vdcPts.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <new>
+
+namespace {
+
+// The value ISO 8632 gives for an infinite real; also what a 64-bit real
+// becomes when its magnitude is beyond single precision.
+const float infiniteReal = 3.37e38f;
+
+// Bytes an integer of precision noBytes occupies: 1 to 4; any other
+// precision is read as one byte, and the counts agree with that.
+unsigned long intWidth(int noBytes) {
+    return (noBytes >= 1 && noBytes <= 4) ? static_cast<unsigned long>(noBytes) : 1;
+}
+
+// A 16-bit pattern read as a signed number.
+int signed16(unsigned long inBits) {
+    inBits &= 0xFFFF;
+    return inBits >= 0x8000 ? static_cast<int>(inBits) - 0x10000 : static_cast<int>(inBits);
+}
+
+} // namespace
+
+binaryInput::binaryInput(FILE* inPtr, int refHand, int offset) : cgmInput(inPtr, refHand, offset) {}
+
+binaryInput::~binaryInput() {}
+
+// ---- commands ----
+
+int binaryInput::fetch(unsigned noBytes, unsigned long offset) {
+    int got = getOffBytes(noBytes, offset);
+    // the in-memory source answers with the count it delivered, the file
+    // with 1 for a complete read; a part of a header is no header
+    if (tempBuffer) return got == static_cast<int>(noBytes);
+    return got == 1;
+}
+
+char* binaryInput::getCmd() {
+    // until a command is complete, nothing is there to decode
+    aIndex = bIndex = 2;
+    if (!buffer) {
+        aIndex = bIndex = 0;
+        myError("Memory Allocation Problem", nullptr, 1);
+        return nullptr;
+    }
+    do {
+        if (!fetch(2, 0)) {
+            myError("couldn't get command header", nullptr, 1);
+            return nullptr;
+        }
+    } while (buffer[0] == 0 && buffer[1] == 0); // null words between commands
+    myLastPos = pos() - 2;
+
+    unsigned len = buffer[1] & 31;
+    if (len < 31) {
+        if (len > 0 && !fetch(len + (len & 1), 2)) {
+            myError("couldn't get command", nullptr, 1);
+            return nullptr;
+        }
+        bIndex += len;
+        return reinterpret_cast<char*>(buffer);
+    }
+
+    // long form: partitions, each a word (bit 15: more follow) and its data
+    for (;;) {
+        if (!fetch(2, bIndex)) {
+            bIndex = 2;
+            myError("couldn't get partition header", nullptr, 1);
+            return nullptr;
+        }
+        unsigned long pLen = (static_cast<unsigned long>(buffer[bIndex] & 127) << 8) | buffer[bIndex + 1];
+        bool last = (buffer[bIndex] & 128) == 0;
+        unsigned long needed = pLen + ((last && ((bIndex + pLen) & 1)) ? 1 : 0);
+        while (bIndex + needed > bufferSize)
+            if (!doubleBuffer(static_cast<long>(bIndex))) {
+                bIndex = 2;
+                return nullptr;
+            }
+        if (needed > 0 && !fetch(static_cast<unsigned>(needed), bIndex)) {
+            bIndex = 2;
+            myError("couldn't get partition", nullptr, 1);
+            return nullptr;
+        }
+        bIndex += pLen;
+        if (last) return reinterpret_cast<char*>(buffer);
+    }
+}
+
+int binaryInput::bufferClass() const { return buffer ? buffer[0] >> 4 : 0; }
+
+int binaryInput::bufferElement() const {
+    if (!buffer) return 0;
+    return ((buffer[0] << 3) & 0x7F) + (buffer[1] >> 5);
+}
+
+int binaryInput::sameCmd(const cgmNameNew& inCmd) {
+    return bufferClass() == inCmd.myClass && bufferElement() == inCmd.myElement;
+}
+
+int binaryInput::padCmd() { return (bufferClass() == 0 || bufferElement() == 0) ? 1 : 0; }
+
+char* binaryInput::cmdSignature() {
+    static char signature[60];
+    int b0 = buffer ? buffer[0] : 0;
+    int b1 = buffer ? buffer[1] : 0;
+    std::snprintf(signature, sizeof signature, "(%d, %d) = (%d, %d)", b0, b1, bufferClass(),
+                  bufferElement());
+    return signature;
+}
+
+unsigned long binaryInput::thisSize() { return (bIndex + 1) & ~1ul; }
+
+// ---- integers ----
+
+int binaryInput::gInt(int noBytes) {
+    unsigned long n = intWidth(noBytes);
+    if (left() < n) {
+        aIndex = bIndex > aIndex ? bIndex : aIndex;
+        return 0;
+    }
+    long long value = static_cast<signed char>(buffer[aIndex++]);
+    for (unsigned long i = 1; i < n; ++i) value = value * 256 + buffer[aIndex++];
+    return static_cast<int>(value);
+}
+
+unsigned binaryInput::gUInt(int noBytes) {
+    unsigned long n = intWidth(noBytes);
+    if (left() < n) {
+        aIndex = bIndex > aIndex ? bIndex : aIndex;
+        return 0;
+    }
+    unsigned long value = 0;
+    for (unsigned long i = 0; i < n; ++i) value = (value << 8) | buffer[aIndex++];
+    return static_cast<unsigned>(value);
+}
+
+int binaryInput::gShiftInt(int noBytes, int bitsRead) {
+    if (bitsRead < 0 || bitsRead > 7) {
+        myError("illegal bitsRead", nullptr, 1);
+        return 0;
+    }
+    if (bitsRead == 0) return gInt(noBytes);
+    unsigned long n = intWidth(noBytes);
+    // the value ends inside the byte after its n-th: n + 1 bytes are touched
+    if (left() < n + 1) {
+        aIndex = bIndex > aIndex ? bIndex : aIndex;
+        return 0;
+    }
+    unsigned mask = 0xFFu >> bitsRead;
+    unsigned first = buffer[aIndex++];
+    bool negative = (first >> (7 - bitsRead)) & 1;
+    long long value = static_cast<long long>(first & mask);
+    if (negative) value -= static_cast<long long>(mask) + 1;
+    for (unsigned long i = 1; i < n; ++i) value = value * 256 + buffer[aIndex++];
+    // the top bits of the byte now current end the value; the byte stays
+    // current, its remaining bits belong to what follows
+    value = value * (1ll << bitsRead) + (buffer[aIndex] >> (8 - bitsRead));
+    return static_cast<int>(value);
+}
+
+int binaryInput::getShiftInt(int bitShift) { return gShiftInt(myIntPrec()->noBytes, bitShift); }
+
+int binaryInput::getInt(int) { return gInt(myIntPrec()->noBytes); }
+int binaryInput::getE() { return gInt(2); }
+int binaryInput::getType(const char**, int) { return getE(); }
+int binaryInput::getCD(int) { return static_cast<int>(gUInt(colrPrec()->noBytes)); }
+int binaryInput::getCI(int) { return static_cast<int>(gUInt(colrIndexPrec()->noBytes)); }
+int binaryInput::getVIP() { return gInt(vdcIntPrec()->noBytes); }
+
+// ---- reals ----
+
+unsigned long binaryInput::realWidth(const realPrec* p) {
+    long bits = static_cast<long>(p->expPart) + p->fractPart;
+    if (p->format) return bits == 64 ? 8 : 4; // fixed: 16 + 16 or 32 + 32
+    if (bits == 32) return 4;
+    if (bits == 64) return 8;
+    return 0;
+}
+
+float binaryInput::gReal(const realPrec* p) { return p->format ? gFX(p) : gFP(p); }
+
+float binaryInput::gFX(const realPrec* p) {
+    if (realWidth(p) == 8) {
+        double whole = gInt(4);
+        double fraction = gUInt(4);
+        return static_cast<float>(whole + fraction / 4294967296.0);
+    }
+    double whole = gInt(2);
+    double fraction = gUInt(2);
+    return static_cast<float>(whole + fraction / 65536.0);
+}
+
+float binaryInput::gFP(const realPrec* p) {
+    long bits = static_cast<long>(p->expPart) + p->fractPart;
+    if (bits == 32) {
+        if (left() < 4) {
+            aIndex = bIndex > aIndex ? bIndex : aIndex;
+            return 0.0f;
+        }
+        unsigned long word = 0;
+        for (int i = 0; i < 4; ++i) word = (word << 8) | buffer[aIndex++];
+        bool negative = (word >> 31) & 1;
+        unsigned long e = (word >> 23) & 0xFF;
+        unsigned long f = word & 0x7FFFFF;
+        if (e == 255) {
+            if (f == 0) return negative ? -infiniteReal : infiniteReal;
+            myError("undefined IEEE number", nullptr, 1);
+            return 0.0f;
+        }
+        if (e == 0) {
+            if (f == 0) return 0.0f;
+            double tiny = std::ldexp(static_cast<double>(f), -149);
+            return static_cast<float>(negative ? -tiny : tiny);
+        }
+        double value = std::ldexp(1.0 + static_cast<double>(f) / 8388608.0, static_cast<int>(e) - 127);
+        return static_cast<float>(negative ? -value : value);
+    }
+    if (bits == 64) {
+        if (left() < 8) {
+            aIndex = bIndex > aIndex ? bIndex : aIndex;
+            return 0.0f;
+        }
+        unsigned long long word = 0;
+        for (int i = 0; i < 8; ++i) word = (word << 8) | buffer[aIndex++];
+        bool negative = (word >> 63) & 1;
+        unsigned long long e = (word >> 52) & 0x7FF;
+        unsigned long long f = word & 0xFFFFFFFFFFFFFull;
+        if (e == 2047) {
+            if (f == 0) return negative ? -infiniteReal : infiniteReal;
+            myError("undefined IEEE number", nullptr, 1);
+            return 0.0f;
+        }
+        if (e == 0) {
+            if (f == 0) return 0.0f;
+            // far below single precision: becomes 0 on narrowing
+            double tiny = std::ldexp(static_cast<double>(f), -1074);
+            return static_cast<float>(negative ? -tiny : tiny);
+        }
+        double value = std::ldexp(1.0 + static_cast<double>(f) / 4503599627370496.0,
+                                  static_cast<int>(e) - 1023);
+        // narrowing a double beyond the float range is undefined; such a
+        // value counts as infinite
+        if (value > static_cast<double>(FLT_MAX)) return negative ? -infiniteReal : infiniteReal;
+        return static_cast<float>(negative ? -value : value);
+    }
+    return 0.0f;
+}
+
+float binaryInput::getReal() { return gReal(myRealPrec()); }
+float binaryInput::getFP() { return gFP(myRealPrec()); }
+float binaryInput::getVRP() { return gReal(vdcRealPrec()); }
+
+// ---- precisions ----
+
+void binaryInput::getBitPrec(uIntPrec* p) {
+    int bits = getInt(0);
+    p->noBytes = bits / 8;
+}
+
+void binaryInput::getIntPrec(intPrec* p) { getBitPrec(p); }
+void binaryInput::getIntPrec(uIntPrec* p) { getBitPrec(p); }
+
+void binaryInput::getRealPrec(realPrec* p) {
+    int form = getE();
+    int exp = getInt(0);
+    int fract = getInt(0);
+    long long total = static_cast<long long>(exp) + fract;
+    bool valid = (total == 32 || total == 64) &&
+                 ((form == 0 && (fract == 9 || fract == 23 || fract == 52)) ||
+                  (form == 1 && (fract == 16 || fract == 32)));
+    if (!valid) {
+        char detail[48];
+        std::snprintf(detail, sizeof detail, "(%d, %d, %d)", form, exp, fract);
+        myError("illegal binary real precision", detail, 1);
+        return;
+    }
+    p->format = form;
+    p->expPart = exp;
+    p->fractPart = fract;
+    // the extremes a 16-bit field would hold at that many bits
+    bool narrow = exp >= 0 && exp < 16;
+    p->minReal = narrow ? static_cast<float>(signed16(0xFFFFul << exp)) : 0.0f;
+    p->maxReal = narrow ? static_cast<float>(signed16(1ul << exp)) : 0.0f;
+}
+
+// ---- strings ----
+
+char* binaryInput::getString(int& outSize) {
+    unsigned long stringSize = aIndex < bIndex ? buffer[aIndex++] : 0;
+    if (stringSize < 255) {
+        unsigned long have = left();
+        if (stringSize > have) {
+            myError("bad string", nullptr, 1);
+            stringSize = have;
+        }
+        char* out = new char[stringSize + 1];
+        if (stringSize > 0) std::memcpy(out, buffer + aIndex, stringSize);
+        out[stringSize] = 0;
+        aIndex += stringSize;
+        outSize = static_cast<int>(stringSize);
+        return out;
+    }
+
+    // long form: partitions, each a word (bit 15: another follows) and its
+    // characters; measured first, then copied, never past the data
+    bool complete = false;
+    unsigned long total = walkLongString(nullptr, complete);
+    char* out = new char[total + 1];
+    walkLongString(out, complete);
+    out[total] = 0;
+    if (!complete) myError("bad string", nullptr, 1);
+    outSize = static_cast<int>(total);
+    return out;
+}
+
+unsigned long binaryInput::walkLongString(char* out, bool& complete) {
+    unsigned long at = aIndex;
+    unsigned long total = 0;
+    complete = false;
+    while (at + 2 <= bIndex) {
+        unsigned long word = (static_cast<unsigned long>(buffer[at]) << 8) | buffer[at + 1];
+        unsigned long len = word & 0x7FFF;
+        at += 2;
+        unsigned long have = bIndex - at;
+        unsigned long take = len < have ? len : have;
+        if (out && take > 0) std::memcpy(out + total, buffer + at, take);
+        total += take;
+        at += take;
+        if (take < len) break;
+        if ((word & 0x8000) == 0) {
+            complete = true;
+            break;
+        }
+    }
+    if (out) aIndex = at;
+    return total;
+}
+
+// ---- counts and points ----
+
+int binaryInput::getNoPts() {
+    if (aIndex >= bIndex) {
+        myError("no Pts to get", nullptr, 1);
+        return 0;
+    }
+    unsigned long point = myVdcType() == 1 ? 2 * realWidth(vdcRealPrec())
+                                           : 2 * intWidth(vdcIntPrec()->noBytes);
+    if (point == 0) return 0;
+    return static_cast<int>(left() / point);
+}
+
+int binaryInput::polygonSetSize() {
+    if (aIndex >= bIndex) {
+        myError("no polygon set Pts to get", nullptr, 1);
+        return 0;
+    }
+    unsigned long point = myVdcType() == 1 ? 2 * realWidth(vdcRealPrec())
+                                           : 2 * intWidth(vdcIntPrec()->noBytes);
+    if (point == 0) return 0;
+    return static_cast<int>(left() / (point + 2)); // a point and a 2-byte edge flag
+}
+
+int binaryInput::getNoDColrs() {
+    if (aIndex >= bIndex) return 0;
+    return static_cast<int>(left() / (3 * intWidth(colrPrec()->noBytes)));
+}
+
+int binaryInput::getPt(float* xy) {
+    unsigned long need = 2 * realWidth(vdcRealPrec());
+    if (need == 0 || aIndex >= bIndex) return 0;
+    if (left() < need) {
+        myError("not enough bytes for point", cmdSignature(), 1);
+        aIndex = bIndex;
+        return 0;
+    }
+    xy[0] = getVRP();
+    xy[1] = getVRP();
+    return 1;
+}
+
+int binaryInput::getPt(int* xy) {
+    unsigned long need = 2 * intWidth(vdcIntPrec()->noBytes);
+    if (aIndex >= bIndex) return 0;
+    if (left() < need) {
+        myError("not enough bytes for point", cmdSignature(), 1);
+        aIndex = bIndex;
+        return 0;
+    }
+    xy[0] = getVIP();
+    xy[1] = getVIP();
+    return 1;
+}
+
+// ---- cell array ----
+
+cellArray* binaryInput::getCellArray(int inColMode, const colrValueExtent* inExtent,
+                                     const colrTable* inTable) {
+    vdcPts* myPts = getVdcPts(3);
+    int nx = getInt(0);
+    int ny = getInt(0);
+    int localColrPrec = getE();
+    if (localColrPrec == 0)
+        localColrPrec = 8 * static_cast<int>(intWidth(inColMode == 0 ? colrIndexPrec()->noBytes
+                                                                      : colrPrec()->noBytes));
+    cellArray* myPtr =
+        new cellArray(inColMode, inExtent, myPts, nx, ny, localColrPrec, 1, inTable);
+    int repMode = getE();
+    if (nx <= 0 || ny <= 0) return myPtr;
+
+    // the cell array has settled the precision (an illegal one becomes 8);
+    // the values are unpacked at that width, so the rows are measured by it
+    unsigned long long prec = myPtr->prec();
+    unsigned long long valSize = inColMode ? 3 : 1;
+    unsigned long long valBits = valSize * prec;
+    unsigned long long noValues = valSize * static_cast<unsigned long long>(nx);
+    unsigned long long rowSize = ((noValues * prec + 15) / 16) * 2;
+
+    if (repMode == 1) {
+        for (int row = 0; row < ny; ++row) {
+            if (rowSize > left() || noValues > static_cast<unsigned long long>(INT_MAX)) {
+                myError("not enough bytes for cell array", nullptr, 1);
+                return myPtr;
+            }
+            myPtr->addValues(buffer + aIndex, 0, static_cast<int>(noValues));
+            aIndex += static_cast<unsigned long>(rowSize);
+        }
+        return myPtr;
+    }
+
+    unsigned long countBytes = intWidth(myIntPrec()->noBytes);
+    for (int row = 0; row < ny; ++row) {
+        int valsGot = 0;
+        unsigned long long bitsGot = 0;
+        while (valsGot < nx) {
+            // the count, then the one colour value it repeats, must be there
+            if (left() < countBytes + (bitsGot ? 1 : 0)) {
+                myError("not enough bytes for run length encoding", nullptr, 1);
+                return myPtr;
+            }
+            int runCount = getShiftInt(static_cast<int>(bitsGot));
+            if (runCount < 0 || runCount > nx - valsGot) {
+                char detail[96];
+                std::snprintf(detail, sizeof detail, "%d, x = %d, nx = %d, y = %d, ny = %d",
+                              runCount, valsGot, nx, row, ny);
+                myError("illegal runcount in cell array", detail, 1);
+                return myPtr;
+            }
+            if (left() < (bitsGot + valBits + 7) / 8) {
+                myError("not enough bytes for run length encoding", nullptr, 1);
+                return myPtr;
+            }
+            for (int k = 0; k < runCount; ++k)
+                if (!myPtr->addValues(buffer + aIndex, static_cast<int>(bitsGot),
+                                      static_cast<int>(valSize)))
+                    break; // refused: the raster is full or was never made
+            valsGot += runCount;
+            bitsGot += valBits;
+            aIndex += static_cast<unsigned long>(bitsGot / 8);
+            bitsGot %= 8;
+        }
+        if (bitsGot != 0) ++aIndex;
+        if (aIndex & 1) ++aIndex; // rows start on 16-bit boundaries
+        if (aIndex > bIndex) aIndex = bIndex;
+    }
+    return myPtr;
+}
+
+// ---- defaults replacement ----
+
+cgmDefaults* binaryInput::getDefaults(cgmMetafile* mf) {
+    if (tempBuffer || tempBufferIndex || tempBufferSize) {
+        myError("tempBuffer already in use", nullptr, 1);
+        return nullptr;
+    }
+    unsigned long size = left();
+    tempBufferIndex = 0;
+    if (size == 0) {
+        tempBufferSize = 0;
+        myError("no contents to binary Metafile Defaults", nullptr, 1);
+        return nullptr;
+    }
+    tempBuffer = new unsigned char[size];
+    std::memcpy(tempBuffer, buffer + aIndex, size);
+    tempBufferSize = size;
+    // the embedded commands do not move the file; the enclosing command
+    // keeps its own position
+    long outerPos = myLastPos;
+
+    baseCGM* first = nullptr;
+    baseCGM* last = nullptr;
+    while (tempBufferIndex < tempBufferSize && getCmd()) {
+        baseCGM* e = doCmd(mf, last);
+        if (!e) continue;
+        int cls = e->cgmClass();
+        if (cls != 2 && cls != 3 && cls != 5) {
+            myError("illegal defaults replacement", e->cgmName(), 1);
+            // kept linked after the last good element, where the list owns
+            // it; with no good element before it nothing would
+            if (!first) delete e;
+            break;
+        }
+        if (!first) first = e;
+        last = e;
+    }
+
+    delete[] tempBuffer;
+    tempBuffer = nullptr;
+    tempBufferIndex = 0;
+    tempBufferSize = 0;
+    myLastPos = outerPos;
+    aIndex = bIndex; // the buffer holds an embedded command now, not ours
+    return new cgmDefaults(first);
+}

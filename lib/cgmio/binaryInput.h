@@ -1,0 +1,85 @@
+#ifndef PCTAVIN_CGMIO_BINARYINPUT_H
+#define PCTAVIN_CGMIO_BINARYINPUT_H
+
+#include "cgmio/cgmInput.h"
+
+#include <cstdio>
+
+// The decoder of the binary encoding (ISO 8632-3). getCmd reads one command
+// into the command buffer, joining the partitions of a long command, so that
+// the buffer holds the header word at offset 0 and the parameter bytes from
+// offset 2 up to bIndex. Every reader decodes from the buffer at aIndex and
+// never looks at a byte at or past bIndex: at the end of the data a reader
+// gives 0 (or what is complete) instead of reading on.
+class binaryInput : public cgmInput {
+  public:
+    binaryInput(FILE* inPtr, int refHand, int offset);
+    ~binaryInput() override;
+
+    int isa() override { return 1; }
+    char* getCmd() override;
+    char* getString(int& outSize) override;
+    int getInt(int flags) override;
+    float getReal() override;
+    float getFP() override;
+    int getE() override;
+    int getType(const char** inList, int listSize) override;
+    void getIntPrec(intPrec* p) override;
+    void getIntPrec(uIntPrec* p) override;
+    void getRealPrec(realPrec* p) override;
+    int getCD(int flags) override;
+    int getCI(int flags) override;
+    int getVIP() override;
+    float getVRP() override;
+    int getNoPts() override;
+    int polygonSetSize() override;
+    int getPt(float* xy) override;
+    int getPt(int* xy) override;
+    int getNoDColrs() override;
+    cgmDefaults* getDefaults(cgmMetafile* mf) override;
+    char* cmdSignature() override;
+    cellArray* getCellArray(int inColMode, const colrValueExtent* inExtent,
+                            const colrTable* inTable) override;
+    int padCmd() override;
+    int sameCmd(const cgmNameNew& inCmd) override;
+
+    // An integer at the integer precision that starts bitShift bits into
+    // the current byte (run-length cell arrays).
+    virtual int getShiftInt(int bitShift);
+    // Bytes the current command occupies in the buffer: header, parameters
+    // and pad.
+    virtual unsigned long thisSize();
+
+    int bufferClass() const;
+    int bufferElement() const;
+    // Offset one past the current command's last parameter byte, and the
+    // offset of the next byte to decode (the parameters start at 2).
+    unsigned long dataEnd() const { return bIndex; }
+    unsigned long readIndex() const { return aIndex; }
+
+    // The primitive decoders, at aIndex. Integers keep every bit of their
+    // width: 1 to 4 bytes (any other width reads one byte).
+    int gInt(int noBytes);
+    unsigned gUInt(int noBytes);
+    int gShiftInt(int noBytes, int bitsRead);
+    float gReal(const realPrec* p);
+    float gFX(const realPrec* p);
+    float gFP(const realPrec* p);
+
+  private:
+    // Reads noBytes bytes to buffer offset; 1 only when all of them came.
+    int fetch(unsigned noBytes, unsigned long offset);
+    // Parameter bytes not yet decoded.
+    unsigned long left() const { return aIndex < bIndex ? bIndex - aIndex : 0; }
+    // Bytes one real coordinate takes under p; 0 for a width the decoder
+    // cannot read.
+    static unsigned long realWidth(const realPrec* p);
+    void getBitPrec(uIntPrec* p);
+    // Walks the partitions of a long-form string from aIndex, up to bIndex:
+    // gives the characters present, copies them to out and moves aIndex
+    // past them when out is given; complete tells whether the last
+    // partition was reached whole.
+    unsigned long walkLongString(char* out, bool& complete);
+};
+
+#endif
