@@ -38,6 +38,8 @@ cgmPicture::cgmPicture(cgmMetafile* inMetafile, cgmInput* inInput, cgmBeginPictu
     : next(nullptr), prev(inPrev), myWant(1), contents(nullptr), myPos(inPos), myInput(inInput),
       myBeginPicture(inPicture), metafile(inMetafile) {
     if (inPrev) inPrev->next = this;
+    // The first picture of a metafile heads its chain, so the metafile owns it.
+    if (!inPrev && inMetafile && !inMetafile->firstPic) inMetafile->firstPic = this;
     if (!inPos && inInput) myPos = inInput->pos();
     if (!inMetafile) myError("no metafile for cgmPicture", "exiting", 0);
     if (!inPicture) {
@@ -48,9 +50,13 @@ cgmPicture::cgmPicture(cgmMetafile* inMetafile, cgmInput* inInput, cgmBeginPictu
     inPicture->owner = this;
 }
 
+// Leaves the chain consistent, so a picture can be deleted on its own.
 cgmPicture::~cgmPicture() {
     deleteContents();
     delete myBeginPicture;
+    if (prev && prev->next == this) prev->next = next;
+    if (next && next->prev == this) next->prev = prev;
+    if (metafile && metafile->firstPic == this) metafile->firstPic = next;
 }
 
 void cgmPicture::deleteContents() {

@@ -107,7 +107,8 @@ int cgmBeginPictureBody::display(baseDisplay* inDisplay) {
     static const vdcPts defaultExtent(0, 0, 32767, 32767);
     const vdcPts* e = owner ? owner->vdcExtent() : nullptr;
     if (!e) e = &defaultExtent;
-    inDisplay->newPicBody(e->width(), e->height(), -e->minX(), -e->minY());
+    // 0 - min rather than -min, so an extent at the origin gives offsets of +0
+    inDisplay->newPicBody(e->width(), e->height(), 0.0f - e->minX(), 0.0f - e->minY());
     inDisplay->clearScreen(nullptr);
     return 1;
 }
