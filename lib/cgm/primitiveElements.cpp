@@ -1,0 +1,391 @@
+#include "cgm/primitiveElements.h"
+
+#include "basicio/myError.h"
+#include "cgm/cgmContainer.h"
+#include "cgmio/cgmInput.h"
+#include "display/baseDisplay.h"
+#include "output/cgmOutput.h"
+#include "values/cellArray.h"
+#include "values/text.h"
+#include "values/vdc.h"
+#include "values/vdcPts.h"
+
+#include <string>
+
+#define PCTAVIN_FINAL_WORDS {"NOTFINAL", "FINAL"}
+#define PCTAVIN_CLOSE_WORDS {"PIE", "CHORD"}
+
+const char* cgmText::typeList[] = PCTAVIN_FINAL_WORDS;
+const char* cgmRestrText::typeList[] = PCTAVIN_FINAL_WORDS;
+const char* cgmApndText::typeList[] = PCTAVIN_FINAL_WORDS;
+const char* cgmArc3PtClose::typeList[] = PCTAVIN_CLOSE_WORDS;
+const char* cgmArcCtrClose::typeList[] = PCTAVIN_CLOSE_WORDS;
+const char* cgmEllipArcClose::typeList[] = PCTAVIN_CLOSE_WORDS;
+const char* cgmPolygonSet::typeList[] = {"INVIS", "VIS", "CLOSEINVIS", "CLOSEVIS"};
+
+#undef PCTAVIN_FINAL_WORDS
+#undef PCTAVIN_CLOSE_WORDS
+
+namespace {
+
+// ---- reading ----
+// An element may be built without a decoder or an owner (on its own, in a
+// test); it then holds empty values rather than null pointers.
+
+vdcPts* emptyPts() { return new vdcPts(static_cast<int*>(nullptr), 0u); }
+
+// inNoPts 0: as many points as the command carries.
+vdcPts* readPts(cgmInput* cgmIn, int inNoPts) {
+    vdcPts* pts = cgmIn ? cgmIn->getVdcPts(inNoPts) : nullptr;
+    return pts ? pts : emptyPts();
+}
+
+vdc* readVdc(cgmInput* cgmIn) {
+    vdc* value = cgmIn ? cgmIn->getVdc() : nullptr;
+    return value ? value : new vdc(0);
+}
+
+// The binary decoder hands over whatever enumeration value the file holds,
+// and writing indexes the word list with it; a value outside the list is
+// reported and replaced by the first word.
+int readEnum(cgmInput* cgmIn, const char** inList, int inListSize) {
+    if (!cgmIn) return 0;
+    int value = cgmIn->getType(inList, inListSize);
+    if (value >= 0 && value < inListSize) return value;
+    myError("enumerated value out of range", cgmIn->cmdSignature(), 1);
+    return 0;
+}
+
+// The final flag only needs to be zero or not: genText keeps its low bit.
+int readFinal(cgmInput* cgmIn, const char** inList, int inListSize) {
+    return cgmIn ? cgmIn->getType(inList, inListSize) : 0;
+}
+
+const textInfo* infoOf(cgmContainer* inOwner) { return inOwner ? &inOwner->tInfo : nullptr; }
+
+// Reads the string and builds the genText around it. genText owns the
+// characters only when their count is non-zero, so an empty string the
+// decoder allocated is freed here and never handed on.
+genText* readText(cgmContainer* inOwner, cgmInput* cgmIn, const char** inList, int inListSize,
+                  vdcPts* inPos, vdc* inHeight, vdc* inWidth) {
+    int final = readFinal(cgmIn, inList, inListSize);
+    int size = 0;
+    char* chars = cgmIn ? cgmIn->getString(size) : nullptr;
+    if (!chars || size <= 0) {
+        delete[] chars;
+        chars = nullptr;
+        size = 0;
+    }
+    return new genText(infoOf(inOwner), final, chars, size, inPos, 0, inHeight, inWidth);
+}
+
+// ---- writing ----
+
+// The characters of a text, terminated for the encoder ("" when empty).
+std::string textOf(const genText* inText) {
+    if (!inText || !inText->contents() || inText->size() <= 0) return std::string();
+    return std::string(inText->contents(), static_cast<size_t>(inText->size()));
+}
+
+// The final flag and the string, common to the three text elements.
+void writeTextTail(cgmOutput* inOut, const char** inList, const genText* inText) {
+    inOut->outType(inList, inText ? inText->final() : 0);
+    inOut->outString(textOf(inText).c_str());
+}
+
+int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
+    if (!inOut) return 0;
+    inOut->startCmd(inElement);
+    if (inPts) inOut->outVdcPts(inPts);
+    inOut->endCmd();
+    return 1;
+}
+
+int writeClosed(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts, const char** inList,
+                int inType) {
+    if (!inOut) return 0;
+    inOut->startCmd(inElement);
+    if (inPts) inOut->outVdcPts(inPts);
+    inOut->outType(inList, inType);
+    inOut->endCmd();
+    return 1;
+}
+
+} // namespace
+
+// ---- point-list primitives ----
+
+#define PCTAVIN_POINTS_BODY(name, count, call)                                                     \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)           \
+        : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myPts(readPts(cgmIn, count)) {}         \
+    name::~name() { delete myPts; }                                                                \
+    int name::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); }                    \
+    int name::display(baseDisplay* inDisplay) {                                                    \
+        if (inDisplay && myPts) call;                                                              \
+        return 1;                                                                                  \
+    }
+
+PCTAVIN_POINTS_BODY(cgmPolyline, 0, inDisplay->polyline(myPts))
+PCTAVIN_POINTS_BODY(cgmDisPolyline, 0, inDisplay->disPolyline(myPts))
+PCTAVIN_POINTS_BODY(cgmPolymarker, 0, inDisplay->polymarker(myPts))
+PCTAVIN_POINTS_BODY(cgmPolygon, 0, inDisplay->polygon(myPts))
+PCTAVIN_POINTS_BODY(cgmArc3Pt, 3, inDisplay->arc3Pt(myPts, -1))
+PCTAVIN_POINTS_BODY(cgmEllipse, 3, inDisplay->ellipse(myPts))
+PCTAVIN_POINTS_BODY(cgmEllipArc, 5, inDisplay->ellipArc(myPts, -1))
+
+#undef PCTAVIN_POINTS_BODY
+
+// A rectangle short of its corners is kept with what it has, and drawn and
+// written like any other; only the shortage is reported.
+cgmRectangle::cgmRectangle(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                           baseCGM* inNext)
+    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myPts(readPts(cgmIn, 2)) {
+    if (cgmIn && myPts->no() != 2) myError("not enough points for rectangle", nullptr, 1);
+}
+
+cgmRectangle::~cgmRectangle() { delete myPts; }
+
+int cgmRectangle::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); }
+
+int cgmRectangle::display(baseDisplay* inDisplay) {
+    if (inDisplay && myPts) inDisplay->rectangle(myPts);
+    return 1;
+}
+
+// ---- closed arcs ----
+
+#define PCTAVIN_CLOSED_BODY(name, count, call)                                                     \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)           \
+        : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myPts(readPts(cgmIn, count)),           \
+          myType(readEnum(cgmIn, typeList, typeListSize)) {}                                       \
+    name::~name() { delete myPts; }                                                                \
+    int name::cgmOut(cgmOutput* inOut) {                                                           \
+        return writeClosed(inOut, this, myPts, typeList, myType);                                  \
+    }                                                                                              \
+    int name::display(baseDisplay* inDisplay) {                                                    \
+        if (inDisplay && myPts) call;                                                              \
+        return 1;                                                                                  \
+    }
+
+PCTAVIN_CLOSED_BODY(cgmArc3PtClose, 3, inDisplay->arc3Pt(myPts, myType))
+PCTAVIN_CLOSED_BODY(cgmEllipArcClose, 5, inDisplay->ellipArc(myPts, myType))
+
+#undef PCTAVIN_CLOSED_BODY
+
+// ---- text ----
+
+cgmText::cgmText(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
+    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myText(nullptr) {
+    vdcPts* position = readPts(cgmIn, 1);
+    myText = readText(inOwner, cgmIn, typeList, typeListSize, position, nullptr, nullptr);
+}
+
+cgmText::~cgmText() { delete myText; }
+
+int cgmText::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    if (myText && myText->pos()) inOut->outVdcPts(myText->pos());
+    writeTextTail(inOut, typeList, myText);
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmText::display(baseDisplay* inDisplay) {
+    if (inDisplay && myText) inDisplay->text(myText);
+    return 1;
+}
+
+cgmRestrText::cgmRestrText(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                           baseCGM* inNext)
+    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myText(nullptr), maxWidth(nullptr),
+      maxHeight(nullptr) {
+    maxWidth = readVdc(cgmIn);
+    maxHeight = readVdc(cgmIn);
+    vdcPts* position = readPts(cgmIn, 1);
+    // genText takes the height before the width
+    myText = readText(inOwner, cgmIn, typeList, typeListSize, position, maxHeight, maxWidth);
+}
+
+// maxWidth and maxHeight belong to the genText.
+cgmRestrText::~cgmRestrText() { delete myText; }
+
+int cgmRestrText::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    inOut->outVdc(maxWidth);
+    inOut->outVdc(maxHeight);
+    if (myText && myText->pos()) inOut->outVdcPts(myText->pos());
+    writeTextTail(inOut, typeList, myText);
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmRestrText::display(baseDisplay* inDisplay) {
+    if (inDisplay && myText) inDisplay->text(myText);
+    return 1;
+}
+
+cgmApndText::cgmApndText(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                         baseCGM* inNext)
+    : cgmGraphicalPrimitive(inOwner, inPrev, inNext),
+      myText(readText(inOwner, cgmIn, typeList, typeListSize, nullptr, nullptr, nullptr)) {}
+
+cgmApndText::~cgmApndText() { delete myText; }
+
+int cgmApndText::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    writeTextTail(inOut, typeList, myText);
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmApndText::display(baseDisplay* inDisplay) {
+    if (inDisplay && myText) inDisplay->text(myText);
+    return 1;
+}
+
+// ---- polygon set ----
+
+cgmPolygonSet::cgmPolygonSet(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                             baseCGM* inNext)
+    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myPts(nullptr), myFlags(nullptr) {
+    if (cgmIn) cgmIn->polygonSet(myPts, myFlags);
+    if (!myPts) {
+        delete[] myFlags;
+        myFlags = nullptr;
+        myPts = emptyPts();
+    }
+    if (!myFlags) myFlags = new int[myPts->no() + 1]();
+    // The flags index the word list when written; one outside it is
+    // reported once and read as the first word.
+    bool reported = false;
+    for (unsigned i = 0; i < myPts->no(); ++i) {
+        if (myFlags[i] >= 0 && myFlags[i] < typeListSize) continue;
+        if (!reported)
+            myError("enumerated value out of range", cgmIn ? cgmIn->cmdSignature() : nullptr, 1);
+        reported = true;
+        myFlags[i] = 0;
+    }
+}
+
+cgmPolygonSet::~cgmPolygonSet() {
+    delete myPts;
+    delete[] myFlags;
+}
+
+int cgmPolygonSet::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    inOut->polygonSet(myPts, myFlags);
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmPolygonSet::display(baseDisplay* inDisplay) {
+    if (inDisplay && myPts && myFlags) inDisplay->polygonSet(myPts, myFlags);
+    return 1;
+}
+
+// ---- cell array ----
+
+cgmCellArray::cgmCellArray(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                           baseCGM* inNext)
+    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myCell(nullptr) {
+    if (!cgmIn) return;
+    int mode = inOwner ? inOwner->colrMode() : 0;
+    const colrValueExtent* extent = inOwner ? inOwner->colrExtent() : nullptr;
+    const colrTable* table = inOwner ? inOwner->colrs() : nullptr;
+    myCell = cgmIn->getCellArray(mode, extent, table);
+}
+
+cgmCellArray::~cgmCellArray() { delete myCell; }
+
+// Without a raster there is nothing to write but the keyword, which is not
+// a valid CELL ARRAY; say so by the result.
+int cgmCellArray::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    if (myCell) inOut->outCellArray(myCell);
+    inOut->endCmd();
+    return myCell ? 1 : 0;
+}
+
+int cgmCellArray::display(baseDisplay* inDisplay) {
+    if (inDisplay && myCell) inDisplay->cells(myCell);
+    return 1;
+}
+
+// ---- circle and centred arcs ----
+
+cgmCircle::cgmCircle(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
+    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), centre(readPts(cgmIn, 1)),
+      radius(readVdc(cgmIn)) {}
+
+cgmCircle::~cgmCircle() {
+    delete centre;
+    delete radius;
+}
+
+int cgmCircle::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    inOut->outVdcPts(centre);
+    inOut->outVdc(radius);
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmCircle::display(baseDisplay* inDisplay) {
+    if (inDisplay && centre && radius) inDisplay->circle(centre, radius, 0);
+    return 1;
+}
+
+cgmArcCtr::cgmArcCtr(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
+    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myPts(readPts(cgmIn, 3)),
+      radius(readVdc(cgmIn)) {}
+
+cgmArcCtr::~cgmArcCtr() {
+    delete myPts;
+    delete radius;
+}
+
+int cgmArcCtr::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    inOut->outVdcPts(myPts);
+    inOut->outVdc(radius);
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmArcCtr::display(baseDisplay* inDisplay) {
+    if (inDisplay && myPts && radius) inDisplay->arcCtr(myPts, radius, -1);
+    return 1;
+}
+
+cgmArcCtrClose::cgmArcCtrClose(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                               baseCGM* inNext)
+    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myPts(readPts(cgmIn, 3)),
+      radius(readVdc(cgmIn)), myType(readEnum(cgmIn, typeList, typeListSize)) {}
+
+cgmArcCtrClose::~cgmArcCtrClose() {
+    delete myPts;
+    delete radius;
+}
+
+int cgmArcCtrClose::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    inOut->outVdcPts(myPts);
+    inOut->outVdc(radius);
+    inOut->outType(typeList, myType);
+    inOut->endCmd();
+    return 1;
+}
+
+int cgmArcCtrClose::display(baseDisplay* inDisplay) {
+    if (inDisplay && myPts && radius) inDisplay->arcCtr(myPts, radius, myType);
+    return 1;
+}
