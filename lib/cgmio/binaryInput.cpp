@@ -127,7 +127,7 @@ unsigned long binaryInput::thisSize() { return (bIndex + 1) & ~1ul; }
 int binaryInput::gInt(int noBytes) {
     unsigned long n = intWidth(noBytes);
     if (left() < n) {
-        aIndex = bIndex > aIndex ? bIndex : aIndex;
+        exhaust();
         return 0;
     }
     long long value = static_cast<signed char>(buffer[aIndex++]);
@@ -138,7 +138,7 @@ int binaryInput::gInt(int noBytes) {
 unsigned binaryInput::gUInt(int noBytes) {
     unsigned long n = intWidth(noBytes);
     if (left() < n) {
-        aIndex = bIndex > aIndex ? bIndex : aIndex;
+        exhaust();
         return 0;
     }
     unsigned long value = 0;
@@ -155,7 +155,7 @@ int binaryInput::gShiftInt(int noBytes, int bitsRead) {
     unsigned long n = intWidth(noBytes);
     // the value ends inside the byte after its n-th: n + 1 bytes are touched
     if (left() < n + 1) {
-        aIndex = bIndex > aIndex ? bIndex : aIndex;
+        exhaust();
         return 0;
     }
     unsigned mask = 0xFFu >> bitsRead;
@@ -192,7 +192,12 @@ unsigned long binaryInput::realWidth(const realPrec* p) {
 float binaryInput::gReal(const realPrec* p) { return p->format ? gFX(p) : gFP(p); }
 
 float binaryInput::gFX(const realPrec* p) {
-    if (realWidth(p) == 8) {
+    unsigned long width = realWidth(p);
+    if (left() < width) {
+        exhaust();
+        return 0.0f;
+    }
+    if (width == 8) {
         double whole = gInt(4);
         double fraction = gUInt(4);
         return static_cast<float>(whole + fraction / 4294967296.0);
@@ -206,7 +211,7 @@ float binaryInput::gFP(const realPrec* p) {
     long bits = static_cast<long>(p->expPart) + p->fractPart;
     if (bits == 32) {
         if (left() < 4) {
-            aIndex = bIndex > aIndex ? bIndex : aIndex;
+            exhaust();
             return 0.0f;
         }
         unsigned long word = 0;
@@ -229,7 +234,7 @@ float binaryInput::gFP(const realPrec* p) {
     }
     if (bits == 64) {
         if (left() < 8) {
-            aIndex = bIndex > aIndex ? bIndex : aIndex;
+            exhaust();
             return 0.0f;
         }
         unsigned long long word = 0;
@@ -277,7 +282,8 @@ void binaryInput::getRealPrec(realPrec* p) {
     int exp = getInt(0);
     int fract = getInt(0);
     long long total = static_cast<long long>(exp) + fract;
-    bool valid = (total == 32 || total == 64) &&
+    // a width of no bits (or fewer) is no real precision, however the sum comes out
+    bool valid = exp > 0 && (total == 32 || total == 64) &&
                  ((form == 0 && (fract == 9 || fract == 23 || fract == 52)) ||
                   (form == 1 && (fract == 16 || fract == 32)));
     if (!valid) {

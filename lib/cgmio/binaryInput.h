@@ -71,6 +71,11 @@ class binaryInput : public cgmInput {
     int fetch(unsigned noBytes, unsigned long offset);
     // Parameter bytes not yet decoded.
     unsigned long left() const { return aIndex < bIndex ? bIndex - aIndex : 0; }
+    // A value that is cut off by the end of the data takes the rest with it,
+    // so that every later reader sees the end too.
+    void exhaust() {
+        if (aIndex < bIndex) aIndex = bIndex;
+    }
     // Bytes one real coordinate takes under p; 0 for a width the decoder
     // cannot read.
     static unsigned long realWidth(const realPrec* p);
