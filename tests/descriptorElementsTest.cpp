@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #ifdef PCTAVIN_HARNESS_DECODES
 
 using namespace harness;
@@ -18,6 +22,8 @@ struct elementCase {
     const char* written;
     const char* shown;
 };
+
+void PrintTo(const elementCase& inCase, std::ostream* outStream) { *outStream << inCase.what; }
 
 class elementReadWrite : public testing::TestWithParam<elementCase> {};
 
@@ -89,8 +95,23 @@ TEST_P(elementReadWrite, writesAndShowsWhatItRead) {
     EXPECT_TRUE(errors.reports.empty()) << c.what << "\n" << errors.messages();
 }
 
+// The case's description, as a test name.
+std::string caseName(const testing::TestParamInfo<elementCase>& inInfo) {
+    std::string name;
+    bool upper = false;
+    for (const char* c = inInfo.param.what; *c; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c))) {
+            upper = !name.empty();
+            continue;
+        }
+        name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        upper = false;
+    }
+    return name;
+}
+
 INSTANTIATE_TEST_SUITE_P(delimiterDescriptorControl, elementReadWrite,
-                         testing::ValuesIn(elementCases));
+                         testing::ValuesIn(elementCases), caseName);
 
 TEST(delimiterElements, beginPictureBodyMovesTheExtentToTheOrigin) {
     testContainer pic;
