@@ -14,16 +14,13 @@
 
 #include "cgm/baseCGM.h"
 #include "cgm/cgmContainer.h"
+#include "cgmio/binaryInput.h"
 #include "recordingOutput.h"
 #include "render/traceDisplay.h"
 #include "testSupport.h"
 #include "values/colour.h"
 #include "values/vdcPts.h"
 
-#if __has_include("cgmio/binaryInput.h")
-#include "cgmio/binaryInput.h"
-#define PCTAVIN_HARNESS_DECODES 1
-#endif
 
 #include <cstdint>
 #include <cstring>
@@ -205,8 +202,6 @@ inline std::string writtenBy(baseCGM* inElement) {
     return out.text;
 }
 
-#ifdef PCTAVIN_HARNESS_DECODES
-
 // The decoder and the element it read; elements may point into the
 // decoder, so both live together. The element goes first.
 struct decoded {
@@ -241,8 +236,6 @@ inline std::unique_ptr<decoded> decodeOne(const bytes& inBytes, testContainer& i
     if (d->gotCmd) d->element = d->input->doCmd(&inContainer, nullptr);
     return d;
 }
-
-#endif
 
 } // namespace harness
 
