@@ -123,8 +123,6 @@ TEST(metafile, defaultsChainKeepsOrderAndDropsOneOnRequest) {
     // a and c, and a's element, go with the metafile
 }
 
-#ifdef PCTAVIN_HARNESS_DECODES
-
 using namespace harness;
 
 namespace {
@@ -382,4 +380,3 @@ TEST(registrations, elementsReadInsideAPictureAreWithdrawnWhenItIsSetAside) {
     }
 }
 
-#endif

@@ -10,8 +10,6 @@
 #include <ostream>
 #include <string>
 
-#ifdef PCTAVIN_HARNESS_DECODES
-
 using namespace harness;
 
 namespace {
@@ -284,4 +282,3 @@ TEST(precisionElements, tiedToTheDecoderAndWithdrawnWhenDeleted) {
     EXPECT_EQ(in.myVdcType(), 0);
 }
 
-#endif
