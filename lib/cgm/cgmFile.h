@@ -1,0 +1,57 @@
+#ifndef PCTAVIN_CGM_CGMFILE_H
+#define PCTAVIN_CGM_CGMFILE_H
+
+#include "basicio/basicInput.h"
+
+class cgmInput;
+class cgmMetafile;
+
+// Turns an opened file into a metafile: looks at the first four bytes,
+// makes the decoder for the encoding they show, reads BEGIN METAFILE and
+// the metafile descriptor, builds the metafile and reads its first picture
+// in. The object exists afterwards even when reading failed; then
+// foundMetafile() is null or the metafile is incomplete.
+//
+// The decoder and this object read through the caller's handle, which
+// neither closes. The metafile belongs to this object and goes with it
+// (before the decoder its pictures read through), unless takeMetafile()
+// handed it over.
+class cgmFile : public basicInput {
+  public:
+    // What the first bytes of a file show, in the order they are tested.
+    enum encoding {
+        binaryEncoding,
+        LANLEncoding,
+        MilEncoding,
+        clearEncoding,
+        NCAREncoding,
+        unknownEncoding
+    };
+    static encoding detect(const unsigned char inHeader[4]);
+
+    cgmFile(const char* name, int handle);
+    ~cgmFile() override;
+
+    cgmMetafile* foundMetafile() const { return metafile; }
+    // Hands the metafile to the caller, who must delete it before this
+    // object (its pictures read through this object's decoder).
+    cgmMetafile* takeMetafile();
+    cgmInput* decoder() const { return inputHandler; }
+    encoding found() const { return myEncoding; }
+
+    // Reads the header and makes the decoder; used by the constructor.
+    cgmInput* getCgmInput();
+
+  private:
+    // The clear-text decoder's place; it answers none until that decoder exists.
+    cgmInput* newClearInput(int inOffset);
+    void readMetafile();
+
+    char* inputName;
+    int nameSize;
+    cgmInput* inputHandler;
+    cgmMetafile* metafile;
+    encoding myEncoding;
+};
+
+#endif
