@@ -288,6 +288,15 @@ int cgmPolygonSet::display(baseDisplay* inDisplay) {
     return 1;
 }
 
+// ---- generalized drawing primitive ----
+
+int cgmGDP::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    inOut->endCmd();
+    return 1;
+}
+
 // ---- cell array ----
 
 cgmCellArray::cgmCellArray(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,

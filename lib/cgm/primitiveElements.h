@@ -102,7 +102,12 @@ class cgmPolygonSet : public cgmGraphicalPrimitive {
 
 // GENERALIZED DRAWING PRIMITIVE: its parameters are not kept; it is
 // written back as its keyword alone and draws nothing.
-PCTAVIN_PLAIN_ELEMENT(cgmGDP, cgmGraphicalPrimitive)
+class cgmGDP : public cgmGraphicalPrimitive {
+    PCTAVIN_ELEMENT_STATICS(cgmGDP)
+    cgmGDP(cgmContainer* inOwner, cgmInput*, baseCGM* inPrev, baseCGM* inNext)
+        : cgmGraphicalPrimitive(inOwner, inPrev, inNext) {}
+    int cgmOut(cgmOutput* inOut) override;
+};
 
 // CELL ARRAY: the raster, read under the owner's colour selection mode,
 // colour value extent and colour table.
