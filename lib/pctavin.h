@@ -25,6 +25,7 @@
 #include "cgm/cgmDefaults.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
+#include "cgm/cgmFile.h"
 
 #include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
