@@ -380,3 +380,20 @@ TEST(registrations, elementsReadInsideAPictureAreWithdrawnWhenItIsSetAside) {
     }
 }
 
+TEST(registrations, defaultsReplacementInsideAPictureStaysWithItsElement) {
+    errorCapture errors;
+    const bytes defaults = cmd(1, 12, join({cmd(2, 3, i16({0})), cmd(3, 6, i16({0}))}));
+    openedFile f(join({beginMf, beginPic("p1"), defaults, body, endPic, endMf}));
+    cgmPicture* p1 = f.picture(0);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(p1->readIn(), 1);
+        EXPECT_EQ(f.mf->defaults(), nullptr);
+        EXPECT_EQ(f.mf->lineMode(), 0); // its elements belong to the metafile
+        EXPECT_EQ(written(p1), "startCmd BegPic\noutString \"p1\"\nendCmd\nstartCmd BegMFDefaults\n"
+                               "outDefaults 2\nendCmd\nstartCmd BegPicBody\nendCmd\n"
+                               "startCmd EndPic\nendCmd\n");
+        p1->setAside();
+        EXPECT_EQ(f.mf->lineMode(), 1);
+    }
+}
+

@@ -187,7 +187,12 @@ cgmMetafileDefaultsReplacement::cgmMetafileDefaultsReplacement(cgmContainer* inO
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), myDefaults(nullptr) {
     cgmMetafile* mf = mfOwner();
     myDefaults = cgmIn->getDefaults(mf);
-    if (mf) mf->addDefaults(myDefaults);
+    // Only a replacement of the metafile's own descriptor joins the chain
+    // that every picture applies. One met inside a picture stays with its
+    // element: joining would add a copy each time the picture is read, and
+    // the pictures' text attributes could keep pointing into it after the
+    // picture is set aside.
+    if (mf && inOwner == mf) mf->addDefaults(myDefaults);
 }
 
 cgmMetafileDefaultsReplacement::~cgmMetafileDefaultsReplacement() {

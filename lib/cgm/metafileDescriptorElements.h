@@ -105,9 +105,8 @@ PCTAVIN_PLAIN_ELEMENT(cgmFontList, cgmMetafileDescriptor)
 PCTAVIN_PLAIN_ELEMENT(cgmCharacterSetList, cgmMetafileDescriptor)
 
 // METAFILE DEFAULTS REPLACEMENT. The decoder reads the enclosed elements as
-// one cgmDefaults, which joins the metafile's chain. The replacement goes
-// when its element goes, so a replacement met inside a picture does not pile
-// up each time the picture is read again.
+// one cgmDefaults, which joins the metafile's chain when the element belongs
+// to the metafile itself. The replacement goes when its element goes.
 class cgmMetafileDefaultsReplacement : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmMetafileDefaultsReplacement)
     cgmMetafileDefaultsReplacement(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
