@@ -18,6 +18,8 @@
 
 #include "cgmio/cgmInput.h"
 #include "cgmio/binaryInput.h"
+#include "cgmio/NCARInput.h"
+#include "cgmio/offsetInputs.h"
 
 #include "cgm/baseCGM.h"
 #include "cgm/elements.h"
