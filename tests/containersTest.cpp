@@ -79,8 +79,8 @@ TEST(picture, withoutMetafileOrBeginPictureReportsAndStillAnswers) {
 TEST(picture, notInMemoryDisplaysOnlyItsBeginPicture) {
     errorCapture errors;
     cgmMetafile mf(nullptr, nullptr);
-    cgmPicture* pic = new cgmPicture(&mf, nullptr, new cgmBeginPicture(nullptr, "p1", 2, nullptr, nullptr),
-                                     nullptr, 10);
+    cgmPicture* pic = new cgmPicture(
+        &mf, nullptr, new cgmBeginPicture(nullptr, "p1", 2, nullptr, nullptr), nullptr, 10);
     EXPECT_EQ(mf.pictures(), pic);
     EXPECT_STREQ(pic->name(), "p1");
     EXPECT_EQ(pic->position(), 10);
@@ -93,9 +93,12 @@ TEST(picture, notInMemoryDisplaysOnlyItsBeginPicture) {
 
 TEST(picture, chainStaysLinkedWhenAPictureIsDeleted) {
     cgmMetafile mf(nullptr, nullptr);
-    cgmPicture* p1 = new cgmPicture(&mf, nullptr, new cgmBeginPicture(nullptr, nullptr, 0, nullptr, nullptr), nullptr, 1);
-    cgmPicture* p2 = new cgmPicture(&mf, nullptr, new cgmBeginPicture(nullptr, nullptr, 0, nullptr, nullptr), p1, 2);
-    cgmPicture* p3 = new cgmPicture(&mf, nullptr, new cgmBeginPicture(nullptr, nullptr, 0, nullptr, nullptr), p2, 3);
+    cgmPicture* p1 = new cgmPicture(
+        &mf, nullptr, new cgmBeginPicture(nullptr, nullptr, 0, nullptr, nullptr), nullptr, 1);
+    cgmPicture* p2 = new cgmPicture(
+        &mf, nullptr, new cgmBeginPicture(nullptr, nullptr, 0, nullptr, nullptr), p1, 2);
+    cgmPicture* p3 = new cgmPicture(
+        &mf, nullptr, new cgmBeginPicture(nullptr, nullptr, 0, nullptr, nullptr), p2, 3);
     EXPECT_STREQ(p2->name(), "");
     delete p2;
     EXPECT_EQ(p1->next, p3);
@@ -155,7 +158,8 @@ struct openedFile {
     }
     cgmPicture* picture(int inK) const {
         cgmPicture* p = mf ? mf->pictures() : nullptr;
-        while (p && inK-- > 0) p = p->next;
+        while (p && inK-- > 0)
+            p = p->next;
         return p;
     }
     byteFile file;
@@ -171,15 +175,15 @@ std::string written(cgmPicture* inPicture) {
 
 std::vector<std::string> keywords(baseCGM* inList) {
     std::vector<std::string> names;
-    for (baseCGM* e = inList; e; e = e->next) names.push_back(e->cgmName());
+    for (baseCGM* e = inList; e; e = e->next)
+        names.push_back(e->cgmName());
     return names;
 }
 
 // everything up to and including picture 2's BEGIN PICTURE
-const bytes upToPicture2 =
-    join({beginMf, cmd(1, 1, i16({2})), cmd(1, 2, str("three")), beginPic("p1"),
-          cmd(2, 6, i16({100, 200, 500, 800})), body, line({100, 200, 500, 800}), endPic,
-          beginPic("p2")});
+const bytes upToPicture2 = join({beginMf, cmd(1, 1, i16({2})), cmd(1, 2, str("three")),
+                                 beginPic("p1"), cmd(2, 6, i16({100, 200, 500, 800})), body,
+                                 line({100, 200, 500, 800}), endPic, beginPic("p2")});
 const bytes threePictures =
     join({upToPicture2, body, line({1, 2, 3, 4}), endPic, beginPic("p3"), body, endPic, endMf});
 
@@ -290,7 +294,8 @@ TEST(pictureDisplay, defaultsReplacementIsAppliedAtEachPicture) {
     EXPECT_EQ(p1->lineMode(), 0);
     traceDisplay d;
     p1->display(&d);
-    EXPECT_EQ(d.trace(), "newPic\nstartPic\nclip 0\nnewPicBody 32767 32767 0 0\nclearScreen\nendPic\n");
+    EXPECT_EQ(d.trace(),
+              "newPic\nstartPic\nclip 0\nnewPicBody 32767 32767 0 0\nclearScreen\nendPic\n");
 
     recordingOutput out;
     f.mf->cgmOut(&out);
@@ -311,15 +316,19 @@ TEST(containerQueries, pictureFallsBackOnTheMetafileAndItsDefaults) {
     const queryCase cases[] = {
         {"nothing anywhere", {}, {}, 1, "0,0 32767,32767"},
         {"real VDC, no extent", realVdc, {}, 1, "0,0 1,1"},
-        {"metafile defaults", cmd(1, 12, join({cmd(2, 3, i16({0})), cmd(2, 6, i16({-5, -5, 5, 5}))})),
-         {}, 0, "-5,-5 5,5"},
+        {"metafile defaults",
+         cmd(1, 12, join({cmd(2, 3, i16({0})), cmd(2, 6, i16({-5, -5, 5, 5}))})),
+         {},
+         0,
+         "-5,-5 5,5"},
         {"picture's own over defaults",
          cmd(1, 12, join({cmd(2, 3, i16({0})), cmd(2, 6, i16({-5, -5, 5, 5}))})),
          join({cmd(2, 3, i16({1})), cmd(2, 6, i16({0, 0, 1, 1})), cmd(2, 6, i16({0, 0, 2, 2}))}), 1,
          "0,0 2,2"},
     };
     for (const queryCase& c : cases) {
-        openedFile f(join({beginMf, c.descriptor, beginPic("p"), c.pictureDescriptor, body, endPic, endMf}));
+        openedFile f(
+            join({beginMf, c.descriptor, beginPic("p"), c.pictureDescriptor, body, endPic, endMf}));
         cgmPicture* p = f.picture(0);
         ASSERT_NE(p, nullptr) << c.what;
         ASSERT_EQ(p->readIn(), 1) << c.what;
@@ -348,7 +357,8 @@ TEST(conversion, writesOnlyTheWantedPicturesAndSetsAllAside) {
                           "endCmd\nstartCmd MFDesc\noutString \"three\"\nendCmd\n"
                           "startCmd BegPic\noutString \"p2\"\nendCmd\nstartCmd BegPicBody\nendCmd\n"
                           "startCmd Line\noutVdcPts 1,2 3,4\nendCmd\nstartCmd EndPic\nendCmd\n");
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(f.picture(k)->contents, nullptr) << k;
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(f.picture(k)->contents, nullptr) << k;
 }
 
 TEST(registrations, elementsReadInsideAPictureAreWithdrawnWhenItIsSetAside) {
@@ -396,4 +406,3 @@ TEST(registrations, defaultsReplacementInsideAPictureStaysWithItsElement) {
         EXPECT_EQ(f.mf->lineMode(), 1);
     }
 }
-

@@ -42,8 +42,8 @@ const elementCase elementCases[] = {
     {"metafile description", cmd(1, 2, str("made by hand")),
      "startCmd MFDesc\noutString \"made by hand\"\nendCmd\n", ""},
     {"vdc type real", cmd(1, 3, i16({1})), "startCmd VDCType\noutType REAL\nendCmd\n", ""},
-    {"maximum colour index", cmd(1, 9, u8({200})),
-     "startCmd MaxColrIndex\noutInt 200\nendCmd\n", ""},
+    {"maximum colour index", cmd(1, 9, u8({200})), "startCmd MaxColrIndex\noutInt 200\nendCmd\n",
+     ""},
     {"colour value extent, black first", cmd(1, 10, u8({0, 0, 0, 250, 251, 252})),
      "startCmd ColrValueExt\noutDColr 0 0 0\noutDColr 250 251 252\nendCmd\n", ""},
     {"element list, keyword only", cmd(1, 11, i16({1, -1, 1})), "startCmd MFElemList\nendCmd\n",
@@ -281,4 +281,3 @@ TEST(precisionElements, tiedToTheDecoderAndWithdrawnWhenDeleted) {
     EXPECT_EQ(in.vdcRealPrec()->format, 1);
     EXPECT_EQ(in.myVdcType(), 0);
 }
-

@@ -99,16 +99,19 @@ int cgmMetafile::removeDefaults(cgmDefaults* inDefaults) {
 }
 
 void cgmMetafile::displayDefaults(baseDisplay* inDisplay) const {
-    for (cgmDefaults* d = myDefaults; d; d = d->next()) d->display(inDisplay);
+    for (cgmDefaults* d = myDefaults; d; d = d->next())
+        d->display(inDisplay);
 }
 
 int cgmMetafile::display(baseDisplay* inDisplay) {
-    for (baseCGM* e = contents; e; e = e->next) e->display(inDisplay);
+    for (baseCGM* e = contents; e; e = e->next)
+        e->display(inDisplay);
     return 1;
 }
 
 int cgmMetafile::cgmOut(cgmOutput* inOut) {
-    for (baseCGM* e = contents; e; e = e->next) e->cgmOut(inOut);
+    for (baseCGM* e = contents; e; e = e->next)
+        e->cgmOut(inOut);
     for (cgmPicture* p = firstPic; p; p = p->next) {
         if (p->want()) {
             p->readIn();
@@ -168,8 +171,8 @@ void cgmMetafile::forgetDescriptor(const baseCGM* inElement) {
         descriptionCmd = static_cast<cgmMetafileDescription*>(
             lastDescriptor(contents, cgmMetafileDescription::myElement, inElement));
     if (e == static_cast<const void*>(vdcTypeCmd))
-        vdcTypeCmd = static_cast<cgmVdcType*>(
-            lastDescriptor(contents, cgmVdcType::myElement, inElement));
+        vdcTypeCmd =
+            static_cast<cgmVdcType*>(lastDescriptor(contents, cgmVdcType::myElement, inElement));
     if (e == static_cast<const void*>(maxColrIndexCmd))
         maxColrIndexCmd = static_cast<cgmMaxColrIndex*>(
             lastDescriptor(contents, cgmMaxColrIndex::myElement, inElement));

@@ -26,8 +26,10 @@ bool isDelimiter(const baseCGM* inElement, int inId) {
 
 // Takes inElement out of its list, so that it stands alone.
 void detach(baseCGM* inElement) {
-    if (inElement->prev && inElement->prev->next == inElement) inElement->prev->next = inElement->next;
-    if (inElement->next && inElement->next->prev == inElement) inElement->next->prev = inElement->prev;
+    if (inElement->prev && inElement->prev->next == inElement)
+        inElement->prev->next = inElement->next;
+    if (inElement->next && inElement->next->prev == inElement)
+        inElement->next->prev = inElement->prev;
     inElement->prev = nullptr;
     inElement->next = nullptr;
 }
@@ -175,7 +177,8 @@ int cgmPicture::display(baseDisplay* inDisplay) {
          e = e->next)
         e->display(inDisplay);
     if (tInfo.height() == 0.0f) tInfo.setHeight(0.01f * vdcExtent()->height());
-    for (; e && !isDelimiter(e, cgmEndPicture::myElement); e = e->next) e->display(inDisplay);
+    for (; e && !isDelimiter(e, cgmEndPicture::myElement); e = e->next)
+        e->display(inDisplay);
     if (e) e->display(inDisplay);
     return 1;
 }

@@ -50,8 +50,7 @@ void cgmBeginMetafile::setOwner(cgmMetafile* inOwner) { owner = inOwner; }
 
 // ---- END METAFILE ----
 
-cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner, cgmInput*, baseCGM* inPrev,
-                               baseCGM* inNext)
+cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner, cgmInput*, baseCGM* inPrev, baseCGM* inNext)
     : cgmDelimiter(inOwner, inPrev, inNext) {}
 
 cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner) : cgmDelimiter(inOwner, nullptr, nullptr) {}

@@ -51,8 +51,7 @@ int cgmMetafileVersion::cgmOut(cgmOutput* inOut) {
 
 cgmMetafileDescription::cgmMetafileDescription(cgmContainer* inOwner, cgmInput* cgmIn,
                                                baseCGM* inPrev, baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext), mfDescription(nullptr),
-      mfDescriptionSize(0) {
+    : cgmMetafileDescriptor(inOwner, inPrev, inNext), mfDescription(nullptr), mfDescriptionSize(0) {
     mfDescription = cgmIn->getString(mfDescriptionSize);
     if (!mfDescription || mfDescriptionSize < 0) mfDescriptionSize = 0;
     if (cgmMetafile* mf = mfOwner()) mf->descriptionCmd = this;
@@ -112,8 +111,7 @@ int cgmRealPrec::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-cgmIndexPrec::cgmIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                           baseCGM* inNext)
+cgmIndexPrec::cgmIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), thisPrec(-32768, 16384, 2) {
     cgmIn->getIntPrec(&thisPrec);
 }

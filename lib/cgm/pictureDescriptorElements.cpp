@@ -94,8 +94,7 @@ int cgmEdgeWidthMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, t
 
 // ---- VDC EXTENT ----
 
-cgmVdcExtent::cgmVdcExtent(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                           baseCGM* inNext)
+cgmVdcExtent::cgmVdcExtent(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
     : cgmPictureDescriptor(inOwner, inPrev, inNext), myPts(nullptr) {
     myPts = cgmIn->getVdcPts(2);
     if (inOwner && myPts && myPts->no() >= 2) inOwner->vdcExtentCmd = this;
