@@ -110,7 +110,7 @@ TEST(basicInput, theReplacementSourceGivesWhatIsLeftAndCountsIt) {
     EXPECT_EQ(in.getBytes(2, got), 2);
     EXPECT_EQ(in.getBytes(2, got + 2), 1); // only one left
     EXPECT_EQ(in.getBytes(2, got), 0);     // nothing left
-    EXPECT_EQ(std::memcmp(got, "c", 1), 0);
+    EXPECT_EQ(std::memcmp(got, "abc", 3), 0);
     EXPECT_EQ(in.pos(), 0); // the file did not move
     in.tempBuffer = nullptr;
 }

@@ -15,6 +15,7 @@ baseCGM::~baseCGM() {
 }
 
 int baseCGM::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->endCmd();
     return 1;

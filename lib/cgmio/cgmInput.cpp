@@ -146,7 +146,7 @@ colrTable* cgmInput::getColrTable(const colrValueExtent* inExtent) {
     int start = getCI(0);
     int n = getNoDColrs();
     if (n < 0) n = 0;
-    if (start < 0) start = 0;
+    // an index beyond the int range stays beyond it, so the merge drops it
     colrTable* table = new colrTable(static_cast<unsigned>(n), inExtent, static_cast<unsigned>(start));
     dColr scratch;
     for (int i = 0; i < n; ++i) {
