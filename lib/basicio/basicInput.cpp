@@ -31,7 +31,10 @@ int basicInput::getBytes(unsigned noBytes, unsigned char* location) {
 }
 
 int basicInput::getOffBytes(unsigned noBytes, unsigned long offset) {
-    if (!buffer) return getBytes(noBytes, nullptr);
+    if (!buffer) {
+        myError("Memory Allocation Problem", nullptr, 1);
+        return 0;
+    }
     // never write past the command buffer, whatever a caller asks for
     while (offset + noBytes > bufferSize)
         if (!doubleBuffer(static_cast<long>(offset))) return 0;
