@@ -104,12 +104,14 @@ void cgmMetafile::displayDefaults(baseDisplay* inDisplay) const {
 }
 
 int cgmMetafile::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
     for (baseCGM* e = contents; e; e = e->next)
         e->display(inDisplay);
     return 1;
 }
 
 int cgmMetafile::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     for (baseCGM* e = contents; e; e = e->next)
         e->cgmOut(inOut);
     for (cgmPicture* p = firstPic; p; p = p->next) {

@@ -184,6 +184,7 @@ int cgmPicture::display(baseDisplay* inDisplay) {
 }
 
 int cgmPicture::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     if (myBeginPicture) myBeginPicture->cgmOut(inOut);
     for (baseCGM* e = contents; e; e = e->next)
         if (!e->cgmOut(inOut)) return 0;

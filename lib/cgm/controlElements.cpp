@@ -24,6 +24,7 @@ cgmVdcInteger::~cgmVdcInteger() {
 }
 
 int cgmVdcInteger::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outIntPrec(&thisPrec);
     inOut->endCmd();
@@ -40,6 +41,7 @@ cgmVdcReal::~cgmVdcReal() {
 }
 
 int cgmVdcReal::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outRealPrec(&thisPrec);
     inOut->endCmd();
@@ -60,6 +62,7 @@ cgmAuxColr::cgmAuxColr(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, 
 cgmAuxColr::~cgmAuxColr() { delete myColr; }
 
 int cgmAuxColr::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outColr(myColr);
     inOut->endCmd();
@@ -75,6 +78,7 @@ cgmTransparency::cgmTransparency(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM
 }
 
 int cgmTransparency::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outType(typeList, myType);
     inOut->endCmd();
@@ -82,6 +86,7 @@ int cgmTransparency::cgmOut(cgmOutput* inOut) {
 }
 
 int cgmTransparency::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
     inDisplay->transparency(myType);
     return 1;
 }
@@ -96,6 +101,7 @@ cgmClipRect::cgmClipRect(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev
 cgmClipRect::~cgmClipRect() { delete myPts; }
 
 int cgmClipRect::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outVdcPts(myPts);
     inOut->endCmd();
@@ -103,6 +109,7 @@ int cgmClipRect::cgmOut(cgmOutput* inOut) {
 }
 
 int cgmClipRect::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
     inDisplay->clipRect(myPts);
     return 1;
 }
@@ -115,6 +122,7 @@ cgmClip::cgmClip(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCG
 }
 
 int cgmClip::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outType(typeList, myType);
     inOut->endCmd();
@@ -122,6 +130,7 @@ int cgmClip::cgmOut(cgmOutput* inOut) {
 }
 
 int cgmClip::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
     inDisplay->clip(myType);
     return 1;
 }

@@ -34,6 +34,7 @@ cgmBeginMetafile::cgmBeginMetafile(cgmContainer* inOwner, cgmInput* cgmIn, baseC
 cgmBeginMetafile::~cgmBeginMetafile() { delete[] mfName; }
 
 int cgmBeginMetafile::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outString(mfNameSize ? mfName : "");
     inOut->endCmd();
@@ -41,6 +42,7 @@ int cgmBeginMetafile::cgmOut(cgmOutput* inOut) {
 }
 
 int cgmBeginMetafile::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
     inDisplay->newMF();
     if (inDisplay->fileDefaults()) applyDefaults(mfOwner(), inDisplay);
     return 1;
@@ -56,12 +58,14 @@ cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner, cgmInput*, baseCGM* inPrev
 cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner) : cgmDelimiter(inOwner, nullptr, nullptr) {}
 
 int cgmEndMetafile::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     int started = inOut->startCmd(this);
     int ended = inOut->endCmd();
     return started && ended ? 1 : 0;
 }
 
 int cgmEndMetafile::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
     inDisplay->endMF();
     return 1;
 }
@@ -87,6 +91,7 @@ cgmBeginPicture::cgmBeginPicture(cgmContainer* inOwner, const char* inName, int 
 cgmBeginPicture::~cgmBeginPicture() { delete[] picName; }
 
 int cgmBeginPicture::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outString(picNameSize ? picName : "");
     inOut->endCmd();
@@ -94,6 +99,7 @@ int cgmBeginPicture::cgmOut(cgmOutput* inOut) {
 }
 
 int cgmBeginPicture::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
     inDisplay->newPic();
     inDisplay->startPic();
     if (inDisplay->picDefaults()) applyDefaults(mfOwner(), inDisplay);
@@ -103,6 +109,7 @@ int cgmBeginPicture::display(baseDisplay* inDisplay) {
 // ---- BEGIN PICTURE BODY, END PICTURE ----
 
 int cgmBeginPictureBody::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
     static const vdcPts defaultExtent(0, 0, 32767, 32767);
     const vdcPts* e = owner ? owner->vdcExtent() : nullptr;
     if (!e) e = &defaultExtent;
@@ -113,6 +120,7 @@ int cgmBeginPictureBody::display(baseDisplay* inDisplay) {
 }
 
 int cgmEndPicture::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
     inDisplay->endPic();
     return 1;
 }

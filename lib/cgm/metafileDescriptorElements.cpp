@@ -17,6 +17,7 @@ void withdrawFrom(cgmContainer* inOwner, const baseCGM* inElement) {
 }
 
 int writePrec(cgmOutput* inOut, baseCGM* inElement, intPrec* inPrec) {
+    if (!inOut) return 0;
     inOut->startCmd(inElement);
     inOut->outIntPrec(inPrec);
     inOut->endCmd();
@@ -24,6 +25,7 @@ int writePrec(cgmOutput* inOut, baseCGM* inElement, intPrec* inPrec) {
 }
 
 int writePrec(cgmOutput* inOut, baseCGM* inElement, uIntPrec* inPrec) {
+    if (!inOut) return 0;
     inOut->startCmd(inElement);
     inOut->outIntPrec(inPrec);
     inOut->endCmd();
@@ -43,6 +45,7 @@ cgmMetafileVersion::cgmMetafileVersion(cgmContainer* inOwner, cgmInput* cgmIn, b
 cgmMetafileVersion::~cgmMetafileVersion() { withdrawFrom(owner, this); }
 
 int cgmMetafileVersion::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outInt(versionNumber, 0);
     inOut->endCmd();
@@ -64,6 +67,7 @@ cgmMetafileDescription::~cgmMetafileDescription() {
 }
 
 int cgmMetafileDescription::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outString(mfDescriptionSize ? mfDescription : "");
     inOut->endCmd();
@@ -81,6 +85,7 @@ cgmVdcType::cgmVdcType(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, 
 cgmVdcType::~cgmVdcType() { withdrawFrom(owner, this); }
 
 int cgmVdcType::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outType(typeList, myType);
     inOut->endCmd();
@@ -105,6 +110,7 @@ cgmRealPrec::cgmRealPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev
 cgmRealPrec::~cgmRealPrec() { withdrawFrom(owner, this); }
 
 int cgmRealPrec::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outRealPrec(&thisPrec);
     inOut->endCmd();
@@ -151,6 +157,7 @@ cgmMaxColrIndex::cgmMaxColrIndex(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM
 cgmMaxColrIndex::~cgmMaxColrIndex() { withdrawFrom(owner, this); }
 
 int cgmMaxColrIndex::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outInt(maxIndexValue, 0);
     inOut->endCmd();
@@ -170,6 +177,7 @@ cgmColrValueExtent::cgmColrValueExtent(cgmContainer* inOwner, cgmInput* cgmIn, b
 cgmColrValueExtent::~cgmColrValueExtent() { withdrawFrom(owner, this); }
 
 int cgmColrValueExtent::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outDColr(myExtent.black);
     inOut->outDColr(myExtent.white);
@@ -200,6 +208,7 @@ cgmMetafileDefaultsReplacement::~cgmMetafileDefaultsReplacement() {
 }
 
 int cgmMetafileDefaultsReplacement::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outDefaults(myDefaults);
     inOut->endCmd();
@@ -215,6 +224,7 @@ cgmCharacterCodingAnnouncer::cgmCharacterCodingAnnouncer(cgmContainer* inOwner, 
 }
 
 int cgmCharacterCodingAnnouncer::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outType(typeList, announcer);
     inOut->endCmd();

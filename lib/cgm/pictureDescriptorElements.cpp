@@ -13,6 +13,7 @@ const char* cgmWidthModeWords::typeList[] = {"ABSTRACT", "SCALED"};
 
 namespace {
 int writeMode(cgmOutput* inOut, baseCGM* inElement, const char** inList, int inMode) {
+    if (!inOut) return 0;
     inOut->startCmd(inElement);
     inOut->outType(inList, inMode);
     inOut->endCmd();
@@ -38,6 +39,7 @@ cgmScalingMode::cgmScalingMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* 
 cgmScalingMode::~cgmScalingMode() { withdrawFrom(owner, this); }
 
 int cgmScalingMode::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outType(typeList, mode);
     if (mode) inOut->outReal(factor);
@@ -106,6 +108,7 @@ cgmVdcExtent::~cgmVdcExtent() {
 }
 
 int cgmVdcExtent::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outVdcPts(myPts);
     inOut->endCmd();
@@ -121,6 +124,7 @@ cgmBackgroundColr::cgmBackgroundColr(cgmContainer* inOwner, cgmInput* cgmIn, bas
 }
 
 int cgmBackgroundColr::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outDColr(background);
     inOut->endCmd();
@@ -128,6 +132,7 @@ int cgmBackgroundColr::cgmOut(cgmOutput* inOut) {
 }
 
 int cgmBackgroundColr::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
     const colrValueExtent* extent = owner ? owner->colrExtent() : nullptr;
     colrTable* table = owner ? owner->colrs() : nullptr;
     inDisplay->backColr(genColr(background, extent, table));
