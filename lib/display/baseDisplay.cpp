@@ -238,14 +238,3 @@ int baseDisplay::rectangle(const vdcPts* inPts) {
     delete corners;
     return result;
 }
-
-// The curve, marker and stroke-text reductions are built with the curve
-// geometry; until then these primitives draw nothing and report success,
-// so a picture containing them still draws everything else.
-int baseDisplay::circle(const vdcPts*, const vdc*, int) { return 1; }
-int baseDisplay::arc3Pt(const vdcPts*, int) { return 1; }
-int baseDisplay::arcCtr(const vdcPts*, vdc*, int) { return 1; }
-int baseDisplay::ellipse(const vdcPts*) { return 1; }
-int baseDisplay::ellipArc(const vdcPts*, int) { return 1; }
-int baseDisplay::polymarker(const vdcPts*) { return 1; }
-int baseDisplay::text(const genText*) { return 1; }
