@@ -46,7 +46,9 @@ bytes text(const std::string& s) {
     return out;
 }
 
-bytes int16(int v) { return {static_cast<unsigned char>((v >> 8) & 0xFF), static_cast<unsigned char>(v & 0xFF)}; }
+bytes int16(int v) {
+    return {static_cast<unsigned char>((v >> 8) & 0xFF), static_cast<unsigned char>(v & 0xFF)};
+}
 
 bytes operator+(bytes a, const bytes& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -92,9 +94,9 @@ struct openedFile {
                 if (metafile->firstPic) {
                     delete element;
                 } else {
-                    metafile->firstPic = new cgmPicture(metafile.get(), input.get(),
-                                                        static_cast<cgmBeginPicture*>(element),
-                                                        nullptr, 0);
+                    metafile->firstPic =
+                        new cgmPicture(metafile.get(), input.get(),
+                                       static_cast<cgmBeginPicture*>(element), nullptr, 0);
                 }
                 break;
             }
@@ -108,13 +110,15 @@ struct openedFile {
 
     std::vector<cgmPicture*> pictures() const {
         std::vector<cgmPicture*> all;
-        for (cgmPicture* p = metafile ? metafile->firstPic : nullptr; p && all.size() < 1000; p = p->next)
+        for (cgmPicture* p = metafile ? metafile->firstPic : nullptr; p && all.size() < 1000;
+             p = p->next)
             all.push_back(p);
         return all;
     }
     std::vector<std::string> names() const {
         std::vector<std::string> all;
-        for (cgmPicture* p : pictures()) all.push_back(p->name() ? p->name() : "(none)");
+        for (cgmPicture* p : pictures())
+            all.push_back(p->name() ? p->name() : "(none)");
         return all;
     }
 
@@ -156,8 +160,8 @@ bytes indexedFile(const bytes& block, const bytes& second = {}) {
 
 TEST(EscapeElement, KeepsIdAndDataAndWritesNothing) {
     errorCapture errors;
-    openedFile opened(beginMetafile("m") + escape(5, "2 100 5 Pic-1 400 5 Pic-2 0") + beginPicture("p") +
-                      endPicture() + endMetafile());
+    openedFile opened(beginMetafile("m") + escape(5, "2 100 5 Pic-1 400 5 Pic-2 0") +
+                      beginPicture("p") + endPicture() + endMetafile());
     ASSERT_TRUE(opened.metafile);
     baseCGM* element = opened.metafile->contents->next;
     ASSERT_NE(element, nullptr);
@@ -176,16 +180,18 @@ TEST(EscapeElement, KeepsIdAndDataAndWritesNothing) {
 }
 
 TEST(EscapeElement, HaveNumberTakesSignsAndDigitsOnly) {
-    for (char c : std::string("+-0123456789")) EXPECT_EQ(cgmEscapeElement::haveNumber(c), 1) << c;
-    for (char c : std::string(" x.e\t/:")) EXPECT_EQ(cgmEscapeElement::haveNumber(c), 0) << c;
+    for (char c : std::string("+-0123456789"))
+        EXPECT_EQ(cgmEscapeElement::haveNumber(c), 1) << c;
+    for (char c : std::string(" x.e\t/:"))
+        EXPECT_EQ(cgmEscapeElement::haveNumber(c), 0) << c;
 }
 
 TEST(ExternalElements, AreAcceptedAnywhereAndWriteTheirBareName) {
     errorCapture errors;
     bytes params = text("ignored") + int16(7);
-    openedFile opened(beginMetafile("m") + command(7, 1, params) + command(7, 2, int16(3) + params) +
-                      beginPicture("p") + command(7, 1, params) + beginPictureBody() +
-                      command(7, 2, params) + endPicture() + endMetafile());
+    openedFile opened(beginMetafile("m") + command(7, 1, params) +
+                      command(7, 2, int16(3) + params) + beginPicture("p") + command(7, 1, params) +
+                      beginPictureBody() + command(7, 2, params) + endPicture() + endMetafile());
     ASSERT_TRUE(opened.metafile);
     baseCGM* message = opened.metafile->contents->next;
     ASSERT_NE(message, nullptr);
@@ -201,7 +207,8 @@ TEST(ExternalElements, AreAcceptedAnywhereAndWriteTheirBareName) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->readIn(), 1);
     int externals = 0;
-    for (baseCGM* e = picture->contents; e; e = e->next) externals += e->cgmClass() == 7;
+    for (baseCGM* e = picture->contents; e; e = e->next)
+        externals += e->cgmClass() == 7;
     EXPECT_EQ(externals, 2);
     EXPECT_TRUE(errors.reports.empty()) << errors.messages();
 }
@@ -266,38 +273,97 @@ TEST(PictureIndex, FaultyBlocksReportAndStop) {
     const std::vector<badBlock> cases = {
         {"empty text", escape(-64, ""), {}, "couldn't read noPages", "", {}},
         {"no number", escape(-64, "pages"), {}, "couldn't read noPages", "", {}},
-        {"negative count", escape(-64, "-1 0"), {}, "index block page count does not fit its data",
-         "-1 pages", {}},
-        {"count beyond the data", escape(-64, "2000000000 100 5 Pic-1 0"), {},
-         "index block page count does not fit its data", "2000000000 pages", {}},
+        {"negative count",
+         escape(-64, "-1 0"),
+         {},
+         "index block page count does not fit its data",
+         "-1 pages",
+         {}},
+        {"count beyond the data",
+         escape(-64, "2000000000 100 5 Pic-1 0"),
+         {},
+         "index block page count does not fit its data",
+         "2000000000 pages",
+         {}},
         {"no address", escape(-64, "1 x 5 Pic-1 0"), {}, "couldn't get byte address", "", {}},
-        {"address beyond 32 bits", escape(-64, "1 99999999999 5 Pic-1 0"), {},
-         "couldn't get byte address", "", {}},
+        {"address beyond 32 bits",
+         escape(-64, "1 99999999999 5 Pic-1 0"),
+         {},
+         "couldn't get byte address",
+         "",
+         {}},
         {"no name length", escape(-64, "1 100 Pic-1 0"), {}, "couldn't get string length", "", {}},
-        {"name past the data", escape(-64, "1 100 50 Pic-1 0"), {},
-         "picture name runs past the index block", "50 characters", {}},
-        {"negative name length", escape(-64, "1 100 -3 Pic-1 0"), {},
-         "picture name runs past the index block", "-3 characters", {}},
-        {"picture in its own block", escape(-64, "1 0 5 Pic-1 0"), {},
-         "index entry points into its own index block", "offset 1000", {}},
-        {"picture before the metafile", escape(-64, "1 -2000 5 Pic-1 0"), {},
-         "index entry points outside the metafile", "offset -1000", {}},
-        {"second picture past the end", escape(-64, "2 100 5 Pic-1 90000 5 Pic-2 0"), {},
-         "index entry points past the end of the data", "offset 91000", {"Pic-1"}},
-        {"no next pointer", escape(-64, "1 100 5 Pic-1"), {},
-         "couldn't read pointer to next index block", "", {"Pic-1"}},
-        {"next pointer past the end", escape(-64, "1 100 5 Pic-1 90000"), {},
-         "couldn't get next index block", "", {"Pic-1"}},
-        {"next pointer before the metafile", escape(-64, "1 100 5 Pic-1 -5000"), {},
-         "next index block outside the metafile", "offset -4000", {"Pic-1"}},
-        {"next block not an escape", escape(-64, "1 100 5 Pic-1 50"), polyline(),
-         "next index block not in an escape element", "Line", {"Pic-1"}},
-        {"next block not in the catalogue", escape(-64, "1 100 5 Pic-1 50"), command(4, 30, int16(1)),
-         "couldn't parse next index block", "", {"Pic-1"}},
-        {"next block with another id", escape(-64, "1 100 5 Pic-1 50"), escape(12, "1 350 5 Pic-2 0"),
-         "index block escape element has wrong id", "", {"Pic-1"}},
-        {"blocks that point at each other", escape(-64, "1 100 5 Pic-1 50"),
-         escape(-64, "1 350 5 Pic-2 -50"), "next index block already read", "offset 1000",
+        {"name past the data",
+         escape(-64, "1 100 50 Pic-1 0"),
+         {},
+         "picture name runs past the index block",
+         "50 characters",
+         {}},
+        {"negative name length",
+         escape(-64, "1 100 -3 Pic-1 0"),
+         {},
+         "picture name runs past the index block",
+         "-3 characters",
+         {}},
+        {"picture in its own block",
+         escape(-64, "1 0 5 Pic-1 0"),
+         {},
+         "index entry points into its own index block",
+         "offset 1000",
+         {}},
+        {"picture before the metafile",
+         escape(-64, "1 -2000 5 Pic-1 0"),
+         {},
+         "index entry points outside the metafile",
+         "offset -1000",
+         {}},
+        {"second picture past the end",
+         escape(-64, "2 100 5 Pic-1 90000 5 Pic-2 0"),
+         {},
+         "index entry points past the end of the data",
+         "offset 91000",
+         {"Pic-1"}},
+        {"no next pointer",
+         escape(-64, "1 100 5 Pic-1"),
+         {},
+         "couldn't read pointer to next index block",
+         "",
+         {"Pic-1"}},
+        {"next pointer past the end",
+         escape(-64, "1 100 5 Pic-1 90000"),
+         {},
+         "couldn't get next index block",
+         "",
+         {"Pic-1"}},
+        {"next pointer before the metafile",
+         escape(-64, "1 100 5 Pic-1 -5000"),
+         {},
+         "next index block outside the metafile",
+         "offset -4000",
+         {"Pic-1"}},
+        {"next block not an escape",
+         escape(-64, "1 100 5 Pic-1 50"),
+         polyline(),
+         "next index block not in an escape element",
+         "Line",
+         {"Pic-1"}},
+        {"next block not in the catalogue",
+         escape(-64, "1 100 5 Pic-1 50"),
+         command(4, 30, int16(1)),
+         "couldn't parse next index block",
+         "",
+         {"Pic-1"}},
+        {"next block with another id",
+         escape(-64, "1 100 5 Pic-1 50"),
+         escape(12, "1 350 5 Pic-2 0"),
+         "index block escape element has wrong id",
+         "",
+         {"Pic-1"}},
+        {"blocks that point at each other",
+         escape(-64, "1 100 5 Pic-1 50"),
+         escape(-64, "1 350 5 Pic-2 -50"),
+         "next index block already read",
+         "offset 1000",
          {"Pic-1", "Pic-2"}},
     };
     for (const badBlock& c : cases) {
@@ -370,9 +436,10 @@ TEST(PictureScan, FindsEveryPictureOfTheSample) {
 }
 
 bytes threePictures() {
-    return beginMetafile("three") + command(1, 1, int16(1)) + beginPicture("one") + beginPictureBody() +
-           polyline() + endPicture() + beginPicture("two") + beginPictureBody() + polyline() +
-           endPicture() + beginPicture("three") + beginPictureBody() + endPicture() + endMetafile();
+    return beginMetafile("three") + command(1, 1, int16(1)) + beginPicture("one") +
+           beginPictureBody() + polyline() + endPicture() + beginPicture("two") +
+           beginPictureBody() + polyline() + endPicture() + beginPicture("three") +
+           beginPictureBody() + endPicture() + endMetafile();
 }
 
 TEST(PictureScan, KeepsKnownPicturesAndAddsTheMissingOnes) {
@@ -406,8 +473,8 @@ TEST(PictureScan, KeepsKnownPicturesAndAddsTheMissingOnes) {
 TEST(PictureScan, StopsAtEndMetafile) {
     errorCapture errors;
     // a second metafile after END METAFILE is not part of this one
-    openedFile opened(threePictures() + beginMetafile("next") + beginPicture("four") + endPicture() +
-                      endMetafile());
+    openedFile opened(threePictures() + beginMetafile("next") + beginPicture("four") +
+                      endPicture() + endMetafile());
     ASSERT_TRUE(opened.metafile);
     opened.metafile->makeIndex();
     EXPECT_EQ(opened.names(), (std::vector<std::string>{"one", "two", "three"}));
@@ -426,7 +493,8 @@ TEST(PictureScan, EndsOnEveryTruncationAndOnGarbage) {
     }
     // bytes that do not frame into commands after the first picture
     bytes garbage = beginMetafile("g") + beginPicture("one") + endPicture();
-    for (int i = 0; i < 300; ++i) garbage.push_back(static_cast<unsigned char>(i * 37 + 11));
+    for (int i = 0; i < 300; ++i)
+        garbage.push_back(static_cast<unsigned char>(i * 37 + 11));
     errorCapture errors;
     openedFile opened(garbage);
     ASSERT_TRUE(opened.metafile);

@@ -29,7 +29,8 @@ std::string reportPrinter::oneLine(const char* inText) {
         unsigned char u = static_cast<unsigned char>(*c);
         line += (u < 0x20 || u == 0x7F) ? ' ' : *c;
     }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
     return line;
 }
 

@@ -13,6 +13,8 @@ namespace {
 const tavinCommand commands[] = {
     {"dump", "FILE", "one line per command of a binary CGM: offset, class, id, length, keyword",
      &dumpCommand},
+    {"info", "FILE", "decoder, metafile, pictures and reports of a CGM file (tavin info -h)",
+     &infoCommand},
 };
 
 int reports = 0;

@@ -29,7 +29,8 @@ class indexText {
     // Skips white space, reads an optionally signed decimal number and
     // passes over the sign and digit characters that follow it.
     result number(long& outValue) {
-        while (at < size && isSpace(text[at])) ++at;
+        while (at < size && isSpace(text[at]))
+            ++at;
         unsigned long p = at;
         bool negative = false;
         if (p < size && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
@@ -41,7 +42,8 @@ class indexText {
             if (value > static_cast<long long>(INT_MAX) + 1) tooBig = true;
             ++p;
         }
-        while (p < size && cgmEscapeElement::haveNumber(text[p])) ++p;
+        while (p < size && cgmEscapeElement::haveNumber(text[p]))
+            ++p;
         at = p;
         if (negative) value = -value;
         if (tooBig || value > INT_MAX || value < INT_MIN) return outOfRange;
@@ -108,9 +110,7 @@ cgmEscapeElement::~cgmEscapeElement() { delete[] myData; }
 
 int cgmEscapeElement::cgmOut(cgmOutput*) { return 1; }
 
-int cgmEscapeElement::haveNumber(char c) {
-    return c == '+' || c == '-' || (c >= '0' && c <= '9');
-}
+int cgmEscapeElement::haveNumber(char c) { return c == '+' || c == '-' || (c >= '0' && c <= '9'); }
 
 int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
     if (!inMF || !cgmIn) return 0;
@@ -119,7 +119,8 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
     inMF->setIndexed();
 
     cgmPicture* lastPic = inMF->firstPic;
-    while (lastPic && lastPic->next) lastPic = lastPic->next;
+    while (lastPic && lastPic->next)
+        lastPic = lastPic->next;
 
     int added = 0;
     cgmEscapeElement* block = this;
@@ -183,8 +184,8 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
                 break;
             }
 
-            cgmBeginPicture* begin =
-                new cgmBeginPicture(inMF, text.here(), static_cast<int>(nameLength), nullptr, nullptr);
+            cgmBeginPicture* begin = new cgmBeginPicture(
+                inMF, text.here(), static_cast<int>(nameLength), nullptr, nullptr);
             cgmPicture* picture = new cgmPicture(inMF, cgmIn, begin, lastPic, start);
             if (!lastPic) inMF->firstPic = picture;
             lastPic = picture;
@@ -223,7 +224,8 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
             myError("couldn't parse next index block", nullptr, 1);
             break;
         }
-        if (entry->myClass != cgmEscape::myClass || entry->myElement != cgmEscapeElement::myElement) {
+        if (entry->myClass != cgmEscape::myClass ||
+            entry->myElement != cgmEscapeElement::myElement) {
             myError("next index block not in an escape element", *entry->myName, 1);
             break;
         }

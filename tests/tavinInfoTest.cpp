@@ -1,0 +1,324 @@
+// tavin info, run as the installed tool would be: its lines, its reports
+// and its exit status, on the bundled sample, on small made-up files and,
+// when the corpus of real files is there, on files of every encoding.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct run {
+    std::string out;
+    int status = -1;
+};
+
+std::string shellWord(const std::string& s) {
+    std::string q = "'";
+    for (char c : s)
+        q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs tavin info with the given arguments (already quoted); stderr is dropped.
+run info(const std::string& arguments) {
+    std::string line = shellWord(PCTAVIN_TAVIN) + " info " + arguments + " 2>/dev/null";
+    run result;
+    FILE* pipe = popen(line.c_str(), "r");
+    if (!pipe) return result;
+    char chunk[4096];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
+        result.out.append(chunk, got);
+    int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+run infoOn(const std::string& path) { return info(shellWord(path)); }
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        out.push_back(line);
+    return out;
+}
+
+std::vector<std::string> linesStarting(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines(text))
+        if (l.compare(0, prefix.size(), prefix) == 0) out.push_back(l);
+    return out;
+}
+
+std::string lastLine(const std::string& text) {
+    std::vector<std::string> all = lines(text);
+    return all.empty() ? "" : all.back();
+}
+
+// A file of the given bytes in the test's temporary folder.
+std::string fileOf(const std::string& name, const std::vector<unsigned char>& bytes) {
+    std::string path = ::testing::TempDir() + std::to_string(getpid()) + name;
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+std::string corpus() {
+    const char* fromEnvironment = std::getenv("PCTAVIN_CORPUS");
+    return fromEnvironment && *fromEnvironment ? fromEnvironment : PCTAVIN_CORPUS;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat s;
+    return stat(path.c_str(), &s) == 0 && S_ISDIR(s.st_mode);
+}
+
+} // namespace
+
+TEST(tavinInfo, DescribesTheSample) {
+    run r = infoOn(std::string(PCTAVIN_FIXTURES) + "/twoPictures.cgm");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "file: " + std::string(PCTAVIN_FIXTURES) +
+                         "/twoPictures.cgm\n"
+                         "decoder: binary\n"
+                         "metafile: \"pcTavin sample\"\n"
+                         "version: 1\n"
+                         "description: \"two pictures for the tavin demo\"\n"
+                         "vdc type: integer\n"
+                         "picture 1: \"first\"\n"
+                         "picture 2: \"second\"\n"
+                         "pictures: 2, reports: 0\n");
+}
+
+TEST(tavinInfo, UsageErrorsAndUnreadableFiles) {
+    EXPECT_EQ(info("").status, 2);
+    EXPECT_EQ(info("a b").status, 2);
+    run help = info("-h");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("pictures: P, reports: N"), std::string::npos) << help.out;
+
+    run missing = infoOn(::testing::TempDir() + "no such file.cgm");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(infoOn(::testing::TempDir()).status, 1); // a directory
+}
+
+TEST(tavinInfo, FilesThatAreNoMetafile) {
+    struct oneCase {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        std::string decoder;
+        std::string report;
+    };
+    const std::vector<oneCase> cases = {
+        {"a JPEG",
+         {0xFF, 0xD8, 0xFF, 0xE0, 0, 0x10},
+         "none",
+         "report: warning: unknown format CGM file (header = [255, 216, 255, 224])"},
+        {"too short for a header", {0x00}, "none", "report: warning: couldn't get file header"},
+        // clear text is recognised, but not read yet: a severe report
+        {"clear text",
+         {'B', 'E', 'G', 'M', 'F', ' ', '\'', 'x', '\'', ';', '\n', 'E', 'N', 'D', 'M', 'F', ';'},
+         "clear text",
+         "report: severe: clear-text encoding not supported yet"},
+    };
+    for (const oneCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string path = fileOf("info.bad", c.bytes);
+        run r = infoOn(path);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(linesStarting(r.out, "decoder: "),
+                  std::vector<std::string>{"decoder: " + c.decoder});
+        std::vector<std::string> reports = linesStarting(r.out, "report: ");
+        ASSERT_FALSE(reports.empty()) << r.out;
+        EXPECT_EQ(reports.back().compare(0, c.report.size(), c.report), 0) << r.out;
+        EXPECT_TRUE(linesStarting(r.out, "metafile: ").empty());
+        EXPECT_EQ(lastLine(r.out), "pictures: 0, reports: " + std::to_string(reports.size()));
+        std::remove(path.c_str());
+    }
+}
+
+TEST(tavinInfo, EmptyMetafileHasNoPictures) {
+    // BEGIN METAFILE "e", END METAFILE
+    std::string path = fileOf("info.empty", {0x00, 0x22, 0x01, 'e', 0x00, 0x40});
+    run r = infoOn(path);
+    EXPECT_EQ(r.status, 0); // warnings only
+    EXPECT_EQ(linesStarting(r.out, "metafile: "), std::vector<std::string>{"metafile: \"e\""});
+    EXPECT_EQ(linesStarting(r.out, "vdc type: "), std::vector<std::string>{"vdc type: integer"});
+    std::vector<std::string> reports = linesStarting(r.out, "report: ");
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), "report: warning: no first picture (" + path + ")");
+    EXPECT_EQ(lastLine(r.out), "pictures: 0, reports: " + std::to_string(reports.size()));
+    std::remove(path.c_str());
+}
+
+// ---- real files ----
+
+namespace {
+
+struct realFile {
+    const char* path; // under the corpus folder
+    const char* decoder;
+    int pictures;
+    std::vector<std::string> names; // the first pictures' names, quoted as printed
+    int followingMetafiles;
+    int status;
+};
+
+void checkRealFile(const realFile& f) {
+    SCOPED_TRACE(f.path);
+    run r = infoOn(corpus() + "/" + f.path);
+    EXPECT_EQ(r.status, f.status) << r.out;
+    EXPECT_EQ(linesStarting(r.out, "decoder: "),
+              std::vector<std::string>{std::string("decoder: ") + f.decoder});
+    std::vector<std::string> pictures = linesStarting(r.out, "picture ");
+    EXPECT_EQ(pictures.size(), static_cast<size_t>(f.pictures)) << r.out;
+    for (size_t k = 0; k < f.names.size() && k < pictures.size(); ++k)
+        EXPECT_EQ(pictures[k], "picture " + std::to_string(k + 1) + ": " + f.names[k]);
+    std::vector<std::string> following = linesStarting(r.out, "following metafiles: ");
+    std::vector<std::string> expected;
+    if (f.followingMetafiles)
+        expected.push_back("following metafiles: " + std::to_string(f.followingMetafiles));
+    EXPECT_EQ(following, expected);
+    std::string summary = "pictures: " + std::to_string(f.pictures) + ", reports: ";
+    EXPECT_EQ(lastLine(r.out).compare(0, summary.size(), summary), 0) << r.out;
+}
+
+// One row of the generated files' manifest.
+struct manifestRow {
+    std::string path; // under generated/
+    std::string encoding;
+    int pictures;
+    int metafiles;
+};
+
+std::vector<manifestRow> manifestRows() {
+    std::vector<manifestRow> rows;
+    std::ifstream in(corpus() + "/generated/MANIFEST.md");
+    std::string row;
+    while (std::getline(in, row)) {
+        if (row.compare(0, 2, "| ") != 0) continue;
+        // cells are split at '|', except where a command writes it as "\|"
+        std::vector<std::string> cells;
+        std::string cell;
+        for (size_t i = 2; i < row.size(); ++i) {
+            if (row[i] == '|' && row[i - 1] != '\\') {
+                cells.push_back(cell);
+                cell.clear();
+                continue;
+            }
+            cell += row[i];
+        }
+        if (cells.size() < 8) continue;
+        for (std::string& c : cells) {
+            while (!c.empty() && c.front() == ' ')
+                c.erase(0, 1);
+            while (!c.empty() && c.back() == ' ')
+                c.pop_back();
+        }
+        if (cells[0].find(".cgm") == std::string::npos &&
+            cells[0].find(".ncgm") == std::string::npos)
+            continue;
+        if (cells[6].empty() || cells[6].find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        rows.push_back(
+            {cells[0], cells[3], std::atoi(cells[6].c_str()), std::atoi(cells[7].c_str())});
+    }
+    return rows;
+}
+
+// tavin on one manifest row: binary and NCAR files list exactly the
+// pictures the manifest gives (of a file of concatenated metafiles, the
+// first metafile's, with the others counted); clear text does not open
+// yet. Whatever the file, tavin ends with its summary line.
+void checkManifestRow(const manifestRow& row) {
+    SCOPED_TRACE(row.path);
+    run r = infoOn(corpus() + "/generated/" + row.path);
+    static const std::regex summary("pictures: ([0-9]+), reports: [0-9]+");
+    std::smatch m;
+    std::string last = lastLine(r.out);
+    ASSERT_TRUE(std::regex_match(last, m, summary)) << r.out;
+    int listed = std::atoi(m[1].str().c_str());
+    if (row.encoding == "clear-text") {
+        EXPECT_EQ(r.status, 1);
+        return;
+    }
+    EXPECT_EQ(r.status, 0) << r.out;
+    if (row.metafiles > 1) {
+        EXPECT_EQ(
+            linesStarting(r.out, "following metafiles: "),
+            std::vector<std::string>{"following metafiles: " + std::to_string(row.metafiles - 1)});
+        EXPECT_GE(listed, 1);
+        return;
+    }
+    EXPECT_EQ(listed, row.pictures) << r.out;
+}
+
+} // namespace
+
+TEST(tavinInfo, RealBinaryAndClearTextFiles) {
+    if (!isDirectory(corpus())) GTEST_SKIP() << "no corpus at " << corpus();
+    const std::string ncarName = "\"" + std::string(60, ' ') + "\"";
+    const std::vector<realFile> files = {
+        {"webcgm-static/ALLELM01.cgm", "binary", 1, {"\"picture 1\""}, 0, 0},
+        {"webcgm-static/ESCAPE01.cgm", "binary", 1, {"\"\""}, 0, 0},
+        {"generated/ncgm2cgm/ncargtest_tgrida.cgm", "binary", 9, {ncarName}, 0, 0},
+        // one complete metafile per page: the first is read, the others are counted
+        {"generated/gnuplot/gp_multipage4_mono.cgm", "binary", 1, {"\"PICTURE1\""}, 3, 0},
+        {"generated/plotutils/plot_multipage3_bin.cgm",
+         "binary",
+         3,
+         {"\"picture_1\"", "\"picture_2\"", "\"picture_3\""},
+         0,
+         0},
+        {"generated/pstoedit/empty_bitmap_eps_bin.cgm", "binary", 0, {}, 0, 0},
+        {"generated/plotutils/plot_multipage3_txt.cgm", "clear text", 0, {}, 0, 1},
+    };
+    for (const realFile& f : files)
+        checkRealFile(f);
+    int checked = 0;
+    for (const manifestRow& row : manifestRows()) {
+        if (row.encoding == "NCAR") continue;
+        checkManifestRow(row);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no rows read from the manifest";
+}
+
+// NCAR files are scanned and their pictures placed in the joined data
+// stream, through the decoder's own positions. The metafile, its pictures
+// and the scan hold only a cgmInput, so pos() and goTo() must reach the
+// NCAR decoder's versions through it; raw file offsets lose all pictures
+// after the second.
+TEST(tavinInfo, RealNCARFiles) {
+    if (!isDirectory(corpus())) GTEST_SKIP() << "no corpus at " << corpus();
+    const std::string ncarName = "\"" + std::string(60, ' ') + "\"";
+    const std::vector<realFile> files = {
+        {"generated/ncarg/ncargtest_tgrida.ncgm", "NCAR", 9, {ncarName, ncarName}, 0, 0},
+        {"generated/ncarg/gks_raw_primitives.ncgm", "NCAR", 3, {ncarName}, 0, 0},
+        {"generated/ncarg/ncargtest_tezmap.ncgm", "NCAR", 10, {}, 0, 0},
+    };
+    for (const realFile& f : files)
+        checkRealFile(f);
+    int checked = 0;
+    for (const manifestRow& row : manifestRows()) {
+        if (row.encoding != "NCAR") continue;
+        checkManifestRow(row);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "no NCAR rows read from the manifest";
+}
