@@ -4,6 +4,7 @@
 #include "cgm/cgmPicture.h"
 #include "cgm/delimiterElements.h"
 #include "cgm/escapeElements.h"
+#include "cgmio/NCARInput.h"
 #include "cgmio/binaryInput.h"
 #include "output/cgmOutput.h"
 #include "recordingOutput.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -78,8 +80,12 @@ void padTo(bytes& file, size_t inTo) {
 // The decoder and the metafile read from a fixture up to its first BEGIN
 // PICTURE; the first picture is made there unless an index supplied it.
 struct openedFile {
-    explicit openedFile(const bytes& inBytes) : file(inBytes) {
-        input.reset(new binaryInput(nullptr, file.handle(), 0));
+    enum layout { plain, ncarRecords };
+    explicit openedFile(const bytes& inBytes, layout inLayout = plain) : file(inBytes) {
+        if (inLayout == ncarRecords)
+            input.reset(new NCARInput(nullptr, file.handle(), 0));
+        else
+            input.reset(new binaryInput(nullptr, file.handle(), 0));
         if (!input->getCmd()) return;
         baseCGM* first = input->doCmd(nullptr, nullptr);
         if (!first) return;
@@ -126,6 +132,23 @@ struct openedFile {
     std::unique_ptr<binaryInput> input;
     std::unique_ptr<cgmMetafile> metafile;
 };
+
+// The stream cut into NCAR records of inPerRecord data bytes each (even,
+// so that no pad byte joins the data), so commands run across records.
+bytes inRecords(const bytes& inStream, size_t inPerRecord) {
+    bytes out;
+    for (size_t at = 0; at < inStream.size(); at += inPerRecord) {
+        size_t n = std::min(inPerRecord, inStream.size() - at);
+        bytes record(1440, 0);
+        record[0] = static_cast<unsigned char>(n >> 8);
+        record[1] = static_cast<unsigned char>(n);
+        record[2] = 0x34;
+        std::copy(inStream.begin() + static_cast<long>(at),
+                  inStream.begin() + static_cast<long>(at + n), record.begin() + 4);
+        out = out + record;
+    }
+    return out;
+}
 
 bytes readFixture(const char* name) {
     std::ifstream in(std::string(PCTAVIN_FIXTURES) + "/" + name, std::ios::binary);
@@ -508,4 +531,41 @@ TEST(PictureScan, MetafileWithoutPicturesStaysEmpty) {
     ASSERT_TRUE(opened.metafile);
     EXPECT_EQ(opened.metafile->makeIndex(), 1);
     EXPECT_EQ(opened.metafile->firstPic, nullptr);
+}
+
+// In the NCAR layout every position is one of the joined data stream, the
+// same as in the plain file: the index's offsets, the scan's pictures and
+// re-reading a picture all work in those terms.
+TEST(PictureIndex, NCARRecordsUseThePositionsOfTheJoinedStream) {
+    errorCapture errors;
+    {
+        openedFile opened(inRecords(indexedFile(escape(-64, "2 100 5 Pic-1 400 5 Pic-2 0")), 250),
+                          openedFile::ncarRecords);
+        ASSERT_TRUE(opened.metafile);
+        ASSERT_EQ(opened.names(), (std::vector<std::string>{"Pic-1", "Pic-2"}));
+        EXPECT_EQ(opened.pictures()[1]->position(), 1400);
+        EXPECT_EQ(opened.input->pos(), 1100);
+        ASSERT_EQ(opened.pictures()[1]->readIn(), 1);
+        EXPECT_EQ(opened.pictures()[1]->contents->cgmElement(), 4); // BEGIN PICTURE BODY
+    }
+    {
+        bytes stream = threePictures();
+        openedFile plainFile(stream);
+        openedFile opened(inRecords(stream, 10), openedFile::ncarRecords);
+        ASSERT_TRUE(plainFile.metafile && opened.metafile);
+        EXPECT_EQ(opened.metafile->start(), plainFile.metafile->start());
+        long where = opened.input->pos();
+        plainFile.metafile->makeIndex();
+        opened.metafile->makeIndex();
+        ASSERT_EQ(opened.names(), (std::vector<std::string>{"one", "two", "three"}));
+        for (size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(opened.pictures()[k]->position(), plainFile.pictures()[k]->position()) << k;
+        EXPECT_EQ(opened.input->pos(), where);
+        // out of order: the third, then the first again
+        ASSERT_EQ(opened.pictures()[2]->readIn(), 1);
+        EXPECT_EQ(opened.pictures()[2]->contents->cgmElement(), 4);
+        ASSERT_EQ(opened.pictures()[0]->readIn(), 1);
+        EXPECT_EQ(opened.pictures()[0]->contents->cgmElement(), 4);
+    }
+    EXPECT_TRUE(errors.reports.empty()) << errors.messages();
 }
