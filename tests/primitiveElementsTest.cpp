@@ -42,7 +42,8 @@ TEST(primitiveElements, everyClassStandsAloneWithoutOwnerOrDecoder) {
         EXPECT_EQ(written.rfind(std::string("startCmd ") + *entry.myName + "\n", 0), 0u)
             << written;
         traceOf(e.get());
-        EXPECT_EQ(e->display(nullptr), 1);
+        // GDP draws nothing, so it has nothing to refuse
+        EXPECT_EQ(e->display(nullptr), *entry.myName == std::string("GDP") ? 1 : 0);
         EXPECT_EQ(e->cgmOut(nullptr), 0);
     }
     EXPECT_EQ(seen, 19);

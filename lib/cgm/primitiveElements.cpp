@@ -121,7 +121,8 @@ int writeClosed(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts, const
     name::~name() { delete myPts; }                                                                \
     int name::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); }                    \
     int name::display(baseDisplay* inDisplay) {                                                    \
-        if (inDisplay && myPts) call;                                                              \
+        if (!inDisplay) return 0;                                                                  \
+        if (myPts) call;                                                                           \
         return 1;                                                                                  \
     }
 
@@ -148,7 +149,8 @@ cgmRectangle::~cgmRectangle() { delete myPts; }
 int cgmRectangle::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); }
 
 int cgmRectangle::display(baseDisplay* inDisplay) {
-    if (inDisplay && myPts) inDisplay->rectangle(myPts);
+    if (!inDisplay) return 0;
+    if (myPts) inDisplay->rectangle(myPts);
     return 1;
 }
 
@@ -163,7 +165,8 @@ int cgmRectangle::display(baseDisplay* inDisplay) {
         return writeClosed(inOut, this, myPts, typeList, myType);                                  \
     }                                                                                              \
     int name::display(baseDisplay* inDisplay) {                                                    \
-        if (inDisplay && myPts) call;                                                              \
+        if (!inDisplay) return 0;                                                                  \
+        if (myPts) call;                                                                           \
         return 1;                                                                                  \
     }
 
@@ -192,7 +195,8 @@ int cgmText::cgmOut(cgmOutput* inOut) {
 }
 
 int cgmText::display(baseDisplay* inDisplay) {
-    if (inDisplay && myText) inDisplay->text(myText);
+    if (!inDisplay) return 0;
+    if (myText) inDisplay->text(myText);
     return 1;
 }
 
@@ -222,7 +226,8 @@ int cgmRestrText::cgmOut(cgmOutput* inOut) {
 }
 
 int cgmRestrText::display(baseDisplay* inDisplay) {
-    if (inDisplay && myText) inDisplay->text(myText);
+    if (!inDisplay) return 0;
+    if (myText) inDisplay->text(myText);
     return 1;
 }
 
@@ -242,7 +247,8 @@ int cgmApndText::cgmOut(cgmOutput* inOut) {
 }
 
 int cgmApndText::display(baseDisplay* inDisplay) {
-    if (inDisplay && myText) inDisplay->text(myText);
+    if (!inDisplay) return 0;
+    if (myText) inDisplay->text(myText);
     return 1;
 }
 
@@ -284,7 +290,8 @@ int cgmPolygonSet::cgmOut(cgmOutput* inOut) {
 }
 
 int cgmPolygonSet::display(baseDisplay* inDisplay) {
-    if (inDisplay && myPts && myFlags) inDisplay->polygonSet(myPts, myFlags);
+    if (!inDisplay) return 0;
+    if (myPts && myFlags) inDisplay->polygonSet(myPts, myFlags);
     return 1;
 }
 
@@ -322,7 +329,8 @@ int cgmCellArray::cgmOut(cgmOutput* inOut) {
 }
 
 int cgmCellArray::display(baseDisplay* inDisplay) {
-    if (inDisplay && myCell) inDisplay->cells(myCell);
+    if (!inDisplay) return 0;
+    if (myCell) inDisplay->cells(myCell);
     return 1;
 }
 
@@ -347,7 +355,8 @@ int cgmCircle::cgmOut(cgmOutput* inOut) {
 }
 
 int cgmCircle::display(baseDisplay* inDisplay) {
-    if (inDisplay && centre && radius) inDisplay->circle(centre, radius, 0);
+    if (!inDisplay) return 0;
+    if (centre && radius) inDisplay->circle(centre, radius, 0);
     return 1;
 }
 
@@ -370,7 +379,8 @@ int cgmArcCtr::cgmOut(cgmOutput* inOut) {
 }
 
 int cgmArcCtr::display(baseDisplay* inDisplay) {
-    if (inDisplay && myPts && radius) inDisplay->arcCtr(myPts, radius, -1);
+    if (!inDisplay) return 0;
+    if (myPts && radius) inDisplay->arcCtr(myPts, radius, -1);
     return 1;
 }
 
@@ -395,6 +405,7 @@ int cgmArcCtrClose::cgmOut(cgmOutput* inOut) {
 }
 
 int cgmArcCtrClose::display(baseDisplay* inDisplay) {
-    if (inDisplay && myPts && radius) inDisplay->arcCtr(myPts, radius, myType);
+    if (!inDisplay) return 0;
+    if (myPts && radius) inDisplay->arcCtr(myPts, radius, myType);
     return 1;
 }
