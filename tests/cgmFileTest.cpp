@@ -265,7 +265,21 @@ TEST(cgmFile, corpusFilesGiveTheirPictures) {
             EXPECT_EQ(f.found(), path.rfind("ncarg/", 0) == 0 ? cgmFile::NCAREncoding
                                                               : cgmFile::binaryEncoding);
             ASSERT_NE(f.foundMetafile(), nullptr) << errors.messages();
-            EXPECT_EQ(static_cast<int>(pageThrough(f.foundMetafile()).size()), pics);
+            const auto inOrder = pageThrough(f.foundMetafile());
+            EXPECT_EQ(static_cast<int>(inOrder.size()), pics);
+            // backwards, each picture from its own position
+            cgmInput* in = f.decoder();
+            NCARInput* ncar = dynamic_cast<NCARInput*>(in);
+            if (in && (!ncar || ncar->pos() == in->pos())) {
+                std::vector<cgmPicture*> chain;
+                for (cgmPicture* p = f.foundMetafile()->firstPic; p; p = p->next) chain.push_back(p);
+                ASSERT_EQ(chain.size(), inOrder.size());
+                for (size_t k = chain.size(); k-- > 0;) {
+                    chain[k]->readIn();
+                    EXPECT_EQ(namesOf(chain[k]), inOrder[k]) << "picture " << k;
+                    chain[k]->setAside();
+                }
+            }
             for (const report& r : errors.reports)
                 EXPECT_EQ(r.message.find("NCAR"), std::string::npos) << r.message;
         }
