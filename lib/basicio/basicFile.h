@@ -17,8 +17,9 @@ class basicFile {
     basicFile(const basicFile&) = delete;
     basicFile& operator=(const basicFile&) = delete;
 
-    long pos();
-    int goTo(long inPos); // 0 when the file is then at inPos, 1 otherwise
+    // virtual: a record-blocked decoder speaks of positions in its joined data
+    virtual long pos();
+    virtual int goTo(long inPos); // 0 when the file is then at inPos, 1 otherwise
     long lastPos() const { return myLastPos; }
     int openedFile() const { return 1; }
     int doubleBuffer(long bIndex);
