@@ -1,4 +1,10 @@
-// Text drawn in the stroke font.
+// Text drawn in the built-in stroke font, so that any device that can draw
+// a polyline can show TEXT, RESTRICTED TEXT and APPEND TEXT.
 #include "display/baseDisplay.h"
 
-int baseDisplay::text(const genText*) { return 1; }
+#include "display/hersheyString.h"
+
+int baseDisplay::text(const genText* inText) {
+    hersheyString strokes(inText);
+    return strokes.display(this);
+}
