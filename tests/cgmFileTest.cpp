@@ -218,8 +218,7 @@ TEST(cgmFile, NCARPicturesAreReadAgainOutOfOrder) {
     NCARInput* ncar = dynamic_cast<NCARInput*>(f.decoder());
     ASSERT_NE(ncar, nullptr);
     cgmInput* asDecoder = ncar;
-    if (asDecoder->pos() != ncar->pos())
-        GTEST_SKIP() << "the decoder's positions are not reached through cgmInput yet";
+    EXPECT_EQ(asDecoder->pos(), ncar->pos()); // the stream's position, not the file's
 
     cgmMetafile* mf = f.foundMetafile();
     ASSERT_NE(mf, nullptr);
@@ -269,8 +268,7 @@ TEST(cgmFile, corpusFilesGiveTheirPictures) {
             EXPECT_EQ(static_cast<int>(inOrder.size()), pics);
             // backwards, each picture from its own position
             cgmInput* in = f.decoder();
-            NCARInput* ncar = dynamic_cast<NCARInput*>(in);
-            if (in && (!ncar || ncar->pos() == in->pos())) {
+            if (in) {
                 std::vector<cgmPicture*> chain;
                 for (cgmPicture* p = f.foundMetafile()->firstPic; p; p = p->next) chain.push_back(p);
                 ASSERT_EQ(chain.size(), inOrder.size());

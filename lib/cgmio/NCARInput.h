@@ -38,10 +38,10 @@ class NCARInput : public binaryInput {
     char* getCmd() override;
 
     // Offset in the joined stream of the next byte to be delivered.
-    long pos();
+    long pos() override;
     // Moves to offset inPos of the joined stream; 0 when the decoder is then
     // there, 1 otherwise (the position is unchanged).
-    int goTo(long inPos);
+    int goTo(long inPos) override;
 
   private:
     // Reads record inRecord into localBuffer and makes it current.
