@@ -1,5 +1,6 @@
 #include "display/baseDisplay.h"
 
+#include "basicio/myError.h"
 #include "values/cellArray.h"
 #include "values/vdc.h"
 #include "values/vdcPts.h"
@@ -214,7 +215,10 @@ int baseDisplay::disPolyline(const vdcPts* inPts) {
 }
 
 int baseDisplay::rectangle(const vdcPts* inPts) {
-    if (!inPts || inPts->no() < 2) return 1;
+    if (!inPts || inPts->no() < 2) {
+        myError("too few points in a rectangle", nullptr, 1);
+        return 1;
+    }
     vdcPts* corners = nullptr;
     if (inPts->type()) {
         float* p = new (std::nothrow) float[8];

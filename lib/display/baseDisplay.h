@@ -2,6 +2,8 @@
 #define PCTAVIN_DISPLAY_BASEDISPLAY_H
 
 class alignment;
+class angle;
+struct arcSpec;
 class cellArray;
 class colrTable;
 class genColr;
@@ -93,8 +95,26 @@ class baseDisplay {
     int getPts(const vdcPts* inPts, int*& outPtr, int close);
     int getPts(const vdcPts* inPts, float*& outPtr, int close);
     int getPts(const vdcPts* inPts, short*& outPtr, int close);
+    // The arc generator behind every curve: a new point list (the caller
+    // deletes it) from theta0 counter-clockwise to theta1 on the circle of
+    // inRadius, or, with r2 and rotation given, on the ellipse with semi-axis
+    // inRadius along rotation and r2 across it. closeType 0 appends the
+    // centre, 1 the first point, anything else nothing. The list has the
+    // type of inCentre. Null when the shape is degenerate (no centre or
+    // radius, a radius that is not a positive finite length, a null
+    // direction) or the points cannot be allocated.
+    vdcPts* getArc(const vdcPts* inCentre, const vdc* inRadius, const angle* theta0,
+                   const angle* theta1, int closeType, const vdc* r2, const angle* rotation);
 
   protected:
+    // draws the generated arc as an outline or a filled shape
+    int drawArc(const arcSpec& inArc, int asPolygon);
+    // a VDC length in whole device pixels, in full precision
+    int pixelSize(double inLength) const;
+    bool ellipseShape(const vdcPts& inPts, arcSpec& outArc);
+    // the marker size in VDC units under the current MARKER SIZE
+    double markerSizeNow() const;
+
     // the mapping; identity until the first picture body sets it up
     float vdcWidth = 1.0f;
     float vdcHeight = 1.0f;
