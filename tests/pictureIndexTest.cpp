@@ -65,13 +65,14 @@ bytes endPicture() { return command(0, 5, {}); }
 bytes polyline() { return command(4, 1, int16(0) + int16(0) + int16(10) + int16(10)); }
 bytes escape(int id, const std::string& data) { return command(6, 1, int16(id) + text(data)); }
 
-// Appends a MESSAGE command that fills the file up to offset inTo.
+// Appends a MESSAGE command that fills the file up to offset inTo: an
+// empty message followed by filler bytes nothing reads.
 void padTo(bytes& file, size_t inTo) {
-    ASSERT_GE(inTo, file.size() + 2) << "fixture layout overlaps";
+    ASSERT_GE(inTo, file.size() + 6) << "fixture layout overlaps";
     size_t gap = inTo - file.size();
     ASSERT_EQ(gap % 2, 0u);
     size_t n = gap <= 32 ? gap - 2 : gap - 4;
-    file = file + command(7, 1, bytes(n, 'x'));
+    file = file + command(7, 1, int16(0) + bytes(1, '\0') + bytes(n - 3, 'x'));
     ASSERT_EQ(file.size(), inTo);
 }
 
@@ -209,12 +210,13 @@ TEST(EscapeElement, HaveNumberTakesSignsAndDigitsOnly) {
         EXPECT_EQ(cgmEscapeElement::haveNumber(c), 0) << c;
 }
 
-TEST(ExternalElements, AreAcceptedAnywhereAndWriteTheirBareName) {
+TEST(ExternalElements, AreAcceptedAnywhereAndKeepTheirParameters) {
     errorCapture errors;
-    bytes params = text("ignored") + int16(7);
-    openedFile opened(beginMetafile("m") + command(7, 1, params) +
-                      command(7, 2, int16(3) + params) + beginPicture("p") + command(7, 1, params) +
-                      beginPictureBody() + command(7, 2, params) + endPicture() + endMetafile());
+    bytes message = int16(1) + text("look");
+    bytes data = int16(3) + text("rec");
+    openedFile opened(beginMetafile("m") + command(7, 1, message) + command(7, 2, data) +
+                      beginPicture("p") + command(7, 1, message) + beginPictureBody() +
+                      command(7, 2, data) + endPicture() + endMetafile());
     ASSERT_TRUE(opened.metafile);
     baseCGM* message = opened.metafile->contents->next;
     ASSERT_NE(message, nullptr);
@@ -224,7 +226,8 @@ TEST(ExternalElements, AreAcceptedAnywhereAndWriteTheirBareName) {
     recordingOutput out;
     message->cgmOut(&out);
     message->next->cgmOut(&out);
-    EXPECT_EQ(out.text, "startCmd Message\nendCmd\nstartCmd ApplData\nendCmd\n");
+    EXPECT_EQ(out.text, "startCmd Message\noutType ACTION\noutString \"look\"\nendCmd\n"
+                        "startCmd ApplData\noutInt 3\noutString \"rec\"\nendCmd\n");
 
     cgmPicture* picture = opened.metafile->firstPic;
     ASSERT_NE(picture, nullptr);

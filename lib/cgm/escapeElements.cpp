@@ -5,6 +5,7 @@
 #include "cgm/cgmPicture.h"
 #include "cgm/delimiterElements.h"
 #include "cgmio/cgmInput.h"
+#include "output/cgmOutput.h"
 
 #include <climits>
 #include <cstdio>
@@ -246,4 +247,53 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
     }
     delete chained;
     return added;
+}
+
+// ---- the external elements ----
+
+const char* cgmMessage::typeList[] = {"NOACTION", "ACTION"};
+
+cgmMessage::cgmMessage(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
+    : cgmExternal(inOwner, inPrev, inNext), myAction(0), myText(nullptr), textSize(0) {
+    if (!cgmIn) return;
+    myAction = cgmIn->getType(typeList, typeListSize);
+    if (myAction < 0 || myAction >= typeListSize) {
+        myError("enumerated value out of range", cgmIn->cmdSignature(), 1);
+        myAction = 0;
+    }
+    int size = 0;
+    myText = cgmIn->getString(size);
+    textSize = myText ? size : 0;
+}
+
+cgmMessage::~cgmMessage() { delete[] myText; }
+
+int cgmMessage::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    inOut->outType(typeList, myAction);
+    inOut->outString(myText ? myText : "");
+    inOut->endCmd();
+    return 1;
+}
+
+cgmApplData::cgmApplData(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                         baseCGM* inNext)
+    : cgmExternal(inOwner, inPrev, inNext), myId(0), myData(nullptr), dataSize(0) {
+    if (!cgmIn) return;
+    myId = cgmIn->getInt(0);
+    int size = 0;
+    myData = cgmIn->getString(size);
+    dataSize = myData ? size : 0;
+}
+
+cgmApplData::~cgmApplData() { delete[] myData; }
+
+int cgmApplData::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    inOut->outInt(myId, 0);
+    inOut->outString(myData ? myData : "");
+    inOut->endCmd();
+    return 1;
 }

@@ -3,6 +3,8 @@
 
 #include "cgm/baseCGM.h"
 
+class cgmMetafile;
+
 // ESCAPE. Its identifier and data record are kept as read; an ESCAPE with
 // the identifier indexFlag carries a picture index (the list of pictures
 // with the offsets they are read from), which is read as soon as the
@@ -32,10 +34,32 @@ class cgmEscapeElement : public cgmEscape {
     char* myData;
 };
 
-// MESSAGE and APPLICATION DATA: accepted anywhere; their parameters are
-// never used, so they are not read, and they write themselves as the bare
-// element name.
-PCTAVIN_PLAIN_ELEMENT(cgmMessage, cgmExternal)
-PCTAVIN_PLAIN_ELEMENT(cgmApplData, cgmExternal)
+// MESSAGE: an action flag and a text for the operator. The program shows
+// nothing, but keeps both so that a converted file carries them on.
+class cgmMessage : public cgmExternal {
+    PCTAVIN_ELEMENT_STATICS(cgmMessage)
+    cgmMessage(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    ~cgmMessage() override;
+    int cgmOut(cgmOutput* inOut) override;
+
+    static const char* typeList[];
+    static const int typeListSize = 2;
+    int myAction;
+    char* myText; // owned, NUL-terminated; null when the decoder gave none
+    int textSize;
+};
+
+// APPLICATION DATA: an identifier and a data record, kept as read for the
+// same reason.
+class cgmApplData : public cgmExternal {
+    PCTAVIN_ELEMENT_STATICS(cgmApplData)
+    cgmApplData(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    ~cgmApplData() override;
+    int cgmOut(cgmOutput* inOut) override;
+
+    int myId;
+    char* myData; // owned, NUL-terminated; null when the decoder gave none
+    int dataSize;
+};
 
 #endif

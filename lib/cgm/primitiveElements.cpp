@@ -297,9 +297,35 @@ int cgmPolygonSet::display(baseDisplay* inDisplay) {
 
 // ---- generalized drawing primitive ----
 
+// GENERALIZED DRAWING PRIMITIVE: nothing is drawn, but its identifier,
+// points and data record are kept so that a converted file carries them on.
+// The binary encoding counts the points; clear text lists them up to the
+// data record.
+cgmGDP::cgmGDP(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
+    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myId(0), myPts(nullptr), myData(nullptr),
+      dataSize(0) {
+    if (cgmIn) {
+        myId = cgmIn->getInt(0);
+        int count = cgmIn->isa() ? cgmIn->getInt(0) : 0;
+        if (count > 0 || !cgmIn->isa()) myPts = cgmIn->getVdcPts(count);
+        int size = 0;
+        myData = cgmIn->getString(size);
+        dataSize = myData ? size : 0;
+    }
+    if (!myPts) myPts = new vdcPts(static_cast<int*>(nullptr), 0);
+}
+
+cgmGDP::~cgmGDP() {
+    delete myPts;
+    delete[] myData;
+}
+
 int cgmGDP::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
     inOut->startCmd(this);
+    inOut->outInt(myId, 0);
+    inOut->outVdcPts(myPts);
+    inOut->outString(myData ? myData : "");
     inOut->endCmd();
     return 1;
 }

@@ -104,9 +104,13 @@ class cgmPolygonSet : public cgmGraphicalPrimitive {
 // written back as its keyword alone and draws nothing.
 class cgmGDP : public cgmGraphicalPrimitive {
     PCTAVIN_ELEMENT_STATICS(cgmGDP)
-    cgmGDP(cgmContainer* inOwner, cgmInput*, baseCGM* inPrev, baseCGM* inNext)
-        : cgmGraphicalPrimitive(inOwner, inPrev, inNext) {}
+    cgmGDP(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    ~cgmGDP() override;
     int cgmOut(cgmOutput* inOut) override;
+    int myId;
+    vdcPts* myPts; // owned; never null
+    char* myData;  // owned, NUL-terminated; null when the decoder gave none
+    int dataSize;
 };
 
 // CELL ARRAY: the raster, read under the owner's colour selection mode,
