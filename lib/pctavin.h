@@ -20,6 +20,8 @@
 #include "cgmio/binaryInput.h"
 #include "cgmio/NCARInput.h"
 #include "cgmio/offsetInputs.h"
+#include "cgmio/clearInfo.h"
+#include "cgmio/clearInput.h"
 
 #include "cgm/baseCGM.h"
 #include "cgm/elements.h"

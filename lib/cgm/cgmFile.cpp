@@ -8,6 +8,7 @@
 #include "cgmio/NCARInput.h"
 #include "cgmio/binaryInput.h"
 #include "cgmio/cgmInput.h"
+#include "cgmio/clearInput.h"
 #include "cgmio/offsetInputs.h"
 
 #include <cstdio>
@@ -87,12 +88,7 @@ cgmInput* cgmFile::getCgmInput() {
     return nullptr;
 }
 
-// The clear-text decoder is not part of the library yet; once it is, this
-// is where it is made: return new clearInput(nullptr, frefHand, inOffset).
-cgmInput* cgmFile::newClearInput(int) {
-    myError("clear-text encoding not supported yet", inputName, 0);
-    return nullptr;
-}
+cgmInput* cgmFile::newClearInput(int inOffset) { return new clearInput(nullptr, frefHand, inOffset); }
 
 void cgmFile::readMetafile() {
     cgmInput* in = inputHandler;

@@ -1,0 +1,488 @@
+#include "cgmio/clearInput.h"
+
+#include "basicio/myError.h"
+#include "cgm/baseCGM.h"
+#include "cgm/cgmDefaults.h"
+#include "cgm/cgmMetafile.h"
+#include "cgm/metafileDescriptorElements.h"
+#include "values/cellArray.h"
+#include "values/vdcPts.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+
+bool isDigitChar(int c) { return c >= '0' && c <= '9'; }
+bool isLetterOrDigit(int c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isDigitChar(c);
+}
+
+// Magnitudes beyond this no longer fit an int, even as a negative number.
+const unsigned long long intLimit = 1ull << 31;
+
+// Significant digits a real keeps; more do not change a float.
+const int realDigits = 19;
+
+// Beyond this a decimal exponent makes every real 0 or out of range.
+const long exponentLimit = 100000;
+
+} // namespace
+
+const char* clearInput::extDigits = "0123456789ABCDEF";
+
+clearInput::clearInput(FILE* inPtr, int refHand, int offset)
+    : cgmInput(inPtr, refHand, offset), inDefaults(0) {}
+
+clearInput::~clearInput() {}
+
+// ---- scanning helpers ----
+
+void clearInput::skipSeps() {
+    while (aIndex < bIndex && isSep(buffer[aIndex])) ++aIndex;
+}
+
+const char* clearInput::textFrom(unsigned long inAt) const {
+    if (!buffer) return "";
+    return reinterpret_cast<const char*>(buffer + (inAt < bIndex ? inAt : bIndex));
+}
+
+unsigned long clearInput::countTokens(bool parens) const {
+    unsigned long count = 0;
+    bool inToken = false;
+    for (unsigned long i = aIndex; i < bIndex && !isTerm(buffer[i]); ++i) {
+        int c = buffer[i];
+        bool separates = isSep(c) || (parens && (c == '(' || c == ')'));
+        if (separates) {
+            inToken = false;
+        } else if (!inToken) {
+            inToken = true;
+            ++count;
+        }
+    }
+    return count;
+}
+
+int clearInput::getNoTokens() { return static_cast<int>(countTokens(false)); }
+
+// ---- integers ----
+
+unsigned long long clearInput::readDigits(int inBase, bool& overflow) {
+    unsigned long long value = 0;
+    overflow = false;
+    while (aIndex < bIndex) {
+        const char* at = std::strchr(extDigits, buffer[aIndex]);
+        if (!buffer[aIndex] || !at || at - extDigits >= inBase) break;
+        ++aIndex;
+        if (overflow) continue;
+        value = value * static_cast<unsigned long long>(inBase) +
+                static_cast<unsigned long long>(at - extDigits);
+        if (value > intLimit) overflow = true;
+    }
+    return value;
+}
+
+int clearInput::signedResult(unsigned long long inMagnitude, bool inNegative, bool inOverflow) {
+    if (inOverflow || inMagnitude > (inNegative ? intLimit : intLimit - 1)) {
+        myError("integer too large for 32 bits", cmdSignature(), 1);
+        return inNegative ? INT_MIN : INT_MAX;
+    }
+    if (inNegative) return static_cast<int>(-static_cast<long long>(inMagnitude));
+    return static_cast<int>(inMagnitude);
+}
+
+int clearInput::getDecimal() {
+    bool overflow = false;
+    unsigned long long value = readDigits(10, overflow);
+    return signedResult(value, false, overflow);
+}
+
+int clearInput::getBased(int inBase) {
+    if (inBase < 2 || inBase > 16) {
+        myError("illegal base", nullptr, 1);
+        return 0;
+    }
+    unsigned long start = aIndex;
+    bool overflow = false;
+    unsigned long long value = readDigits(inBase, overflow);
+    if (aIndex == start) {
+        myError("illegal based integer", nullptr, 1);
+        inputError = 1;
+        return 0;
+    }
+    return signedResult(value, false, overflow);
+}
+
+int clearInput::getInt(int flags) {
+    if (!buffer) return 0;
+    if (flags & skipParen) {
+        while (aIndex < bIndex &&
+               (isSep(buffer[aIndex]) || buffer[aIndex] == '(' || buffer[aIndex] == ')'))
+            ++aIndex;
+    } else if (!(flags & noSep)) {
+        skipSeps();
+    }
+    if (aIndex >= bIndex) {
+        myError("couldn't find integer", nullptr, 1);
+        inputError = 1;
+        return 0;
+    }
+    unsigned long start = aIndex;
+    bool negative = false;
+    if (buffer[aIndex] == '-' || buffer[aIndex] == '+') {
+        negative = buffer[aIndex] == '-';
+        ++aIndex;
+    }
+    if (aIndex >= bIndex || !isDigitChar(buffer[aIndex])) {
+        aIndex = start;
+        if (flags & noErrors) return 0;
+        myError("no digits for getInt in", cmdSignature(), 1);
+        myError("getInt read to", textFrom(aIndex), 1);
+        inputError = 1;
+        return 0;
+    }
+    bool overflow = false;
+    unsigned long long value = readDigits(10, overflow);
+    if (aIndex < bIndex && buffer[aIndex] == '#') {
+        if (overflow || value < 2 || value > 16) {
+            myError("illegal base", nullptr, 1);
+            inputError = 1;
+            return 0;
+        }
+        ++aIndex;
+        unsigned long digitsAt = aIndex;
+        unsigned long long based = readDigits(static_cast<int>(value), overflow);
+        if (aIndex == digitsAt) {
+            myError("illegal based integer", nullptr, 1);
+            inputError = 1;
+            return 0;
+        }
+        return signedResult(based, negative, overflow);
+    }
+    return signedResult(value, negative, overflow);
+}
+
+int clearInput::getE() { return getInt(0); }
+int clearInput::getVIP() { return getInt(0); }
+int clearInput::getCD(int flags) { return getInt(flags); }
+int clearInput::getCI(int flags) { return getInt(flags); }
+
+// ---- reals ----
+
+// Sign, digits, an optional point and fraction, an optional exponent. The
+// digits are gathered exactly (up to what a float can tell apart) and
+// scaled once, so neither long fractions nor large whole parts overflow.
+float clearInput::getReal() {
+    if (!buffer) return 0.0f;
+    skipSeps();
+    if (aIndex >= bIndex) {
+        myError("couldn't find integer", nullptr, 1);
+        inputError = 1;
+        return 0.0f;
+    }
+    unsigned long start = aIndex;
+    bool negative = false;
+    if (buffer[aIndex] == '-' || buffer[aIndex] == '+') {
+        negative = buffer[aIndex] == '-';
+        ++aIndex;
+    }
+
+    unsigned long long mantissa = 0;
+    int significant = 0;
+    long exponent = 0;
+    bool haveDigits = false;
+    while (aIndex < bIndex && isDigitChar(buffer[aIndex])) {
+        int d = buffer[aIndex++] - '0';
+        haveDigits = true;
+        if (significant < realDigits) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(d);
+            if (mantissa) ++significant;
+        } else {
+            ++exponent;
+        }
+    }
+    // a based integer where a real stands: read it as the integer it is
+    if (haveDigits && aIndex < bIndex && buffer[aIndex] == '#') {
+        aIndex = start;
+        return static_cast<float>(getInt(0));
+    }
+    if (aIndex < bIndex && buffer[aIndex] == '.') {
+        ++aIndex;
+        while (aIndex < bIndex && isDigitChar(buffer[aIndex])) {
+            int d = buffer[aIndex++] - '0';
+            haveDigits = true;
+            if (significant < realDigits) {
+                mantissa = mantissa * 10 + static_cast<unsigned>(d);
+                if (mantissa) ++significant;
+                --exponent;
+            }
+        }
+    }
+    if (!haveDigits) {
+        // nothing that reads as a number: at the end of the parameters this
+        // is a missing value, read as 0; anything else is reported
+        aIndex = start;
+        if (isTerm(buffer[aIndex])) return 0.0f;
+        myError("no digits for getReal in", cmdSignature(), 1);
+        myError("getReal read to", textFrom(aIndex), 1);
+        inputError = 1;
+        return 0.0f;
+    }
+    if (aIndex < bIndex && buffer[aIndex] == 'E') {
+        ++aIndex;
+        long scale = getInt(noSep);
+        if (scale > exponentLimit) scale = exponentLimit;
+        if (scale < -exponentLimit) scale = -exponentLimit;
+        exponent += scale;
+    }
+
+    double value = 0.0;
+    if (mantissa != 0) {
+        if (exponent > 400) value = HUGE_VAL;
+        else if (exponent < -400) value = 0.0;
+        else value = static_cast<double>(mantissa) * std::pow(10.0, static_cast<double>(exponent));
+    }
+    if (value > static_cast<double>(FLT_MAX)) {
+        myError("real too large for single precision", cmdSignature(), 1);
+        value = static_cast<double>(FLT_MAX);
+    }
+    return static_cast<float>(negative ? -value : value);
+}
+
+float clearInput::getFP() { return getReal(); }
+float clearInput::getVRP() { return getReal(); }
+
+// ---- precisions ----
+
+void clearInput::getIntPrec(intPrec* p) {
+    if (!p) return;
+    p->minInt = getInt(0);
+    p->maxInt = static_cast<unsigned>(getInt(0));
+    p->noBytes = 0;
+}
+
+void clearInput::getIntPrec(uIntPrec* p) {
+    if (!p) return;
+    p->maxInt = static_cast<unsigned>(getInt(0));
+    p->noBytes = 0;
+}
+
+void clearInput::getRealPrec(realPrec* p) {
+    if (!p) return;
+    p->minReal = getReal();
+    p->maxReal = getReal();
+    p->noDigits = getInt(0);
+    p->format = 0;
+    p->expPart = 0;
+    p->fractPart = 0;
+}
+
+// ---- keywords and strings ----
+
+int clearInput::getType(const char** inList, int listSize) {
+    if (!buffer) return 0;
+    skipSeps();
+    if (aIndex >= bIndex) {
+        myError("couldn't find type", nullptr, 1);
+        return 0;
+    }
+    unsigned long wordEnd = aIndex;
+    while (wordEnd < bIndex && isLetterOrDigit(buffer[wordEnd])) ++wordEnd;
+    const unsigned long wordLength = wordEnd - aIndex;
+
+    int abbreviated = -1;
+    int abbreviations = 0;
+    for (int j = 0; inList && j < listSize; ++j) {
+        const char* keyword = inList[j];
+        if (!keyword) continue;
+        const unsigned long length = std::strlen(keyword);
+        if (length == wordLength && std::memcmp(keyword, buffer + aIndex, length) == 0) {
+            aIndex = wordEnd;
+            return j;
+        }
+        // Writers shorten some keywords (ABS for ABSTRACT in the width
+        // modes); a word of three or more letters that begins exactly one
+        // keyword of the list stands for it.
+        if (wordLength >= 3 && wordLength < length &&
+            std::memcmp(keyword, buffer + aIndex, wordLength) == 0) {
+            abbreviated = j;
+            ++abbreviations;
+        }
+    }
+    if (abbreviations == 1) {
+        aIndex = wordEnd;
+        return abbreviated;
+    }
+    myError("couldn't match type ", textFrom(aIndex), 1);
+    return 0;
+}
+
+// A doubled quote of the kind that opened the string stands for one quote
+// character, as ISO 8632-4 writes it; the other kind is an ordinary
+// character.
+char* clearInput::getString(int& outSize) {
+    outSize = 0;
+    if (!buffer) return nullptr;
+    skipSeps();
+    if (aIndex >= bIndex) {
+        myError("couldn't find string", nullptr, 1);
+        return nullptr;
+    }
+    const unsigned char quote = buffer[aIndex];
+    if (!isQuote(quote)) {
+        myError("couldn't find quotation mark", nullptr, 1);
+        return nullptr;
+    }
+    // measure first, so the copy is made once at its size
+    unsigned long length = 0;
+    unsigned long end = aIndex + 1;
+    bool closed = false;
+    while (end < bIndex) {
+        if (buffer[end] == quote) {
+            if (end + 1 < bIndex && buffer[end + 1] == quote) {
+                end += 2;
+                ++length;
+                continue;
+            }
+            closed = true;
+            break;
+        }
+        ++end;
+        ++length;
+    }
+    if (!closed) {
+        myError("couldn't find end of quote", nullptr, 1);
+        return nullptr;
+    }
+    char* out = new char[length + 1];
+    unsigned long n = 0;
+    for (unsigned long i = aIndex + 1; i < end; ++i) {
+        out[n++] = static_cast<char>(buffer[i]);
+        if (buffer[i] == quote) ++i; // the second of a doubled quote
+    }
+    out[n] = 0;
+    aIndex = end + 1;
+    outSize = static_cast<int>(n);
+    return out;
+}
+
+// ---- counts and points ----
+
+int clearInput::getNoPts() { return static_cast<int>((countTokens(true) + 1) / 2); }
+int clearInput::polygonSetSize() { return static_cast<int>((countTokens(false) + 2) / 3); }
+int clearInput::getNoDColrs() { return static_cast<int>(countTokens(false) / 3); }
+
+int clearInput::getPt(int* xy) {
+    if (!buffer || !xy) return 0;
+    // a failure left over from another parameter is not this point's
+    inputError = 0;
+    skipSeps();
+    bool paren = aIndex < bIndex && buffer[aIndex] == '(';
+    if (paren) ++aIndex;
+    xy[0] = getInt(0);
+    xy[1] = getInt(0);
+    skipSeps();
+    if (paren && aIndex < bIndex && buffer[aIndex] == ')') ++aIndex;
+    if (inputError) {
+        inputError = 0;
+        return 0;
+    }
+    return 1;
+}
+
+int clearInput::getPt(float* xy) {
+    if (!buffer || !xy) return 0;
+    inputError = 0;
+    skipSeps();
+    bool paren = aIndex < bIndex && buffer[aIndex] == '(';
+    if (paren) ++aIndex;
+    xy[0] = getVRP();
+    xy[1] = getVRP();
+    skipSeps();
+    if (paren && aIndex < bIndex && buffer[aIndex] == ')') ++aIndex;
+    if (inputError) {
+        inputError = 0;
+        return 0;
+    }
+    return 1;
+}
+
+// ---- cell array ----
+
+cellArray* clearInput::getCellArray(int inColMode, const colrValueExtent* inExtent,
+                                    const colrTable* inTable) {
+    vdcPts* myPts = getVdcPts(3);
+    int nx = getInt(0);
+    int ny = getInt(0);
+    long long localPrec = getE();
+    if (localPrec == 0)
+        localPrec = static_cast<long long>(inColMode == 0 ? colrIndexPrec()->maxInt
+                                                          : colrPrec()->maxInt);
+    int bits = 16;
+    for (int b : {1, 2, 4, 8}) {
+        if ((1ll << b) - 1 >= localPrec) {
+            bits = b;
+            break;
+        }
+    }
+    cellArray* myPtr = new cellArray(inColMode, inExtent, myPts, nx, ny, bits, 1, inTable);
+    if (nx <= 0 || ny <= 0) return myPtr;
+
+    // read no more values than the command holds, so a short list is one
+    // report instead of one per missing value
+    const unsigned long long wanted =
+        static_cast<unsigned long long>(nx) * static_cast<unsigned long long>(ny) * (inColMode ? 3 : 1);
+    const unsigned long long present = countTokens(true);
+    unsigned long long count = wanted;
+    if (present < wanted) {
+        myError("not enough values for cell array", cmdSignature(), 1);
+        count = present;
+    }
+    for (unsigned long long k = 0; k < count; ++k) {
+        int value = getInt(skipParen);
+        if (inputError) break;
+        if (!myPtr->addValue(static_cast<unsigned>(value))) break; // full, or never made
+    }
+    inputError = 0;
+    return myPtr;
+}
+
+// ---- defaults replacement ----
+
+cgmDefaults* clearInput::getDefaults(cgmMetafile* mf) {
+    if (inDefaults) {
+        // only a replacement's own reader gets here; nesting would recurse
+        // for as long as the file repeats the opening command
+        myError("illegal defaults replacement", cgmMetafileDefaultsReplacement::myName, 1);
+        return nullptr;
+    }
+    inDefaults = 1;
+    const long outerPos = myLastPos;
+    baseCGM* first = nullptr;
+    baseCGM* last = nullptr;
+    while (getCmd()) {
+        if (same(cgmMetafileDefaultsReplacement::endName)) break;
+        if (same(cgmMetafileDefaultsReplacement::myName)) {
+            myError("illegal defaults replacement", cgmMetafileDefaultsReplacement::myName, 1);
+            break;
+        }
+        baseCGM* e = doCmd(mf, last);
+        if (!e) continue;
+        int cls = e->cgmClass();
+        if (cls != 2 && cls != 3 && cls != 5) {
+            myError("illegal defaults replacement", e->cgmName(), 1);
+            // kept linked after the last good element, where the list owns
+            // it; with no good element before it nothing would
+            if (!first) delete e;
+            break;
+        }
+        if (!first) first = e;
+        last = e;
+    }
+    inDefaults = 0;
+    myLastPos = outerPos;
+    return new cgmDefaults(first);
+}

@@ -1,0 +1,94 @@
+#ifndef PCTAVIN_CGMIO_CLEARINPUT_H
+#define PCTAVIN_CGMIO_CLEARINPUT_H
+
+#include "cgmio/cgmInput.h"
+#include "cgmio/clearInfo.h"
+
+#include <cstdio>
+
+// The decoder of the clear-text encoding (ISO 8632-4). getCmd reads the
+// file up to the next command terminator and leaves a normalised copy of
+// the command in the command buffer: outside quotes, letters upper-cased,
+// every run of separators (commas included) one space, comments and the
+// null characters _ and $ removed, the terminator kept as last character.
+// bIndex is the length of that text; the readers scan it from aIndex and
+// never look at or past bIndex.
+//
+// Positions (pos, goTo, lastPos) are file offsets: lastPos is where the
+// reading of the current command began, before any separators or comments
+// in front of it, and after getCmd the file stands just after the
+// terminator.
+class clearInput : public cgmInput, public clearInfo {
+  public:
+    clearInput(FILE* inPtr, int refHand, int offset);
+    ~clearInput() override;
+
+    int isa() override { return 0; }
+    char* getCmd() override;
+    char* getString(int& outSize) override;
+    int getInt(int flags) override;
+    float getReal() override;
+    float getFP() override;
+    int getE() override;
+    int getType(const char** inList, int listSize) override;
+    void getIntPrec(intPrec* p) override;
+    void getIntPrec(uIntPrec* p) override;
+    void getRealPrec(realPrec* p) override;
+    int getCD(int flags) override;
+    int getCI(int flags) override;
+    int getVIP() override;
+    float getVRP() override;
+    int getNoPts() override;
+    int polygonSetSize() override;
+    int getPt(float* xy) override;
+    int getPt(int* xy) override;
+    int getNoDColrs() override;
+    cgmDefaults* getDefaults(cgmMetafile* mf) override;
+    char* cmdSignature() override;
+    cellArray* getCellArray(int inColMode, const colrValueExtent* inExtent,
+                            const colrTable* inTable) override;
+    int sameCmd(const cgmNameNew& inCmd) override;
+
+    // The length of the command text, its terminator included.
+    virtual unsigned long thisSize();
+    // Whether the command text starts with the name inCmd (letters match
+    // in either case) followed by something that cannot continue a name;
+    // then aIndex stands just after the name.
+    virtual int same(const char* inCmd);
+
+    // Decimal digits at aIndex, consumed; 0 when there are none. A value
+    // beyond the 32-bit range is reported and held at the largest int.
+    int getDecimal();
+    // Digits of base inBase (2 to 16) at aIndex, consumed.
+    int getBased(int inBase);
+    // The runs of non-separator characters from aIndex up to the
+    // terminator.
+    int getNoTokens();
+
+    // A single command longer than this is skipped with a report, so that
+    // a file without terminators cannot take all memory.
+    static const unsigned long maxCommandSize = 64ul * 1024 * 1024;
+    static const char* extDigits;
+
+    // The scan position in the command text.
+    unsigned long readIndex() const { return aIndex; }
+
+  private:
+    void skipSeps();
+    // Tokens from aIndex up to the terminator; with parens, ( and ) count
+    // as separators too.
+    unsigned long countTokens(bool parens) const;
+    // Digits of base inBase at aIndex, consumed; overflow is set when the
+    // value went beyond what 32 bits hold with one more for the sign.
+    unsigned long long readDigits(int inBase, bool& overflow);
+    int signedResult(unsigned long long inMagnitude, bool inNegative, bool inOverflow);
+    // One byte of the file; 0 at its end or on a read error.
+    int nextByte(unsigned char& c);
+    // Appends c to the command text; 0 when the buffer could not grow.
+    int store(unsigned char c, bool& tooLong);
+    const char* textFrom(unsigned long inAt) const;
+
+    int inDefaults;
+};
+
+#endif
