@@ -212,11 +212,11 @@ TEST(EscapeElement, HaveNumberTakesSignsAndDigitsOnly) {
 
 TEST(ExternalElements, AreAcceptedAnywhereAndKeepTheirParameters) {
     errorCapture errors;
-    bytes message = int16(1) + text("look");
-    bytes data = int16(3) + text("rec");
-    openedFile opened(beginMetafile("m") + command(7, 1, message) + command(7, 2, data) +
-                      beginPicture("p") + command(7, 1, message) + beginPictureBody() +
-                      command(7, 2, data) + endPicture() + endMetafile());
+    bytes messageParams = int16(1) + text("look");
+    bytes applParams = int16(3) + text("rec");
+    openedFile opened(beginMetafile("m") + command(7, 1, messageParams) + command(7, 2, applParams) +
+                      beginPicture("p") + command(7, 1, messageParams) + beginPictureBody() +
+                      command(7, 2, applParams) + endPicture() + endMetafile());
     ASSERT_TRUE(opened.metafile);
     baseCGM* message = opened.metafile->contents->next;
     ASSERT_NE(message, nullptr);
