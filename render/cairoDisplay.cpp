@@ -1,0 +1,555 @@
+#include "render/cairoDisplay.h"
+
+#include "basicio/myError.h"
+#include "values/colour.h"
+#include "values/vdc.h"
+#include "values/vdcPts.h"
+
+#include <cmath>
+#include <new>
+#include <vector>
+
+namespace {
+
+// The viewer's pens are at most this wide; a width from a file beyond it
+// would only make Cairo work hard for a page painted over.
+const int maxPenWidth = 4096;
+
+// Components are truncated as the viewer's pens take them; the small
+// allowance keeps a component that went through a real (97 / 255 * 255)
+// from falling to the level below.
+int toComponent(float inVal) {
+    const int v = truncToInt(static_cast<double>(inVal) * 255.0 + 1e-3);
+    if (v < 0) return 0;
+    if (v > 255) return 255;
+    return v;
+}
+
+// The viewer's hatch brushes: 8 x 8 pixels fixed to the device origin,
+// one-pixel lines, the background showing between them.
+cairo_pattern_t* makeHatch(bool inCross) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 8, 8);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    if (data) {
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool on = x == y || (inCross && x + y == 7);
+                data[y * stride + x] = on ? 255 : 0;
+            }
+    }
+    cairo_surface_mark_dirty(s);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
+    cairo_surface_destroy(s);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+    return p;
+}
+
+} // namespace
+
+cairoDisplay::cairoDisplay(cairo_t* inCr, int inWidth, int inHeight, bool inAntialias)
+    : myCr(inCr), myWidth(inWidth > 0 ? inWidth : 1), myHeight(inHeight > 0 ? inHeight : 1),
+      myAntialias(inAntialias), myNoElements(0), myBackground{255, 255, 255},
+      myLinePen{{0, 0, 0}, 1, solidPen}, myEdgePen(myLinePen), myTextPen(myLinePen),
+      myMarkerPen(myLinePen), myFillBrush{{255, 255, 255}, solidBrush}, mySelectedPen(myLinePen),
+      myUseLinePen(true), myEdgeSeen(false), myUseClip(true), mySolidPoly(true),
+      myHollowPoly(false), myIndex1Set(false), myLineIndexed(false), myEdgeIndexed(false),
+      myTextIndexed(false), myFillIndexed(false), myMarkerIndexed(false),
+      myClipr{0, 0, myWidth, myHeight}, myBodyStarted(false), myPendingClip(nullptr),
+      myHatch{makeHatch(false), makeHatch(true)} {
+    myPxlExtent = new vdcPts(0, 0, myWidth, myHeight);
+    // Two saved states: the outer one gives the caller's context back at
+    // the end, the inner one is dropped and made again at every clip change.
+    cairo_save(myCr);
+    cairo_save(myCr);
+    resetState();
+    backColr2();
+}
+
+cairoDisplay::~cairoDisplay() {
+    cairo_restore(myCr);
+    cairo_restore(myCr);
+    cairo_pattern_destroy(myHatch[0]);
+    cairo_pattern_destroy(myHatch[1]);
+}
+
+void cairoDisplay::resetState() {
+    cairo_set_antialias(myCr, myAntialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    cairo_set_fill_rule(myCr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_new_path(myCr);
+}
+
+float cairoDisplay::xPxlSize() { return 25.4f / 96.0f; }
+float cairoDisplay::yPxlSize() { return 25.4f / 96.0f; }
+
+cairoDisplay::rgb cairoDisplay::toRgb(const genColr& inColr) {
+    return rgb{toComponent(inColr.r(0)), toComponent(inColr.r(1)), toComponent(inColr.r(2))};
+}
+
+cairoDisplay::rgb cairoDisplay::toRgb(const rgbFloats& inColr) {
+    return rgb{toComponent(inColr.r), toComponent(inColr.g), toComponent(inColr.b)};
+}
+
+// ---------------------------------------------------------------- background
+
+void cairoDisplay::backColr2() {
+    if (myNoElements != 0) return;
+    cairo_new_path(myCr);
+    cairo_rectangle(myCr, 0, 0, myWidth, myHeight);
+    cairo_set_source_rgb(myCr, myBackground.r / 255.0, myBackground.g / 255.0,
+                         myBackground.b / 255.0);
+    cairo_fill(myCr);
+    if (!myIndex1Set) adjustPens();
+}
+
+void cairoDisplay::adjustPens() {
+    const rgb complement{255 - myBackground.r, 255 - myBackground.g, 255 - myBackground.b};
+    for (pen* p : {&myLinePen, &myEdgePen, &myTextPen, &myMarkerPen})
+        if (p->colour == myBackground) p->colour = complement;
+    if (myFillBrush.colour == myBackground) myFillBrush.colour = complement;
+}
+
+void cairoDisplay::backColr(const genColr& inColr) {
+    myBackground = toRgb(inColr);
+    backColr2();
+}
+
+void cairoDisplay::clearScreen(const char*) {
+    // The picture body begins: the mapping is in force from here on.
+    myBodyStarted = true;
+    if (myPendingClip) {
+        const vdcPts* pending = myPendingClip;
+        myPendingClip = nullptr;
+        clipRect(pending);
+    }
+}
+
+// ------------------------------------------------------------------ clipping
+
+void cairoDisplay::applyClip(bool inOn) {
+    cairo_restore(myCr);
+    cairo_save(myCr);
+    resetState();
+    if (inOn)
+        cairo_rectangle(myCr, myClipr[0], myClipr[1], myClipr[2] - myClipr[0],
+                        myClipr[3] - myClipr[1]);
+    else
+        cairo_rectangle(myCr, 0, 0, myWidth, myHeight);
+    cairo_clip(myCr);
+}
+
+void cairoDisplay::clipRect(const vdcPts* inPts) {
+    if (!inPts || inPts->no() < 2) {
+        myError("not enough points for clipping rectangle", nullptr, 1);
+        return;
+    }
+    if (!myBodyStarted) {
+        myPendingClip = inPts;
+        return;
+    }
+    int* pts = nullptr;
+    if (!getPts(inPts, pts, 0) || !pts) {
+        myError("couldn't get scaled points", nullptr, 1);
+        return;
+    }
+    // One pixel wider on every side than the corners, so that a frame
+    // drawn along the clip rectangle stays whole.
+    const long long x0 = pts[0], y0 = pts[1], x1 = pts[2], y1 = pts[3];
+    delete[] pts;
+    auto clampInt = [](long long v) {
+        return static_cast<int>(v < -2000000000LL ? -2000000000LL : v > 2000000000LL ? 2000000000LL : v);
+    };
+    myClipr[0] = clampInt((x0 < x1 ? x0 : x1) - 1);
+    myClipr[1] = clampInt((y0 < y1 ? y0 : y1) - 1);
+    myClipr[2] = clampInt((x0 < x1 ? x1 : x0) + 1);
+    myClipr[3] = clampInt((y0 < y1 ? y1 : y0) + 1);
+    if (myUseClip) applyClip(true);
+}
+
+void cairoDisplay::clip(int inVal) {
+    myUseClip = inVal != 0;
+    applyClip(myUseClip);
+}
+
+// ------------------------------------------------------------ pens and brush
+
+bool cairoDisplay::styleFor(int inType, penStyle& outStyle) {
+    switch (inType) {
+    case 1:
+        outStyle = solidPen;
+        return true;
+    case 2:
+        outStyle = dashPen;
+        return true;
+    case 3:
+        outStyle = dotPen;
+        return true;
+    case 4:
+        outStyle = dashDotPen;
+        return true;
+    case 5:
+        outStyle = dashDotDotPen;
+        return true;
+    }
+    return false;
+}
+
+void cairoDisplay::lineType(int inVal) {
+    styleFor(inVal, myLinePen.style);
+    baseDisplay::lineType(inVal);
+}
+
+void cairoDisplay::edgeType(int inVal) {
+    styleFor(inVal, myEdgePen.style);
+    baseDisplay::edgeType(inVal);
+}
+
+int cairoDisplay::penWidth(const vdcR* inVal) {
+    int pixels = 1;
+    if (inVal) {
+        if (inVal->type() == 1)
+            pixels = truncToInt(static_cast<double>(inVal->f()) * 0.5);
+        else
+            pixels = getSize(inVal->v());
+    }
+    if (pixels < 1) pixels = 1;
+    if (pixels > maxPenWidth) pixels = maxPenWidth;
+    return pixels;
+}
+
+void cairoDisplay::lineWidth(const vdcR* inVal) {
+    baseDisplay::lineWidth(inVal);
+    myLinePen.width = penWidth(inVal);
+}
+
+void cairoDisplay::edgeWidth(const vdcR* inVal) {
+    baseDisplay::edgeWidth(inVal);
+    myEdgePen.width = penWidth(inVal);
+}
+
+void cairoDisplay::setColour(pen& ioPen, int& outIndex, bool& outIndexed, const genColr& inColr) {
+    ioPen.colour = toRgb(inColr);
+    outIndexed = inColr.type() == 0;
+    outIndex = outIndexed ? inColr.i() : 1;
+}
+
+void cairoDisplay::lineColr(const genColr& inColr) {
+    setColour(myLinePen, myLineIndex, myLineIndexed, inColr);
+}
+
+void cairoDisplay::markerColr(const genColr& inColr) {
+    setColour(myMarkerPen, myMarkerIndex, myMarkerIndexed, inColr);
+}
+
+void cairoDisplay::textColr(const genColr& inColr) {
+    setColour(myTextPen, myTextIndex, myTextIndexed, inColr);
+}
+
+void cairoDisplay::edgeColr(const genColr& inColr) {
+    setColour(myEdgePen, myEdgeIndex, myEdgeIndexed, inColr);
+}
+
+void cairoDisplay::fillColr(const genColr& inColr) {
+    myFillBrush.colour = toRgb(inColr);
+    myFillIndexed = inColr.type() == 0;
+    myFillIndex = myFillIndexed ? inColr.i() : 1;
+}
+
+void cairoDisplay::intStyle(int inVal) {
+    // Pattern tables are not kept: a pattern shows as the cross hatch, and
+    // every hatch index as the forward diagonal, as in the viewer.
+    switch (inVal) {
+    case 0:
+        myHollowPoly = true;
+        mySolidPoly = false;
+        return;
+    case 1:
+        myHollowPoly = false;
+        mySolidPoly = true;
+        myFillBrush.style = solidBrush;
+        return;
+    case 2:
+        myHollowPoly = false;
+        mySolidPoly = true;
+        myFillBrush.style = diagonalCrossHatch;
+        return;
+    case 3:
+        myHollowPoly = false;
+        mySolidPoly = true;
+        myFillBrush.style = forwardDiagonalHatch;
+        return;
+    case 4:
+        myHollowPoly = false;
+        mySolidPoly = false;
+        return;
+    }
+}
+
+void cairoDisplay::edgeVis(int inVal) { myEdgeSeen = inVal != 0; }
+
+void cairoDisplay::colrs(const colrTable* inTable) {
+    if (!inTable) return;
+    const long long start = inTable->start();
+    const long long no = inTable->no() > 0 ? inTable->no() : 0;
+    // Pens and brush whose colour was taken from a redefined index follow
+    // the new definition; direct colours (index 1 by convention) stay.
+    struct follower {
+        bool indexed;
+        int index;
+        rgb* colour;
+    };
+    const follower followers[] = {{myEdgeIndexed, myEdgeIndex, &myEdgePen.colour},
+                                  {myLineIndexed, myLineIndex, &myLinePen.colour},
+                                  {myTextIndexed, myTextIndex, &myTextPen.colour},
+                                  {myFillIndexed, myFillIndex, &myFillBrush.colour},
+                                  {myMarkerIndexed, myMarkerIndex, &myMarkerPen.colour}};
+    for (const follower& f : followers) {
+        if (!f.indexed || f.index < start || f.index >= start + no) continue;
+        *f.colour = toRgb(inTable->r(static_cast<unsigned>(f.index - start)));
+    }
+    if (start <= 1 && start + no > 1) myIndex1Set = true;
+    if (start == 0 && no > 0) {
+        // colour index 0 is the background
+        myBackground = toRgb(inTable->r(0));
+        backColr2();
+    }
+}
+
+// ------------------------------------------------------------------ drawing
+
+bool cairoDisplay::mapPoints(const vdcPts* inPts, double*& outXY) {
+    outXY = nullptr;
+    const unsigned n = inPts->no();
+    double* xy = new (std::nothrow) double[2 * static_cast<size_t>(n) + 2];
+    bool ok = xy != nullptr;
+    if (ok && myAntialias) {
+        float* f = nullptr;
+        ok = getPts(inPts, f, 0) && f;
+        for (unsigned k = 0; ok && k < 2 * n; ++k) xy[k] = f[k];
+        delete[] f;
+    } else if (ok) {
+        int* p = nullptr;
+        ok = getPts(inPts, p, 0) && p;
+        for (unsigned k = 0; ok && k < 2 * n; ++k) xy[k] = p[k];
+        delete[] p;
+    }
+    if (!ok) {
+        delete[] xy;
+        myError("couldn't get scaled points", nullptr, 1);
+        return false;
+    }
+    outXY = xy;
+    return true;
+}
+
+namespace {
+
+// Whole-pixel points are pixel corners; a pen of odd width is centred on
+// the pixel instead, so it covers whole pixels as the viewer's pens do.
+double offsetFor(bool inAntialias, int inWidth) {
+    if (inAntialias) return 0.0;
+    return (inWidth % 2) ? 0.5 : 0.0;
+}
+
+} // namespace
+
+void cairoDisplay::appendPath(const double* inXY, unsigned inNo, bool inClose) {
+    if (inNo == 0) return;
+    cairo_move_to(myCr, inXY[0], inXY[1]);
+    for (unsigned i = 1; i < inNo; ++i) cairo_line_to(myCr, inXY[2 * i], inXY[2 * i + 1]);
+    if (inClose) cairo_close_path(myCr);
+}
+
+void cairoDisplay::strokeWith(const pen& inPen) {
+    // Dash lengths of the viewer's one-pixel pens, stretched with wider pens.
+    static const double dash[] = {18, 6};
+    static const double dot[] = {3, 3};
+    static const double dashDot[] = {9, 6, 3, 6};
+    static const double dashDotDot[] = {9, 3, 3, 3, 3, 3};
+    const double* pattern = nullptr;
+    int count = 0;
+    switch (inPen.style) {
+    case solidPen:
+        break;
+    case dashPen:
+        pattern = dash;
+        count = 2;
+        break;
+    case dotPen:
+        pattern = dot;
+        count = 2;
+        break;
+    case dashDotPen:
+        pattern = dashDot;
+        count = 4;
+        break;
+    case dashDotDotPen:
+        pattern = dashDotDot;
+        count = 6;
+        break;
+    }
+    double scaled[6];
+    for (int k = 0; k < count; ++k) scaled[k] = pattern[k] * inPen.width;
+    cairo_set_dash(myCr, scaled, count, 0.0);
+    cairo_set_line_width(myCr, inPen.width);
+    cairo_set_line_cap(myCr, count ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(myCr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgb(myCr, inPen.colour.r / 255.0, inPen.colour.g / 255.0,
+                         inPen.colour.b / 255.0);
+    cairo_stroke(myCr);
+}
+
+void cairoDisplay::fillWith(const brush& inBrush) {
+    cairo_set_source_rgb(myCr, inBrush.colour.r / 255.0, inBrush.colour.g / 255.0,
+                         inBrush.colour.b / 255.0);
+    cairo_set_fill_rule(myCr, CAIRO_FILL_RULE_EVEN_ODD);
+    if (inBrush.style == solidBrush) {
+        cairo_fill(myCr);
+        return;
+    }
+    cairo_save(myCr);
+    cairo_clip(myCr);
+    cairo_mask(myCr, myHatch[inBrush.style == diagonalCrossHatch ? 1 : 0]);
+    cairo_restore(myCr);
+    cairo_new_path(myCr);
+}
+
+namespace {
+
+// The same points moved by d in both directions; for the path of one pen.
+std::vector<double> shifted(const double* inXY, unsigned inNo, double inD) {
+    std::vector<double> out(inXY, inXY + 2 * static_cast<size_t>(inNo));
+    if (inD != 0.0)
+        for (double& v : out) v += inD;
+    return out;
+}
+
+} // namespace
+
+int cairoDisplay::polyline(const vdcPts* inPts) {
+    if (!inPts) return 1;
+    double* xy = nullptr;
+    if (!mapPoints(inPts, xy)) return 0;
+    if (myUseLinePen) mySelectedPen = myLinePen;
+    const std::vector<double> p =
+        shifted(xy, inPts->no(), offsetFor(myAntialias, mySelectedPen.width));
+    delete[] xy;
+    cairo_new_path(myCr);
+    appendPath(p.data(), inPts->no(), false);
+    strokeWith(mySelectedPen);
+    ++myNoElements;
+    return 1;
+}
+
+int cairoDisplay::polymarker(const vdcPts* inPts) {
+    mySelectedPen = myMarkerPen;
+    myUseLinePen = false;
+    const int result = baseDisplay::polymarker(inPts);
+    myUseLinePen = true;
+    return result;
+}
+
+int cairoDisplay::text(const genText* inText) {
+    mySelectedPen = myTextPen;
+    myUseLinePen = false;
+    const int result = baseDisplay::text(inText);
+    myUseLinePen = true;
+    return result;
+}
+
+int cairoDisplay::polygon(const vdcPts* inPts) {
+    if (!inPts) return 1;
+    const unsigned n = inPts->no();
+    double* xy = nullptr;
+    if (!mapPoints(inPts, xy)) return 0;
+    const pen hollow{myFillBrush.colour, 1, solidPen};
+    if (mySolidPoly) {
+        // Filled with the brush, outlined one pixel wide in the fill colour.
+        const std::vector<double> p = shifted(xy, n, offsetFor(myAntialias, 1));
+        cairo_new_path(myCr);
+        appendPath(p.data(), n, true);
+        fillWith(myFillBrush);
+        appendPath(p.data(), n, true);
+        strokeWith(hollow);
+    }
+    const pen* outline = myEdgeSeen ? &myEdgePen : myHollowPoly ? &hollow : nullptr;
+    if (outline) {
+        const std::vector<double> p = shifted(xy, n, offsetFor(myAntialias, outline->width));
+        cairo_new_path(myCr);
+        appendPath(p.data(), n, true);
+        strokeWith(*outline);
+    }
+    delete[] xy;
+    ++myNoElements;
+    return 1;
+}
+
+int cairoDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
+    if (!inPts) return 1;
+    if (!inFlags) return polygon(inPts);
+    const unsigned n = inPts->no();
+    double* xy = nullptr;
+    if (!mapPoints(inPts, xy)) return 0;
+    // The member polygons: each ends at a point whose flag closes it (2
+    // invisible, 3 visible closing edge), the last one at the last point.
+    // The flag of a point tells whether the edge leaving it is visible.
+    struct member {
+        unsigned first;
+        unsigned count;
+    };
+    std::vector<member> members;
+    unsigned first = 0;
+    for (unsigned i = 0; i < n; ++i) {
+        if (inFlags[i] == 2 || inFlags[i] == 3 || i + 1 == n) {
+            members.push_back({first, i + 1 - first});
+            first = i + 1;
+        }
+    }
+    auto visible = [&](unsigned i) { return inFlags[i] == 1 || inFlags[i] == 3; };
+    auto outlineAll = [&](double inD) {
+        const std::vector<double> p = shifted(xy, n, inD);
+        cairo_new_path(myCr);
+        for (const member& m : members) appendPath(p.data() + 2 * m.first, m.count, true);
+    };
+    const pen hollow{myFillBrush.colour, 1, solidPen};
+    if (mySolidPoly) {
+        // One shape, filled even-odd, so that a member inside another is a hole.
+        outlineAll(offsetFor(myAntialias, 1));
+        fillWith(myFillBrush);
+        outlineAll(offsetFor(myAntialias, 1));
+        strokeWith(hollow);
+    }
+    if (myEdgeSeen) {
+        const std::vector<double> p = shifted(xy, n, offsetFor(myAntialias, myEdgePen.width));
+        cairo_new_path(myCr);
+        for (const member& m : members) {
+            unsigned shown = 0;
+            for (unsigned k = 0; k < m.count; ++k) shown += visible(m.first + k) ? 1 : 0;
+            if (shown == m.count) {
+                appendPath(p.data() + 2 * m.first, m.count, true);
+                continue;
+            }
+            bool open = false;
+            for (unsigned k = 0; k < m.count; ++k) {
+                const unsigned from = m.first + k;
+                const unsigned to = m.first + (k + 1) % m.count;
+                if (!visible(from)) {
+                    open = false;
+                    continue;
+                }
+                if (!open) cairo_move_to(myCr, p[2 * from], p[2 * from + 1]);
+                cairo_line_to(myCr, p[2 * to], p[2 * to + 1]);
+                open = true;
+            }
+        }
+        strokeWith(myEdgePen);
+    } else if (myHollowPoly) {
+        outlineAll(offsetFor(myAntialias, 1));
+        strokeWith(hollow);
+    }
+    delete[] xy;
+    ++myNoElements;
+    return 1;
+}

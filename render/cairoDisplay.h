@@ -1,0 +1,153 @@
+#ifndef PCTAVIN_RENDER_CAIRODISPLAY_H
+#define PCTAVIN_RENDER_CAIRODISPLAY_H
+
+#include "display/baseDisplay.h"
+
+#include <cairo.h>
+
+struct rgbFloats;
+
+// A display that draws one picture through Cairo, on any surface: an image
+// for PNG, or a vector page for SVG and PDF. It draws what the viewer's
+// window draws, pixel for pixel where it can: pens and brushes made from
+// the line, edge, text, marker and fill attributes, the background with
+// its complement rule, colour tables, the clip rectangle and cell arrays.
+// Curves, markers and text come from baseDisplay and end in polyline and
+// polygon here.
+//
+// One device serves one picture, as in the viewer: make it, display the
+// picture on it, delete it. The constructor paints the background white.
+// Drawing goes through the caller's cairo_t, whose user space must be the
+// device's pixels (x right, y down, origin at the top left of the area);
+// the device leaves the context's state as it found it when deleted.
+//
+// With antialiasing off, points are truncated to whole pixels and drawn
+// through pixel centres, so a line covers exactly the pixels the viewer's
+// pens do; with it on, points keep their fractions.
+class cairoDisplay : public baseDisplay {
+  public:
+    cairoDisplay(cairo_t* inCr, int inWidth, int inHeight, bool inAntialias = true);
+    ~cairoDisplay() override;
+
+    // Number of polylines, polygons and cell arrays drawn so far; once it
+    // is not 0 the background no longer changes.
+    int noElements() const { return myNoElements; }
+    int width() const { return myWidth; }
+    int height() const { return myHeight; }
+
+    void clearScreen(const char* inText) override;
+    void clipRect(const vdcPts* inPts) override;
+    void clip(int inVal) override;
+    void backColr(const genColr& inColr) override;
+    int polyline(const vdcPts* inPts) override;
+    int polymarker(const vdcPts* inPts) override;
+    int text(const genText* inText) override;
+    int polygon(const vdcPts* inPts) override;
+    int polygonSet(const vdcPts* inPts, const int* inFlags) override;
+    int cells(const cellArray* inCarray) override;
+    void lineType(int inVal) override;
+    void lineWidth(const vdcR* inVal) override;
+    void lineColr(const genColr& inColr) override;
+    void markerColr(const genColr& inColr) override;
+    void textColr(const genColr& inColr) override;
+    void intStyle(int inVal) override;
+    void fillColr(const genColr& inColr) override;
+    void edgeType(int inVal) override;
+    void edgeWidth(const vdcR* inVal) override;
+    void edgeVis(int inVal) override;
+    void edgeColr(const genColr& inColr) override;
+    void colrs(const colrTable* inTable) override;
+    int invert() override { return 1; }
+    float xPxlSize() override;
+    float yPxlSize() override;
+
+    // A colour as the viewer's pens hold it: 8 bits a component.
+    struct rgb {
+        int r;
+        int g;
+        int b;
+        bool operator==(const rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+        bool operator!=(const rgb& o) const { return !(*this == o); }
+    };
+    // The pen styles the line and edge types choose from.
+    enum penStyle { solidPen, dashPen, dotPen, dashDotPen, dashDotDotPen };
+    struct pen {
+        rgb colour;
+        int width;
+        penStyle style;
+    };
+    // The fill brush: solid, or a hatch of one-pixel lines in the fill
+    // colour over whatever lies below.
+    enum brushStyle { solidBrush, forwardDiagonalHatch, diagonalCrossHatch };
+    struct brush {
+        rgb colour;
+        brushStyle style;
+    };
+
+    // A genColr as the pens take it: every component times 255, truncated.
+    static rgb toRgb(const genColr& inColr);
+    static rgb toRgb(const rgbFloats& inColr);
+
+    // For tests: the pens and brush as they stand.
+    const pen& linePen() const { return myLinePen; }
+    const pen& edgePen() const { return myEdgePen; }
+    const brush& fillBrush() const { return myFillBrush; }
+    const rgb& background() const { return myBackground; }
+
+  private:
+    // Paints the background while nothing has been drawn; then turns the
+    // pens and the brush that would vanish on it into its complement,
+    // unless a colour table has defined colour index 1.
+    void backColr2();
+    void adjustPens();
+    // Pen and brush width from a LINE or EDGE WIDTH.
+    int penWidth(const vdcR* inVal);
+    static bool styleFor(int inType, penStyle& outStyle);
+    void setColour(pen& ioPen, int& outIndex, bool& outIndexed, const genColr& inColr);
+
+    // Paths in device space; with antialiasing off through pixel centres.
+    void appendPath(const double* inXY, unsigned inNo, bool inClose);
+    // Maps a point list; false (and a report) when it cannot be mapped.
+    bool mapPoints(const vdcPts* inPts, double*& outXY);
+    void strokeWith(const pen& inPen);
+    void fillWith(const brush& inBrush);
+    void applyClip(bool inOn);
+    void resetState();
+
+    cairo_t* myCr;
+    int myWidth;
+    int myHeight;
+    bool myAntialias;
+    int myNoElements;
+    rgb myBackground;
+    pen myLinePen;
+    pen myEdgePen;
+    pen myTextPen;
+    pen myMarkerPen;
+    brush myFillBrush;
+    // The pen polyline draws with when useLinePen is false (text, markers).
+    pen mySelectedPen;
+    bool myUseLinePen;
+    bool myEdgeSeen;
+    bool myUseClip;
+    bool mySolidPoly;
+    bool myHollowPoly;
+    bool myIndex1Set;
+    // Whether each attribute colour came from the colour table, so that a
+    // redefinition of its index reaches it and a direct colour stays.
+    bool myLineIndexed;
+    bool myEdgeIndexed;
+    bool myTextIndexed;
+    bool myFillIndexed;
+    bool myMarkerIndexed;
+    // The current clip rectangle in device pixels: left, top, right, bottom
+    // (right and bottom are the first pixels outside).
+    int myClipr[4];
+    // A clip rectangle met before the picture body has no mapping yet; it
+    // takes effect when the body begins.
+    bool myBodyStarted;
+    const vdcPts* myPendingClip;
+    cairo_pattern_t* myHatch[2];
+};
+
+#endif
