@@ -15,6 +15,8 @@ const tavinCommand commands[] = {
      &dumpCommand},
     {"info", "FILE", "decoder, metafile, pictures and reports of a CGM file (tavin info -h)",
      &infoCommand},
+    {"render", "FILE -o OUT [options]", "draws pictures into PNG, SVG or PDF files (tavin render -h)",
+     &renderCommand},
 };
 
 int reports = 0;
