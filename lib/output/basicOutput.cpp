@@ -1,0 +1,237 @@
+#include "output/basicOutput.h"
+
+#include "basicio/myError.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "1.500000e+07" as the clear text writes it: "1.5E7" (one fraction digit
+// at least, no plus sign, no leading zeros in the exponent).
+void tidyExponentForm(const char* in, char* out, int outSize) {
+    const char* e = std::strchr(in, 'e');
+    if (!e) {
+        std::snprintf(out, static_cast<size_t>(outSize), "%s", in);
+        return;
+    }
+    int mantissaLength = static_cast<int>(e - in);
+    const char* point = std::strchr(in, '.');
+    if (point && point < e) {
+        while (mantissaLength > 0 && in[mantissaLength - 1] == '0' &&
+               in + mantissaLength - 1 > point + 1)
+            --mantissaLength;
+    }
+    int exponent = std::atoi(e + 1);
+    if (point && point < e)
+        std::snprintf(out, static_cast<size_t>(outSize), "%.*sE%d", mantissaLength, in, exponent);
+    else
+        std::snprintf(out, static_cast<size_t>(outSize), "%.*s.0E%d", mantissaLength, in, exponent);
+}
+
+} // namespace
+
+basicOutput::basicOutput(const char*, int handle)
+    : basicFile(), lineSize(80), lineIndex(0), lastSep(0), myWriteFailures(0),
+      myDirectLine(false) {
+    frefHand = handle;
+    goTo(0);
+}
+
+// The handle belongs to the caller; an unfinished line is not written.
+basicOutput::~basicOutput() {}
+
+void basicOutput::append(const char* inStr, int inLen) {
+    if (!buffer || inLen <= 0) return;
+    std::memcpy(buffer + lineIndex, inStr, static_cast<size_t>(inLen));
+    lineIndex += inLen;
+}
+
+int basicOutput::outSep() {
+    if (lineIndex == 0) return 1;
+    if (lineIndex >= lineSize) return flushLine(0);
+    if (!buffer) return putBytes(nullptr, 0);
+    lastSep = lineIndex;
+    buffer[lineIndex++] = ' ';
+    return 1;
+}
+
+int basicOutput::outS(const char* inStr) {
+    if (!inStr) return 1;
+    size_t length = std::strlen(inStr);
+    if (length > 0x7fffffffu) length = 0x7fffffffu;
+    return outS(inStr, static_cast<int>(length));
+}
+
+int basicOutput::outS(const char* inStr, int inLen) {
+    if (!inStr || inLen <= 0) return 1;
+    if (!buffer) return putBytes(nullptr, 0);
+    int result = 1;
+    // a line holding a long token takes nothing after it
+    if (myDirectLine) result = flushLine(0);
+    if (lineIndex + inLen > lineSize && lastSep + inLen <= lineSize && lastSep != 0)
+        result = flushLine(1) && result;
+    if (lineIndex + inLen > lineSize) result = flushLine(0) && result;
+    if (inLen <= lineSize) {
+        append(inStr, inLen);
+        return result;
+    }
+    // Longer than a line: the line is empty now; the token goes out whole.
+    result = putBytes(reinterpret_cast<const unsigned char*>(inStr),
+                      static_cast<unsigned long>(inLen)) && result;
+    myDirectLine = true;
+    return result;
+}
+
+int basicOutput::outC(char inC) { return outS(&inC, 1); }
+
+int basicOutput::endLine() { return flushLine(0); }
+
+int basicOutput::flushLine(int breakLine) {
+    if (!buffer) return putBytes(nullptr, 0);
+    if (breakLine && lastSep != 0) {
+        buffer[lastSep] = '\n';
+        int result = putBytes(lastSep + 1);
+        int rest = lineIndex - lastSep - 1;
+        if (rest > 0) std::memmove(buffer, buffer + lastSep + 1, static_cast<size_t>(rest));
+        lineIndex = rest > 0 ? rest : 0;
+        lastSep = 0;
+        return result;
+    }
+    if (lastSep != 0 && lastSep == lineIndex - 1) --lineIndex;
+    int result = 1;
+    if (lineIndex > 0 || myDirectLine) {
+        buffer[lineIndex] = '\n';
+        result = putBytes(lineIndex + 1);
+    }
+    lineIndex = 0;
+    lastSep = 0;
+    myDirectLine = false;
+    return result;
+}
+
+int basicOutput::putBytes(int inLen) {
+    if (!buffer) return putBytes(nullptr, 0);
+    if (inLen <= 0) return 1;
+    return putBytes(buffer, static_cast<unsigned long>(inLen));
+}
+
+int basicOutput::putBytes(const unsigned char* location, unsigned long noBytes) {
+    if (!buffer) {
+        myError("Memory Allocation Problem", nullptr, 1);
+        ++myWriteFailures;
+        return 0;
+    }
+    if (noBytes == 0) return 1;
+    long written = writeFile(location, noBytes);
+    if (written < 0 || static_cast<unsigned long>(written) < noBytes) {
+        myError("error on write", nullptr, 1);
+        ++myWriteFailures;
+        return 0;
+    }
+    return 1;
+}
+
+int basicOutput::textIntOut(int i, int noSep) { return textWideIntOut(i, noSep); }
+
+int basicOutput::textWideIntOut(long long i, int noSep) {
+    char digitText[24];
+    std::snprintf(digitText, sizeof digitText, "%lld", i);
+    int result = noSep ? 1 : outSep();
+    return outS(digitText) && result;
+}
+
+int basicOutput::textRealOut(float inFloat) {
+    char text[realTextSize];
+    if (!realText(inFloat, text)) myError("real value is not a number; written as 0", nullptr, 1);
+    int result = outSep();
+    return outS(text) && result;
+}
+
+int basicOutput::realText(float inFloat, char* out) {
+    if (!std::isfinite(inFloat)) {
+        std::snprintf(out, realTextSize, "0.");
+        return 0;
+    }
+    if (inFloat == 0.0f) {
+        std::snprintf(out, realTextSize, "0.");
+        return 1;
+    }
+    // Candidates from the shortest on: the fixed form while the integer
+    // part is in range, then mantissa and exponent. The first that reads
+    // back exactly both by correct rounding and by this program's own
+    // single-precision reader wins; failing that, the first that a
+    // correctly rounding reader takes back exactly.
+    char candidates[noDecimals + 1 + 9][realTextSize];
+    int count = 0;
+    if (inFloat > -32769.0f && inFloat < 32768.0f) {
+        for (int d = 0; d <= noDecimals; ++d, ++count) {
+            if (d == 0)
+                std::snprintf(candidates[count], realTextSize, "%.0f.", static_cast<double>(inFloat));
+            else
+                std::snprintf(candidates[count], realTextSize, "%.*f", d, static_cast<double>(inFloat));
+        }
+    }
+    char raw[realTextSize];
+    for (int p = 1; p <= 9; ++p, ++count) {
+        std::snprintf(raw, sizeof raw, "%.*e", p, static_cast<double>(inFloat));
+        tidyExponentForm(raw, candidates[count], realTextSize);
+    }
+    int exact = -1;
+    for (int k = 0; k < count; ++k) {
+        if (std::strtof(candidates[k], nullptr) != inFloat) continue;
+        if (exact < 0) exact = k;
+        if (readBack(candidates[k]) != inFloat) continue;
+        std::snprintf(out, realTextSize, "%s", candidates[k]);
+        return 1;
+    }
+    // nine significant digits always identify a single-precision value
+    std::snprintf(out, realTextSize, "%s", candidates[exact >= 0 ? exact : count - 1]);
+    return 1;
+}
+
+float basicOutput::readBack(const char* inText) {
+    if (!inText) return 0.0f;
+    const char* c = inText;
+    while (*c == ' ') ++c;
+    bool negative = false;
+    if (*c == '-' || *c == '+') negative = (*c++ == '-');
+    // the digits as one exact number and a power of ten, as the reader
+    // gathers them, scaled once in double precision
+    unsigned long long mantissa = 0;
+    int significant = 0;
+    long exponent = 0;
+    while (isDigit(*c)) {
+        if (significant < 19) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(*c - '0');
+            if (mantissa) ++significant;
+        } else {
+            ++exponent;
+        }
+        ++c;
+    }
+    if (*c == '.') {
+        ++c;
+        while (isDigit(*c)) {
+            if (significant < 19) {
+                mantissa = mantissa * 10 + static_cast<unsigned>(*c - '0');
+                if (mantissa) ++significant;
+                --exponent;
+            }
+            ++c;
+        }
+    }
+    if (*c == 'E' || *c == 'e') {
+        exponent += std::strtol(c + 1, nullptr, 10);
+    }
+    if (mantissa == 0) return 0.0f;
+    if (exponent > 400 || exponent < -400) return exponent > 0 ? FLT_MAX : 0.0f;
+    double value = static_cast<double>(mantissa) * std::pow(10.0, static_cast<double>(exponent));
+    if (value > static_cast<double>(FLT_MAX)) value = static_cast<double>(FLT_MAX);
+    return static_cast<float>(negative ? -value : value);
+}

@@ -1,0 +1,72 @@
+#ifndef PCTAVIN_OUTPUT_BASICOUTPUT_H
+#define PCTAVIN_OUTPUT_BASICOUTPUT_H
+
+#include "basicio/basicFile.h"
+
+// Text written to an open file handle one line at a time. Tokens are
+// collected into a line of at most lineSize characters, separated by single
+// blanks; a token that does not fit moves to the next line together with
+// whatever followed the last separator. Every finished line is one write,
+// ended by a single line feed.
+//
+// A token is never cut: a token longer than a whole line (a long string)
+// is written whole on a line of its own, since a line end put inside it
+// would change it for whoever reads the text back.
+//
+// Every write that fails is reported ("error on write") and counted; the
+// writer goes on, so the caller decides from writeFailures() whether the
+// whole text got out.
+class basicOutput : public basicFile {
+  public:
+    // The name is not used; the handle stays open and belongs to the caller.
+    basicOutput(const char* inName, int handle);
+    ~basicOutput() override;
+
+    int outSep();
+    int outS(const char* inStr);
+    int outS(const char* inStr, int inLen);
+    int outC(char inC);
+    int endLine();
+    int flushLine(int breakLine);
+    int putBytes(int inLen);
+    int putBytes(const unsigned char* location, unsigned long noBytes);
+    int textIntOut(int i, int noSep);
+    // Any integer the file can carry, for values wider than an int (the
+    // largest value and the values of 32-bit cell arrays).
+    int textWideIntOut(long long i, int noSep);
+    int textRealOut(float inFloat);
+
+    // The text textRealOut writes for inFloat, into out (at least
+    // realTextSize bytes): the fixed form with at most 6 fraction digits
+    // (3.0 is "3.") while the integer part lies within -32768..32767 and
+    // that form reads back as inFloat, otherwise mantissa and exponent
+    // ("1.5E7"). Gives 0 when the value is not a number or infinite
+    // ("0." is written then).
+    static const int realTextSize = 32;
+    static int realText(float inFloat, char* out);
+    // The value the clear-text decoder makes of inText: its digits as one
+    // exact number, scaled by the power of ten in double precision and
+    // rounded to single precision. Used to choose a form that reads back
+    // exactly.
+    static float readBack(const char* inText);
+
+    int writeFailures() const { return myWriteFailures; }
+
+    static const int noDecimals = 6;
+
+  protected:
+    int lineSize;
+    int lineIndex;
+    int lastSep;
+
+  private:
+    // Appends inLen characters that are known to fit.
+    void append(const char* inStr, int inLen);
+
+    int myWriteFailures;
+    // Characters of a long token went straight to the file and their line
+    // has not been ended yet.
+    bool myDirectLine;
+};
+
+#endif

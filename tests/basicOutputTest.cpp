@@ -1,0 +1,208 @@
+// The line writer: line breaking at separators, integers, reals that read
+// back exactly, and failed writes.
+#include "output/basicOutput.h"
+
+#include "testSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A writer on an anonymous file, and what the file holds afterwards.
+class writtenText {
+  public:
+    writtenText() : file(std::tmpfile()), out(new basicOutput("", fileno(file))) {}
+    ~writtenText() {
+        delete out;
+        std::fclose(file);
+    }
+    writtenText(const writtenText&) = delete;
+    writtenText& operator=(const writtenText&) = delete;
+
+    std::string text() {
+        std::string all;
+        std::rewind(file);
+        int c;
+        while ((c = std::fgetc(file)) != EOF) all += static_cast<char>(c);
+        return all;
+    }
+
+    FILE* file;
+    basicOutput* out;
+};
+
+// One step of a test: a separator ('s'), a token ('t'), an end of line ('e').
+struct step {
+    char what;
+    std::string token;
+};
+
+std::string tokens(const std::vector<step>& inSteps) {
+    writtenText w;
+    for (const step& s : inSteps) {
+        if (s.what == 's') w.out->outSep();
+        if (s.what == 't') w.out->outS(s.token.c_str());
+        if (s.what == 'e') w.out->endLine();
+    }
+    return w.text();
+}
+
+std::string chars(int n, char c = 'x') { return std::string(static_cast<size_t>(n), c); }
+
+TEST(basicOutput, breaksLinesAtTheLastSeparator) {
+    struct {
+        const char* name;
+        std::vector<step> steps;
+        std::string expected;
+    } cases[] = {
+        {"a token ending at column 80 stays",
+         {{'t', chars(70)}, {'s', ""}, {'t', chars(9, 'y')}, {'e', ""}},
+         chars(70) + " " + chars(9, 'y') + "\n"},
+        {"one more character moves the token and drops the blank",
+         {{'t', chars(70)}, {'s', ""}, {'t', chars(10, 'y')}, {'e', ""}},
+         chars(70) + "\n" + chars(10, 'y') + "\n"},
+        {"a separator at column 80 ends the line",
+         {{'t', chars(80)}, {'s', ""}, {'t', "z"}, {'e', ""}},
+         chars(80) + "\nz\n"},
+        {"a line that ends in a separator is written without it",
+         {{'t', "Line"}, {'s', ""}, {'e', ""}}, "Line\n"},
+        {"a one-character line is written whole",
+         {{'t', chars(78)}, {'s', ""}, {'t', "ab"}, {'t', ";"}, {'e', ""}},
+         chars(78) + "\nab;\n"},
+        {"no separator at the start of a line",
+         {{'s', ""}, {'t', "a"}, {'s', ""}, {'t', "b"}, {'e', ""}}, "a b\n"},
+        {"an empty line writes nothing", {{'e', ""}, {'e', ""}}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tokens(c.steps), c.expected) << c.name;
+}
+
+// A token longer than a line is never cut, so a string keeps its blanks:
+// it stands alone on its line and the next token starts a new one.
+TEST(basicOutput, longTokenIsWrittenWholeOnItsOwnLine) {
+    std::string longToken;
+    for (int k = 0; k < 20; ++k) longToken += "word" + std::to_string(k) + " ";
+    longToken += chars(100);
+    ASSERT_GT(longToken.size(), 200u);
+    EXPECT_EQ(tokens({{'t', "Text"}, {'s', ""}, {'t', longToken}, {'t', ";"}, {'e', ""}}),
+              "Text\n" + longToken + "\n;\n");
+    EXPECT_EQ(tokens({{'t', longToken}, {'s', ""}, {'t', "1"}, {'e', ""}}), longToken + "\n1\n");
+}
+
+TEST(basicOutput, integersKeepAllThirtyTwoBits) {
+    writtenText w;
+    w.out->textIntOut(-32768, 0);
+    w.out->textIntOut(0, 1);
+    w.out->textIntOut(2147483647, 0);
+    w.out->textIntOut(-2147483647 - 1, 0);
+    w.out->textIntOut(100000, 0);
+    w.out->textWideIntOut(4294967295LL, 0);
+    w.out->endLine();
+    EXPECT_EQ(w.text(), "-327680 2147483647 -2147483648 100000 4294967295\n");
+}
+
+TEST(basicOutput, realsInTheFixedForm) {
+    struct {
+        float value;
+        const char* text;
+    } cases[] = {
+        {2.5f, "2.5"},        {-2.5f, "-2.5"},         {-0.5f, "-0.5"},   {3.0f, "3."},
+        {0.0f, "0."},         {-0.0f, "0."},           {0.1f, "0.1"},     {32767.0f, "32767."},
+        {-32768.0f, "-32768."}, {0.000001f, "0.000001"}, {1234.5678f, "1234.5677"},
+        {100.25f, "100.25"},
+    };
+    for (const auto& c : cases) {
+        char text[basicOutput::realTextSize];
+        basicOutput::realText(c.value, text);
+        EXPECT_STREQ(text, c.text) << c.value;
+    }
+}
+
+// Outside the fixed range (and where six fraction digits cannot hold the
+// value) the mantissa and exponent form is used; every value reads back as
+// itself, under correct rounding and by the arithmetic of this program's
+// clear-text reader.
+TEST(basicOutput, realsOfAnyMagnitudeReadBackExactly) {
+    struct {
+        float value;
+        const char* text; // nullptr: only the read-back is checked
+    } cases[] = {
+        {32768.0f, "3.2768E4"},  {2.5e10f, "2.5E10"}, {1.0e25f, "1.0E25"},  {-4.0e6f, "-4.0E6"},
+        {1.5e-7f, "1.5E-7"},     {1.0f / 3.0f, nullptr}, {FLT_MAX, nullptr},
+        {-FLT_MAX, nullptr},     {FLT_MIN, nullptr},     {123456.789f, nullptr},
+        {2147483648.0f, nullptr}, {0.123456789f, nullptr}, {7.0e-40f, nullptr},
+    };
+    for (const auto& c : cases) {
+        char text[basicOutput::realTextSize];
+        EXPECT_EQ(basicOutput::realText(c.value, text), 1);
+        if (c.text) {
+            EXPECT_STREQ(text, c.text);
+        }
+        EXPECT_EQ(std::strtof(text, nullptr), c.value) << text;
+        EXPECT_EQ(basicOutput::readBack(text), c.value) << text;
+        EXPECT_LE(std::string(text).size(), 16u) << text;
+    }
+    // a sweep over magnitudes
+    int mismatches = 0;
+    for (int e = -37; e <= 38; ++e) {
+        for (float m : {1.0f, 1.2345679f, 9.999999f, -3.1415927f}) {
+            const float v = m * std::pow(10.0f, static_cast<float>(e));
+            if (!std::isfinite(v) || v == 0.0f) continue;
+            char text[basicOutput::realTextSize];
+            basicOutput::realText(v, text);
+            if (std::strtof(text, nullptr) != v) ++mismatches;
+            if (basicOutput::readBack(text) != v) ++mismatches;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(basicOutput, realsThatAreNoNumberAreReportedAndWrittenAsZero) {
+    errorCapture errors;
+    writtenText w;
+    w.out->textRealOut(NAN);
+    w.out->textRealOut(INFINITY);
+    w.out->endLine();
+    EXPECT_EQ(w.text(), "0. 0.\n");
+    EXPECT_EQ(errors.reports.size(), 2u);
+}
+
+TEST(basicOutput, failedWritesAreReportedAndCountedAndWritingGoesOn) {
+    int fd = open("/dev/full", O_WRONLY);
+    if (fd < 0) GTEST_SKIP() << "no /dev/full";
+    errorCapture errors;
+    {
+        basicOutput out("", fd);
+        out.outS("LineIndex");
+        out.textIntOut(3, 0);
+        EXPECT_EQ(out.endLine(), 0);
+        out.outS("EndPic");
+        EXPECT_EQ(out.endLine(), 0);
+        EXPECT_EQ(out.writeFailures(), 2);
+    }
+    close(fd);
+    ASSERT_EQ(errors.reports.size(), 2u);
+    EXPECT_EQ(errors.reports[0].message, "error on write");
+    EXPECT_EQ(errors.reports[0].flag, 1);
+}
+
+TEST(basicOutput, writesFromTheStartOfTheFile) {
+    writtenText w;
+    delete w.out;
+    std::fputs("old contents", w.file);
+    std::fflush(w.file);
+    w.out = new basicOutput("", fileno(w.file));
+    w.out->outS("BegMf");
+    w.out->endLine();
+    EXPECT_EQ(w.text().substr(0, 6), "BegMf\n");
+}
+
+} // namespace
