@@ -8,6 +8,7 @@
 #include "values/vdcPts.h"
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <new>
 
@@ -58,6 +59,11 @@ bool setArcShape(arcSpec& outArc, double cx, double cy, double a, double b,
     if (!isFinite(cx) || !isFinite(cy) || !isFinite(a) || !isFinite(b) || !isFinite(inPixels)) return false;
     if (a < 0.0 || b < 0.0 || (a == 0.0 && b == 0.0)) return false;
     if (!isDirection(inRotation)) return false;
+    // A curve that reaches beyond the coordinates its list can hold would
+    // come out clamped into some other shape: draw nothing instead.
+    const double limit = inReal ? static_cast<double>(FLT_MAX) : static_cast<double>(INT_MAX);
+    const double reach = a > b ? a : b;
+    if (std::fabs(cx) + reach > limit || std::fabs(cy) + reach > limit) return false;
     outArc.cx = cx;
     outArc.cy = cy;
     outArc.a = a;
