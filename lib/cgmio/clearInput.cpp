@@ -35,7 +35,7 @@ const long exponentLimit = 100000;
 const char* clearInput::extDigits = "0123456789ABCDEF";
 
 clearInput::clearInput(FILE* inPtr, int refHand, int offset)
-    : cgmInput(inPtr, refHand, offset), inDefaults(0) {}
+    : cgmInput(inPtr, refHand, offset), inDefaults(0), commandLimit(maxCommandSize) {}
 
 clearInput::~clearInput() {}
 

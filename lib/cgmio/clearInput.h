@@ -65,9 +65,13 @@ class clearInput : public cgmInput, public clearInfo {
     // terminator.
     int getNoTokens();
 
-    // A single command longer than this is skipped with a report, so that
-    // a file without terminators cannot take all memory.
-    static const unsigned long maxCommandSize = 64ul * 1024 * 1024;
+    // A single command longer than maxCommandSize characters is skipped
+    // with a report, so that a file without terminators cannot take all
+    // memory; a caller (a test) may set a smaller limit. About 64 MB: the
+    // 65000-byte command buffer doubled ten times, so the buffer is full
+    // when the limit is reached and is never doubled beyond it.
+    static const unsigned long maxCommandSize = 65000ul * 1024;
+    void limitCommandSize(unsigned long inLimit) { commandLimit = inLimit; }
     static const char* extDigits;
 
     // The scan position in the command text.
@@ -89,6 +93,7 @@ class clearInput : public cgmInput, public clearInfo {
     const char* textFrom(unsigned long inAt) const;
 
     int inDefaults;
+    unsigned long commandLimit;
 };
 
 #endif

@@ -36,11 +36,11 @@ int clearInput::nextByte(unsigned char& c) { return readFile(1, &c) == 1 ? 1 : 0
 int clearInput::store(unsigned char c, bool& tooLong) {
     if (tooLong) return 1;
     // room for the character and the NUL that ends the text
+    if (bIndex + 1 >= commandLimit) {
+        tooLong = true;
+        return 1;
+    }
     if (bIndex + 1 >= bufferSize) {
-        if (bufferSize >= maxCommandSize) {
-            tooLong = true;
-            return 1;
-        }
         // a failed doubling leaves bufferSize doubled over the old block;
         // this decoder keeps to the block it has
         unsigned long oldSize = bufferSize;
@@ -147,7 +147,7 @@ char* clearInput::getCmd() {
             return reinterpret_cast<char*>(buffer);
         }
         std::string detail = excerpt(buffer, bIndex);
-        detail += " (more than " + std::to_string(maxCommandSize) + " characters)";
+        detail += " (more than " + std::to_string(commandLimit) + " characters)";
         myError("clear-text command too long, skipped", detail.c_str(), 1);
     }
 }
