@@ -88,7 +88,8 @@ TEST(curveGeometry, smallCurvesGiveThesePolylinesAndPolygons) {
          [](shapeDevice& d) { return d.circle(cReal.get(), &r1, 0); },
          "polygon 8: 9,9.9999 9.293,9.2928 10.0001,9 10.7072,9.293 11,10.0001 10.707,10.7072 "
          "9.9999,11 9,9.9999"},
-        {"integer circle outline", 20000, [](shapeDevice& d) { return d.circle(cInt.get(), &ri10, 1); },
+        {"integer circle outline", 20000,
+         [](shapeDevice& d) { return d.circle(cInt.get(), &ri10, 1); },
          "polyline 8: 90,99 92,92 100,90 107,92 109,100 107,107 99,109 90,99"},
         {"three-point arc, open: from (2,0) over (1,1) to (0,0)", 2000,
          [](shapeDevice& d) { return d.arc3Pt(three.get(), -1); },
@@ -112,7 +113,8 @@ TEST(curveGeometry, smallCurvesGiveThesePolylinesAndPolygons) {
          [](shapeDevice& d) { return d.ellipse(conj.get()); },
          "polygon 7: -99.9999,-0.05 -70.6399,-35.3907 0.1,-50 70.7814,-35.32 99.9999,0.05 "
          "70.6399,35.3907 -0.1,50"},
-        {"elliptical arc, chord", 200000, [](shapeDevice& d) { return d.ellipArc(ellArc.get(), 1); },
+        {"elliptical arc, chord", 200000,
+         [](shapeDevice& d) { return d.ellipArc(ellArc.get(), 1); },
          "polygon 4: 100,0 70.7107,35.3553 -44.7214,44.7214 100,0"},
     };
     for (const traceCase& c : cases) {
@@ -191,7 +193,8 @@ TEST(curveGeometry, threePointArcsPassTheirIntermediatePoint) {
         // about 0.57 degrees a step at 100 pixels
         EXPECT_NEAR(static_cast<double>(x.size()), c.sweep / 0.57, 6.0) << c.p1Degrees;
         double nearest = 1e9;
-        for (size_t i = 0; i < x.size(); ++i) nearest = std::min(nearest, std::hypot(x[i] - x1, y[i] - y1));
+        for (size_t i = 0; i < x.size(); ++i)
+            nearest = std::min(nearest, std::hypot(x[i] - x1, y[i] - y1));
         EXPECT_LT(nearest, 1.0) << c.p1Degrees;
     }
 }
@@ -245,31 +248,42 @@ TEST(curveGeometry, degenerateShapesDrawNothing) {
         {"circle without radius", [](shapeDevice& d) { return d.circle(one.get(), nullptr, 0); }},
         {"circle of an empty list", [](shapeDevice& d) { return d.circle(empty.get(), &r10, 0); }},
         {"circle of radius 0", [](shapeDevice& d) { return d.circle(one.get(), &zero, 0); }},
-        {"circle of integer radius 0", [](shapeDevice& d) { return d.circle(one.get(), &iZero, 0); }},
-        {"circle of negative radius", [](shapeDevice& d) { return d.circle(one.get(), &negative, 0); }},
+        {"circle of integer radius 0",
+         [](shapeDevice& d) { return d.circle(one.get(), &iZero, 0); }},
+        {"circle of negative radius",
+         [](shapeDevice& d) { return d.circle(one.get(), &negative, 0); }},
         {"circle of NaN radius", [](shapeDevice& d) { return d.circle(one.get(), &vNan, 0); }},
         {"circle of infinite radius", [](shapeDevice& d) { return d.circle(one.get(), &vInf, 0); }},
-        {"circle at a NaN centre", [](shapeDevice& d) { return d.circle(nanCentre.get(), &r10, 0); }},
+        {"circle at a NaN centre",
+         [](shapeDevice& d) { return d.circle(nanCentre.get(), &r10, 0); }},
         {"three-point arc without points", [](shapeDevice& d) { return d.arc3Pt(nullptr, -1); }},
         {"three-point arc of two points", [](shapeDevice& d) { return d.arc3Pt(two.get(), 1); }},
         {"collinear three-point arc", [](shapeDevice& d) { return d.arc3Pt(collinear.get(), 0); }},
-        {"three-point arc with coincident points", [](shapeDevice& d) { return d.arc3Pt(coincident.get(), -1); }},
-        {"three-point arc beyond the real range", [](shapeDevice& d) { return d.arc3Pt(hugeCentre.get(), -1); }},
+        {"three-point arc with coincident points",
+         [](shapeDevice& d) { return d.arc3Pt(coincident.get(), -1); }},
+        {"three-point arc beyond the real range",
+         [](shapeDevice& d) { return d.arc3Pt(hugeCentre.get(), -1); }},
         {"centre arc of two points", [](shapeDevice& d) { return d.arcCtr(two.get(), &r10, -1); }},
-        {"centre arc without radius", [](shapeDevice& d) { return d.arcCtr(nullDirection.get(), nullptr, -1); }},
-        {"centre arc with a null direction", [](shapeDevice& d) { return d.arcCtr(nullDirection.get(), &r10, -1); }},
-        {"centre arc of radius 0", [](shapeDevice& d) { return d.arcCtr(collinear.get(), &zero, 0); }},
+        {"centre arc without radius",
+         [](shapeDevice& d) { return d.arcCtr(nullDirection.get(), nullptr, -1); }},
+        {"centre arc with a null direction",
+         [](shapeDevice& d) { return d.arcCtr(nullDirection.get(), &r10, -1); }},
+        {"centre arc of radius 0",
+         [](shapeDevice& d) { return d.arcCtr(collinear.get(), &zero, 0); }},
         {"ellipse without points", [](shapeDevice& d) { return d.ellipse(nullptr); }},
         {"ellipse of two points", [](shapeDevice& d) { return d.ellipse(two.get()); }},
         {"ellipse with no size", [](shapeDevice& d) { return d.ellipse(flatNothing.get()); }},
-        {"elliptical arc of four points", [](shapeDevice& d) { return d.ellipArc(fourPoints.get(), 1); }},
-        {"elliptical arc with a null direction", [](shapeDevice& d) { return d.ellipArc(nullArcVector.get(), 1); }},
+        {"elliptical arc of four points",
+         [](shapeDevice& d) { return d.ellipArc(fourPoints.get(), 1); }},
+        {"elliptical arc with a null direction",
+         [](shapeDevice& d) { return d.ellipArc(nullArcVector.get(), 1); }},
     };
     for (const auto& c : cases) {
         shapeDevice d;
         d.picture(1000);
         EXPECT_EQ(c.second(d), 1) << c.first;
-        EXPECT_TRUE(d.calls.empty()) << c.first << ": " << (d.calls.empty() ? "" : d.calls[0].substr(0, 80));
+        EXPECT_TRUE(d.calls.empty())
+            << c.first << ": " << (d.calls.empty() ? "" : d.calls[0].substr(0, 80));
     }
 }
 
@@ -287,8 +301,10 @@ TEST(curveGeometry, extremeButValidShapesStayBounded) {
     auto flat = realPts({0, 0, 0, 0, 0, 50});
     ASSERT_EQ(d.ellipse(flat.get()), 1);
     ASSERT_EQ(d.calls.size(), 3u);
-    for (const std::vector<double>& x : d.xs) EXPECT_LE(x.size(), 5000u);
-    EXPECT_NEAR(d.xs[0].front(), 1000000, 1e-3); // from P2 to P0 (P1 lies below their chord's centre)
+    for (const std::vector<double>& x : d.xs)
+        EXPECT_LE(x.size(), 5000u);
+    EXPECT_NEAR(d.xs[0].front(), 1000000,
+                1e-3); // from P2 to P0 (P1 lies below their chord's centre)
     EXPECT_NEAR(d.xs[0].back(), 0, 1e-3);
     double most = 0;
     for (size_t i = 0; i < d.xs[2].size(); ++i) {

@@ -25,25 +25,42 @@ TEST(polymarker, symbolsAreTheseSegments) {
         std::vector<std::string> calls;
     };
     std::vector<markerCase> cases;
-    cases.push_back({"default plus", 2, nullptr, intPts({500, 500}),
+    cases.push_back({"default plus",
+                     2,
+                     nullptr,
+                     intPts({500, 500}),
                      {"polyline 2: 500,505 500,495", "polyline 2: 505,500 495,500"}});
-    cases.push_back({"plus three times the default", 2, scaled(3.0f), intPts({500, 500}),
+    cases.push_back({"plus three times the default",
+                     2,
+                     scaled(3.0f),
+                     intPts({500, 500}),
                      {"polyline 2: 500,515 500,485", "polyline 2: 515,500 485,500"}});
-    cases.push_back({"integer cross of size 10: offsets truncated to 3", 5, absolute(new vdc(10)),
+    cases.push_back({"integer cross of size 10: offsets truncated to 3",
+                     5,
+                     absolute(new vdc(10)),
                      intPts({100, 100}),
                      {"polyline 2: 103,103 97,97", "polyline 2: 97,103 103,97"}});
-    cases.push_back({"dot: a segment whose ends coincide", 1, nullptr, intPts({7, 8}),
+    cases.push_back({"dot: a segment whose ends coincide",
+                     1,
+                     nullptr,
+                     intPts({7, 8}),
                      {"polyline 2: 7,8 7,8"}});
-    cases.push_back({"real asterisk at two points", 3, absolute(new vdc(10.0f)),
+    cases.push_back({"real asterisk at two points",
+                     3,
+                     absolute(new vdc(10.0f)),
                      realPts({0, 0, 1.5f, 2}),
-                     {"polyline 2: 0,5 0,-5", "polyline 2: 2.5,4.33 -2.5,-4.33", "polyline 2: -2.5,4.33 2.5,-4.33",
-                      "polyline 2: 1.5,7 1.5,-3", "polyline 2: 4,6.33 -1,-2.33", "polyline 2: -1,6.33 4,-2.33"}});
+                     {"polyline 2: 0,5 0,-5", "polyline 2: 2.5,4.33 -2.5,-4.33",
+                      "polyline 2: -2.5,4.33 2.5,-4.33", "polyline 2: 1.5,7 1.5,-3",
+                      "polyline 2: 4,6.33 -1,-2.33", "polyline 2: -1,6.33 4,-2.33"}});
     cases.push_back({"marker type 0", 0, nullptr, intPts({1, 1}), {}});
     cases.push_back({"marker type 6", 6, nullptr, intPts({1, 1}), {}});
     cases.push_back({"negative marker type", -1, nullptr, intPts({1, 1}), {}});
     cases.push_back({"no points", 2, nullptr, intPts({}), {}});
-    cases.push_back({"a size that is no number", 2,
-                     absolute(new vdc(std::numeric_limits<float>::quiet_NaN())), realPts({1, 1}), {}});
+    cases.push_back({"a size that is no number",
+                     2,
+                     absolute(new vdc(std::numeric_limits<float>::quiet_NaN())),
+                     realPts({1, 1}),
+                     {}});
     for (markerCase& c : cases) {
         shapeDevice d;
         d.picture(1000);
@@ -81,7 +98,8 @@ TEST(polymarker, circlesAreOutlinesOfHalfTheSize) {
         EXPECT_NEAR(d.xs[0].front(), 100 - c.radius, 1.0);
         EXPECT_EQ(d.xs[0].front(), d.xs[0].back());
         double most = 0;
-        for (double x : d.xs[0]) most = std::max(most, x - 100);
+        for (double x : d.xs[0])
+            most = std::max(most, x - 100);
         EXPECT_NEAR(most, c.radius, 1.0);
     }
     // one outline per point

@@ -68,13 +68,15 @@ class shapeDevice : public baseDisplay {
 // Point lists for fixtures.
 inline std::unique_ptr<vdcPts> intPts(const std::vector<int>& inV) {
     int* p = new int[inV.size() + 1];
-    for (size_t k = 0; k < inV.size(); ++k) p[k] = inV[k];
+    for (size_t k = 0; k < inV.size(); ++k)
+        p[k] = inV[k];
     return std::unique_ptr<vdcPts>(new vdcPts(p, static_cast<unsigned>(inV.size() / 2)));
 }
 
 inline std::unique_ptr<vdcPts> realPts(const std::vector<float>& inV) {
     float* p = new float[inV.size() + 1];
-    for (size_t k = 0; k < inV.size(); ++k) p[k] = inV[k];
+    for (size_t k = 0; k < inV.size(); ++k)
+        p[k] = inV[k];
     return std::unique_ptr<vdcPts>(new vdcPts(p, static_cast<unsigned>(inV.size() / 2)));
 }
 

@@ -54,9 +54,10 @@ double ccwSweep(const angle& inFrom, const angle& inTo) {
     return s;
 }
 
-bool setArcShape(arcSpec& outArc, double cx, double cy, double a, double b,
-                 const angle& inRotation, double inPixels, bool inReal) {
-    if (!isFinite(cx) || !isFinite(cy) || !isFinite(a) || !isFinite(b) || !isFinite(inPixels)) return false;
+bool setArcShape(arcSpec& outArc, double cx, double cy, double a, double b, const angle& inRotation,
+                 double inPixels, bool inReal) {
+    if (!isFinite(cx) || !isFinite(cy) || !isFinite(a) || !isFinite(b) || !isFinite(inPixels))
+        return false;
     if (a < 0.0 || b < 0.0 || (a == 0.0 && b == 0.0)) return false;
     if (!isDirection(inRotation)) return false;
     // A curve that reaches beyond the coordinates its list can hold would
@@ -175,8 +176,9 @@ vdcPts* baseDisplay::getArc(const vdcPts* inCentre, const vdc* inRadius, const a
     const int aPixels = getSize(inRadius);
     const int bPixels = r2 ? getSize(r2) : 0;
     arcSpec arc;
-    if (!setArcShape(arc, pointX(*inCentre, 0), pointY(*inCentre, 0), a, b, rotation ? *rotation : angle(0.0, 1.0),
-                     aPixels > bPixels ? aPixels : bPixels, inCentre->type() != 0))
+    if (!setArcShape(arc, pointX(*inCentre, 0), pointY(*inCentre, 0), a, b,
+                     rotation ? *rotation : angle(0.0, 1.0), aPixels > bPixels ? aPixels : bPixels,
+                     inCentre->type() != 0))
         return nullptr;
     if (!setArcAngles(arc, *theta0, *theta1)) return nullptr;
     arc.closeType = closeType;

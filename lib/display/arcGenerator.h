@@ -37,8 +37,8 @@ const unsigned arcPointBudget = 5000;
 // step size and the list type; false when the shape is degenerate: a value
 // that is not finite, a negative semi-axis, both semi-axes 0, a null
 // rotation.
-bool setArcShape(arcSpec& outArc, double cx, double cy, double a, double b,
-                 const angle& inRotation, double inPixels, bool inReal);
+bool setArcShape(arcSpec& outArc, double cx, double cy, double a, double b, const angle& inRotation,
+                 double inPixels, bool inReal);
 // Sets start, end and sweep from two directions measured like the rotation
 // (from the x axis); false for a null direction. Call after setArcShape.
 bool setArcAngles(arcSpec& outArc, const angle& theta0, const angle& theta1);

@@ -61,7 +61,8 @@ int baseDisplay::arc3Pt(const vdcPts* inPts, int closeType) {
     const double cy = ((x2 - x0) * t1 - (x1 - x0) * t2) / d;
     const double r = std::hypot(x0 - cx, y0 - cy);
     arcSpec arc;
-    if (!(r > 0.0) || !setArcShape(arc, cx, cy, r, r, angle(0.0, 1.0), pixelSize(r), true)) return 1;
+    if (!(r > 0.0) || !setArcShape(arc, cx, cy, r, r, angle(0.0, 1.0), pixelSize(r), true))
+        return 1;
     const angle theta0(y0 - cy, x0 - cx);
     const angle theta1(y1 - cy, x1 - cx);
     const angle theta2(y2 - cy, x2 - cx);

@@ -19,14 +19,14 @@ const int offsets[6] = {0, 0, 2, 6, 12, 12};
 // Unit offsets in marker sizes, taken two points at a time as the ends of
 // one segment.
 const float markers[32] = {
-    0.0f,   0.0f,   0.0f,   0.0f,   // dot: a segment of no length
-    0.0f,   0.5f,   0.0f,   -0.5f,  // plus: vertical bar
-    0.5f,   0.0f,   -0.5f,  0.0f,   // plus: horizontal bar
-    0.0f,   0.5f,   0.0f,   -0.5f,  // asterisk: vertical bar
-    0.25f,  0.433f, -0.25f, -0.433f, // asterisk: bar at 60 degrees
-    -0.25f, 0.433f, 0.25f,  -0.433f, // asterisk: bar at 120 degrees
-    0.354f, 0.354f, -0.354f, -0.354f, // cross: diagonal at 45 degrees
-    -0.354f, 0.354f, 0.354f, -0.354f, // cross: diagonal at 135 degrees
+    0.0f,    0.0f,   0.0f,    0.0f,    // dot: a segment of no length
+    0.0f,    0.5f,   0.0f,    -0.5f,   // plus: vertical bar
+    0.5f,    0.0f,   -0.5f,   0.0f,    // plus: horizontal bar
+    0.0f,    0.5f,   0.0f,    -0.5f,   // asterisk: vertical bar
+    0.25f,   0.433f, -0.25f,  -0.433f, // asterisk: bar at 60 degrees
+    -0.25f,  0.433f, 0.25f,   -0.433f, // asterisk: bar at 120 degrees
+    0.354f,  0.354f, -0.354f, -0.354f, // cross: diagonal at 45 degrees
+    -0.354f, 0.354f, 0.354f,  -0.354f, // cross: diagonal at 135 degrees
 };
 
 const int circleType = 4;
@@ -78,7 +78,8 @@ int baseDisplay::polymarker(const vdcPts* inPts) {
     float* fp = real ? new (std::nothrow) float[2 * count] : nullptr;
     int* ip = real ? nullptr : new (std::nothrow) int[2 * count];
     if (!fp && !ip) return 0;
-    vdcPts* symbol = real ? new (std::nothrow) vdcPts(fp, count) : new (std::nothrow) vdcPts(ip, count);
+    vdcPts* symbol =
+        real ? new (std::nothrow) vdcPts(fp, count) : new (std::nothrow) vdcPts(ip, count);
     if (!symbol) {
         delete[] fp;
         delete[] ip;
