@@ -136,14 +136,20 @@ const std::vector<fixture>& fixtures() {
         {"edge visibility", 30, i16({1}), {}, "EdgeVis", "outType ON\n", "edgeVis 1\n"},
         {"fill reference point", 31, i16({10, 20}), {}, "FillRefPt", "outVdcPts 10,20\n",
          "fillRefPt 1: 10,20\n"},
-        {"pattern table, not kept", 32, join({i16({1, 2, 2}), u8({8}), u8({1, 2, 3, 4})}), {},
-         "PatTable", "", ""},
+        {"pattern table, kept, not drawn", 32, join({i16({1, 2, 2, 8}), u8({1, 2, 3, 4})}), {},
+         "PatTable", "outInt 1\noutInt 2\noutInt 2\noutInt 255\noutInt 1\noutInt 2\noutInt 3\noutInt 4\n",
+         ""},
+        {"pattern table at the colour precision", 32, join({i16({3, 1, 2, 0}), u8({7, 9})}), {},
+         "PatTable", "outInt 3\noutInt 1\noutInt 2\noutInt 0\noutInt 7\noutInt 9\n", ""},
         {"pattern size, not drawn", 33, i16({0, 10, 10, 0}), {}, "PatSize",
          "outVdcPts 0,10 10,0\n", ""},
         {"colour table", 34, u8({2, 255, 0, 0, 0, 255, 0, 0, 0, 255}), {}, "ColrTable",
          "outColrTable start 2 n 3: 255,0,0 0,255,0 0,0,255\n",
          "colrs start 2 n 3: 255,0,0 0,255,0 0,0,255\n"},
-        {"aspect source flags, not kept", 35, i16({0, 1, 1, 1}), {}, "ASF", "", ""},
+        {"aspect source flags, kept, not used", 35, i16({0, 1, 1, 0, 511, 1}), {}, "ASF",
+         "outType LINETYPE\noutType BUNDLED\noutType LINEWIDTH\noutType INDIV\n"
+         "outType ALL\noutType BUNDLED\n",
+         ""},
     };
     return table;
 }

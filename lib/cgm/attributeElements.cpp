@@ -2,6 +2,7 @@
 
 #include "basicio/myError.h"
 #include "cgm/cgmContainer.h"
+#include "cgm/parameterLists.h"
 #include "cgmio/cgmInput.h"
 #include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
@@ -10,6 +11,8 @@
 #include "values/vdc.h"
 #include "values/vdcPts.h"
 
+#include <climits>
+
 const char* cgmTextPrec::typeList[] = {"STRING", "CHAR", "STROKE"};
 const char* cgmTextPath::typeList[] = {"RIGHT", "LEFT", "UP", "DOWN"};
 const char* cgmTextAlign::typeList1[] = {"NORMHORIZ", "LEFT", "CTR", "RIGHT", "CONTHORIZ"};
@@ -17,6 +20,12 @@ const char* cgmTextAlign::typeList2[] = {"NORMVERT", "TOP",    "CAP",     "HALF"
                                          "BASE",     "BOTTOM", "CONTVERT"};
 const char* cgmIntStyle::typeList[] = {"HOLLOW", "SOLID", "PAT", "HATCH", "EMPTY"};
 const char* cgmEdgeVis::typeList[] = {"OFF", "ON"};
+const char* cgmASF::typeList[] = {
+    "LINETYPE", "LINEWIDTH", "LINECOLR",  "MARKERTYPE", "MARKERSIZE", "MARKERCOLR",
+    "TEXTFONTINDEX", "TEXTPREC", "CHAREXP", "CHARSPACE", "TEXTCOLR", "INTSTYLE",
+    "FILLCOLR", "HATCHINDEX", "PATINDEX", "EDGETYPE", "EDGEWIDTH", "EDGECOLR",
+    "ALLEDGE", "ALLFILL", "ALLTEXT", "ALLMARKER", "ALLLINE", "ALL"};
+const char* cgmASF::valueList[] = {"INDIV", "BUNDLED"};
 
 namespace {
 
@@ -424,6 +433,89 @@ int cgmColrTable::cgmOut(cgmOutput* inOut) {
 int cgmColrTable::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
     inDisplay->colrs(myTable);
+    return 1;
+}
+
+// ---- pattern table and aspect source flags ----
+
+cgmPatTable::cgmPatTable(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                         baseCGM* inNext)
+    : cgmAttribute(inOwner, inPrev, inNext), myIndex(0), myNx(0), myNy(0), myLargest(0),
+      myDirect(0) {
+    if (!cgmIn) return;
+    myDirect = inOwner && inOwner->colrMode() ? 1 : 0;
+    myIndex = readIndexValue(cgmIn);
+    myNx = cgmIn->getInt(0);
+    myNy = cgmIn->getInt(0);
+    const int localPrec = cgmIn->getInt(0);
+    const unsigned long long count =
+        myNx > 0 && myNy > 0
+            ? static_cast<unsigned long long>(myNx) * static_cast<unsigned long long>(myNy) *
+                  (myDirect ? 3u : 1u)
+            : 0;
+    // every list below stops at the end of the command, so a count from
+    // the file costs only the values actually there
+    if (cgmIn->isa() == 0) {
+        myLargest = localPrec;
+        while (myValues.size() < count && parametersLeft(cgmIn)) {
+            const unsigned long before = parameterPosition(cgmIn);
+            myValues.push_back(static_cast<unsigned>(cgmIn->getInt(cgmInput::skipParen)));
+            if (parameterPosition(cgmIn) == before) break;
+        }
+    } else if (localPrec == 0) {
+        // the colour precision in force, one value at a time
+        while (myValues.size() < count && parametersLeft(cgmIn))
+            myValues.push_back(static_cast<unsigned>(myDirect ? cgmIn->getCD(0) : cgmIn->getCI(0)));
+    } else {
+        // packed at the local precision, in bits
+        if (!readPackedValues(cgmIn, localPrec, count, myValues) && count > 0)
+            myError("illegal local colour precision in pattern table", nullptr, 1);
+        myLargest = localPrec >= 31 ? INT_MAX : (1 << (localPrec > 0 ? localPrec : 0)) - 1;
+    }
+    if (myValues.size() < count) myError("pattern table shorter than its size", nullptr, 1);
+}
+
+int cgmPatTable::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    inOut->outInt(myIndex, 0);
+    inOut->outInt(myNx, 0);
+    inOut->outInt(myNy, 0);
+    inOut->outInt(myLargest, 0);
+    for (unsigned v : myValues)
+        if (!inOut->outInt(v > static_cast<unsigned>(INT_MAX) ? INT_MAX : static_cast<int>(v), 0))
+            break;
+    inOut->endCmd();
+    return 1;
+}
+
+cgmASF::cgmASF(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
+    : cgmAttribute(inOwner, inPrev, inNext) {
+    while (parametersLeft(cgmIn)) {
+        const unsigned long before = parameterPosition(cgmIn);
+        int type = cgmIn->getType(typeList, typeListSize);
+        const int value = cgmIn->getType(valueList, valueListSize);
+        // the binary encoding numbers the groups of flags from 506 on
+        if (cgmIn->isa() != 0 && type >= 506 && type <= 511) type = 18 + (type - 506);
+        else if (cgmIn->isa() != 0 && type >= 18) type = -1;
+        if (type < 0 || type >= typeListSize || value < 0 || value >= valueListSize) {
+            myError("enumerated value out of range", cgmIn->cmdSignature(), 1);
+        } else {
+            myTypes.push_back(type);
+            myValues.push_back(value);
+        }
+        if (parameterPosition(cgmIn) == before) break;
+    }
+}
+
+int cgmASF::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    for (size_t k = 0; k < myTypes.size(); ++k) {
+        inOut->outType(typeList, myTypes[k]);
+        inOut->outType(valueList, myValues[k]);
+    }
+    inOut->endCmd();
     return 1;
 }
 

@@ -3,6 +3,8 @@
 
 #include "cgm/baseCGM.h"
 
+#include <vector>
+
 class alignment;
 class colrTable;
 class genColr;
@@ -168,9 +170,21 @@ class cgmFillRefPt : public cgmAttribute {
     vdcPts* myPts; // owned
 };
 
-// Patterns are not drawn, so the table is not kept; the element is written
-// back as its keyword alone.
-PCTAVIN_PLAIN_ELEMENT(cgmPatTable, cgmAttribute)
+// PATTERN TABLE: kept and written, not drawn. myLargest is the local
+// colour precision as the clear text gives it, the largest colour value (0:
+// the colour precision in force); myValues holds one value per indexed
+// cell or three per direct cell, row by row.
+class cgmPatTable : public cgmAttribute {
+    PCTAVIN_ELEMENT_STATICS(cgmPatTable)
+    cgmPatTable(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    int cgmOut(cgmOutput* inOut) override;
+    int myIndex;
+    int myNx;
+    int myNy;
+    int myLargest;
+    int myDirect;
+    std::vector<unsigned> myValues;
+};
 
 // The height vector and the width vector; kept and written, not drawn.
 class cgmPatSize : public cgmAttribute {
@@ -196,9 +210,21 @@ class cgmColrTable : public cgmAttribute {
     colrTable* myTable; // owned
 };
 
-// The flags are not kept: bundles are not used; written back as the
-// keyword alone.
-PCTAVIN_PLAIN_ELEMENT(cgmASF, cgmAttribute)
+// ASPECT SOURCE FLAGS: pairs of a flag and its source; kept and written,
+// not used (bundles are not used). A flag is held as its position in
+// typeList: 0 to 17 the single flags, then the groups that the binary
+// encoding numbers 506 to 511.
+class cgmASF : public cgmAttribute {
+    PCTAVIN_ELEMENT_STATICS(cgmASF)
+    cgmASF(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    int cgmOut(cgmOutput* inOut) override;
+    static const char* typeList[];
+    static const int typeListSize = 24;
+    static const char* valueList[];
+    static const int valueListSize = 2;
+    std::vector<int> myTypes;
+    std::vector<int> myValues;
+};
 
 #undef PCTAVIN_INT_ATTRIBUTE
 #undef PCTAVIN_ENUM_ATTRIBUTE

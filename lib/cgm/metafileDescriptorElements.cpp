@@ -3,13 +3,22 @@
 #include "cgm/cgmDefaults.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/elementReading.h"
+#include "cgm/parameterLists.h"
 #include "cgmio/cgmInput.h"
+#include "cgmio/clearInfo.h"
 #include "output/cgmOutput.h"
+
+#include <cctype>
 
 const char* cgmVdcType::typeList[] = {"INTEGER", "REAL"};
 const char* cgmCharacterCodingAnnouncer::typeList[] = {"BASIC7BIT", "BASIC8BIT", "EXTD7BIT",
                                                        "EXTD8BIT"};
 const char* cgmMetafileDefaultsReplacement::endName = "EndMFDefaults";
+const char* cgmMetafileElementList::setList[] = {"DRAWINGSET", "DRAWINGPLUS",  "VERSION2",
+                                                 "EXTDPRIM",   "VERSION2GKSM", "VERSION3",
+                                                 "VERSION4"};
+const char* cgmCharacterSetList::typeList[] = {"STD94", "STD96", "STD94MULTIBYTE",
+                                               "STD96MULTIBYTE", "COMPLETECODE"};
 
 namespace {
 void withdrawFrom(cgmContainer* inOwner, const baseCGM* inElement) {
@@ -227,6 +236,147 @@ int cgmCharacterCodingAnnouncer::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
     inOut->startCmd(this);
     inOut->outType(typeList, announcer);
+    inOut->endCmd();
+    return 1;
+}
+
+// ---- METAFILE ELEMENT LIST, FONT LIST, CHARACTER SET LIST ----
+
+namespace {
+
+bool sameWord(const std::string& inWord, const char* inName) {
+    size_t k = 0;
+    for (; k < inWord.size() && inName[k]; ++k)
+        if (std::toupper(static_cast<unsigned char>(inWord[k])) !=
+            std::toupper(static_cast<unsigned char>(inName[k])))
+            return false;
+    return k == inWord.size() && !inName[k];
+}
+
+// A string parameter as a std::string (its length as the decoder gave it).
+bool readString(cgmInput* inInput, std::string& out) {
+    int size = 0;
+    char* text = inInput->getString(size);
+    if (!text) return false;
+    out.assign(text, size > 0 ? static_cast<size_t>(size) : 0);
+    delete[] text;
+    return true;
+}
+
+} // namespace
+
+const char* cgmMetafileElementList::nameOf(int inClass, int inId) {
+    if (inClass == -1) return inId >= 0 && inId < setListSize ? setList[inId] : nullptr;
+    if (!cgmInput::cgmNameArray) cgmInput::initNameArray();
+    for (int k = 0; cgmInput::cgmNameArray && k < cgmInput::cgmNoClasses; ++k) {
+        const cgmNameNew& entry = cgmInput::cgmNameArray[k];
+        if (entry.myClass == inClass && entry.myElement == inId && entry.myName)
+            return *entry.myName;
+    }
+    return nullptr;
+}
+
+cgmMetafileElementList::cgmMetafileElementList(cgmContainer* inOwner, cgmInput* cgmIn,
+                                               baseCGM* inPrev, baseCGM* inNext)
+    : cgmMetafileDescriptor(inOwner, inPrev, inNext) {
+    if (!cgmIn) return;
+    if (cgmIn->isa() != 0) {
+        // the count, then the pairs; only as many as the command holds
+        int count = cgmIn->getInt(0);
+        for (int k = 0; k < count && parametersLeft(cgmIn); ++k) {
+            int elementClass = readIndexValue(cgmIn);
+            int elementId = readIndexValue(cgmIn);
+            myElements.push_back(elementClass);
+            myElements.push_back(elementId);
+        }
+        return;
+    }
+    std::string names;
+    if (!readString(cgmIn, names)) return;
+    if (!cgmInput::cgmNameArray) cgmInput::initNameArray();
+    size_t at = 0;
+    while (at < names.size()) {
+        while (at < names.size() && clearInfo::isSep(static_cast<unsigned char>(names[at]))) ++at;
+        size_t end = at;
+        while (end < names.size() && !clearInfo::isSep(static_cast<unsigned char>(names[end])))
+            ++end;
+        if (end == at) break;
+        const std::string word = names.substr(at, end - at);
+        at = end;
+        bool found = false;
+        for (int id = 0; id < setListSize && !found; ++id) {
+            if (!sameWord(word, setList[id])) continue;
+            myElements.push_back(-1);
+            myElements.push_back(id);
+            found = true;
+        }
+        for (int k = 0; !found && cgmInput::cgmNameArray && k < cgmInput::cgmNoClasses; ++k) {
+            const cgmNameNew& entry = cgmInput::cgmNameArray[k];
+            if (!entry.myName || !sameWord(word, *entry.myName)) continue;
+            myElements.push_back(entry.myClass);
+            myElements.push_back(entry.myElement);
+            found = true;
+        }
+        if (!found) myError("unknown element name in the element list", word.c_str(), 1);
+    }
+}
+
+int cgmMetafileElementList::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    std::string names;
+    for (size_t k = 0; k + 1 < myElements.size(); k += 2) {
+        const char* name = nameOf(myElements[k], myElements[k + 1]);
+        if (!name) continue;
+        if (!names.empty()) names += ' ';
+        names += name;
+    }
+    inOut->startCmd(this);
+    inOut->outString(names.c_str());
+    inOut->endCmd();
+    return 1;
+}
+
+cgmFontList::cgmFontList(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                         baseCGM* inNext)
+    : cgmMetafileDescriptor(inOwner, inPrev, inNext) {
+    while (parametersLeft(cgmIn)) {
+        const unsigned long before = parameterPosition(cgmIn);
+        std::string font;
+        if (!readString(cgmIn, font)) break;
+        myFonts.push_back(font);
+        if (parameterPosition(cgmIn) == before) break;
+    }
+}
+
+int cgmFontList::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    for (const std::string& font : myFonts) inOut->outString(font.c_str());
+    inOut->endCmd();
+    return 1;
+}
+
+cgmCharacterSetList::cgmCharacterSetList(cgmContainer* inOwner, cgmInput* cgmIn,
+                                         baseCGM* inPrev, baseCGM* inNext)
+    : cgmMetafileDescriptor(inOwner, inPrev, inNext) {
+    while (parametersLeft(cgmIn)) {
+        const unsigned long before = parameterPosition(cgmIn);
+        int type = readListValue(cgmIn, typeList, typeListSize);
+        std::string designation;
+        if (!readString(cgmIn, designation)) break;
+        myTypes.push_back(type);
+        myDesignations.push_back(designation);
+        if (parameterPosition(cgmIn) == before) break;
+    }
+}
+
+int cgmCharacterSetList::cgmOut(cgmOutput* inOut) {
+    if (!inOut) return 0;
+    inOut->startCmd(this);
+    for (size_t k = 0; k < myTypes.size(); ++k) {
+        inOut->outType(typeList, myTypes[k]);
+        inOut->outString(myDesignations[k].c_str());
+    }
     inOut->endCmd();
     return 1;
 }

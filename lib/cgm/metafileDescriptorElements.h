@@ -5,6 +5,9 @@
 #include "values/colour.h"
 #include "values/precision.h"
 
+#include <string>
+#include <vector>
+
 class cgmDefaults;
 
 // Metafile descriptor elements that the metafile answers its queries from
@@ -98,11 +101,42 @@ class cgmColrValueExtent : public cgmMetafileDescriptor {
     colrValueExtent myExtent;
 };
 
-// The element list, the font list and the character set lists are read
-// past; only their keyword is kept.
-PCTAVIN_PLAIN_ELEMENT(cgmMetafileElementList, cgmMetafileDescriptor)
-PCTAVIN_PLAIN_ELEMENT(cgmFontList, cgmMetafileDescriptor)
-PCTAVIN_PLAIN_ELEMENT(cgmCharacterSetList, cgmMetafileDescriptor)
+// METAFILE ELEMENT LIST: the elements as (class, id) pairs; class -1 names
+// the element sets (DRAWINGSET, DRAWINGPLUS, ...). The binary encoding
+// carries the pairs, the clear text one string of names; an element this
+// program has no name for is not written back.
+class cgmMetafileElementList : public cgmMetafileDescriptor {
+    PCTAVIN_ELEMENT_STATICS(cgmMetafileElementList)
+    cgmMetafileElementList(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                           baseCGM* inNext);
+    int cgmOut(cgmOutput* inOut) override;
+    // The names of the element sets, class -1, by id.
+    static const char* setList[];
+    static const int setListSize = 7;
+    // The clear-text name of (inClass, inId); nullptr when there is none.
+    static const char* nameOf(int inClass, int inId);
+    std::vector<int> myElements; // class, id, class, id, ...
+};
+
+// FONT LIST: the font names, in order (their position is the font index).
+class cgmFontList : public cgmMetafileDescriptor {
+    PCTAVIN_ELEMENT_STATICS(cgmFontList)
+    cgmFontList(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    int cgmOut(cgmOutput* inOut) override;
+    std::vector<std::string> myFonts;
+};
+
+// CHARACTER SET LIST: pairs of a character set type and its designation.
+class cgmCharacterSetList : public cgmMetafileDescriptor {
+    PCTAVIN_ELEMENT_STATICS(cgmCharacterSetList)
+    cgmCharacterSetList(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
+                        baseCGM* inNext);
+    int cgmOut(cgmOutput* inOut) override;
+    static const char* typeList[];
+    static const int typeListSize = 5;
+    std::vector<int> myTypes;
+    std::vector<std::string> myDesignations;
+};
 
 // METAFILE DEFAULTS REPLACEMENT. The decoder reads the enclosed elements as
 // one cgmDefaults, which joins the metafile's chain when the element belongs

@@ -1,0 +1,40 @@
+#ifndef PCTAVIN_OUTPUT_CLEAROUTPUT_H
+#define PCTAVIN_OUTPUT_CLEAROUTPUT_H
+
+#include "cgmio/clearInfo.h"
+#include "output/basicOutput.h"
+#include "output/cgmOutput.h"
+
+// The clear-text encoder (ISO 8632-4): one element per line (or more, when
+// it is longer than a line), its keyword first, each parameter after a
+// blank, then the terminator and a line feed. Only three lexical
+// characters are written: the blank between parameters, the double quote
+// around strings and the semicolon after each element; no commas,
+// parentheses, comments or continuation lines.
+class clearOutput : public cgmOutput, public clearInfo, public basicOutput {
+  public:
+    // The name is not used; the handle stays open and belongs to the caller.
+    clearOutput(const char* inName, int ref_num);
+    ~clearOutput() override;
+
+    int startCmd(baseCGM* inCGM) override;
+    int endCmd() override;
+    // The text between double quotes, with each double quote inside it
+    // doubled, as one token: a line never ends inside a string.
+    int outString(const char* inString) override;
+    int outInt(int inVal, int noSep) override;
+    int outReal(float inVal) override;
+    int outType(const char** inList, int inValue) override;
+    int outIntPrec(intPrec* inPrec) override;
+    int outIntPrec(uIntPrec* inPrec) override;
+    int outRealPrec(realPrec* inPrec) override;
+    int outDColr(dColr& inColr) override;
+    int outVdc(const vdc* inVDC) override;
+    int outVdcPts(const vdcPts* inPts) override;
+    int outColr(genColr* inColr) override;
+    int outCellArray(cellArray* inC) override;
+    int outColrTable(colrTable* inTable) override;
+    int outDefaults(cgmDefaults* inDefaults) override;
+};
+
+#endif
