@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   hershey-fonts-data
+  clang libclang-rt-14-dev
   libcairo2-dev librsvg2-bin poppler-utils
 )
 

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs one fuzz target for a given time.
+#
+#   scripts/fuzz.sh TARGET SECONDS [extra libFuzzer options...]
+#
+# TARGET is one of: openFile displayFile clearText pictureIndex
+# convertClearText (the sources in fuzz/). The targets are built with the
+# `fuzz` preset (clang, address and undefined-behaviour sanitizers) into
+# build/fuzz/. Seeds are collected afresh into build/fuzz/seeds/; what the
+# fuzzer learns stays in build/fuzz/corpus/TARGET/ for the next run, and an
+# input that crashes, hangs or takes too much memory is written to
+# build/fuzz/findings/TARGET/. Limits: 256 MB of memory and 10 s per input.
+# The run ends with libFuzzer's summary (executions, cov, ft); the status is
+# non-zero when it found something.
+#
+# FUZZ_MAX_LEN (default 4096) bounds the size of the inputs tried.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ $# -lt 2 ]; then
+  sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'
+  exit 2
+fi
+target=$1
+seconds=$2
+shift 2
+if [ ! -f "fuzz/$target.cpp" ]; then
+  echo "fuzz.sh: no target $target (have: $(cd fuzz && ls *.cpp | sed 's/\.cpp$//' | tr '\n' ' '))" >&2
+  exit 2
+fi
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target "fuzz_$target" >/dev/null
+bash scripts/fuzz-seeds.sh >/dev/null
+
+corpus=build/fuzz/corpus/$target
+findings=build/fuzz/findings/$target
+mkdir -p "$corpus" "$findings"
+options=(-max_total_time="$seconds" -rss_limit_mb=256 -malloc_limit_mb=256 -timeout=10
+         -max_len="${FUZZ_MAX_LEN:-4096}" -print_final_stats=1
+         -artifact_prefix="$findings/")
+if [ "$target" = clearText ] || [ "$target" = convertClearText ]; then
+  options+=(-dict=build/fuzz/clearText.dict)
+fi
+# The address sanitizer keeps freed memory in a quarantine of 256 MB by
+# default, which would count against the memory limit; a small one still
+# catches uses after free.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:detect_leaks=1}
+exec "build/fuzz/fuzz/fuzz_$target" "${options[@]}" "$@" "$corpus" build/fuzz/seeds
