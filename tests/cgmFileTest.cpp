@@ -108,7 +108,6 @@ TEST(cgmFile, headersThatChooseNothingAreReported) {
          {"unknown format CGM file"},
          "header = [255, 216, 255, 224]\n",
          1},
-        {{'B', 'E', 'G', 'M', 'F', ';'}, {"clear-text encoding not supported yet"}, "name.cgm", 0},
     };
     for (const headerCase& c : cases) {
         byteFile file(c.file);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,15 +103,16 @@ TEST(tavinDump, readsARealMetafile) {
 }
 
 TEST(tavinDump, longCommandsAreMeasuredWithoutTheirPartitionWords) {
-    // a POLYLINE of 40 bytes in two partitions (32 with continuation, then 8)
-    std::vector<unsigned char> bytes = {0x40, 0x3F, 0x80, 32};
+    // BEGIN METAFILE, then a POLYLINE of 40 bytes in two partitions (32 with
+    // continuation, then 8)
+    std::vector<unsigned char> bytes = {0x00, 0x20, 0x40, 0x3F, 0x80, 32};
     bytes.insert(bytes.end(), 32, 1);
     bytes.insert(bytes.end(), {0x00, 8});
     bytes.insert(bytes.end(), 8, 2);
     bytes.insert(bytes.end(), {0x00, 0x40});
     run r = tavin("dump " + shellWord(fileOf("longCommand.cgm", bytes)));
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "0 4 1 40 Line\n46 0 2 0 EndMf\n");
+    EXPECT_EQ(r.out, "0 0 1 0 BegMf\n2 4 1 40 Line\n48 0 2 0 EndMf\n");
 }
 
 TEST(tavinDump, damagedFilesAreReportedAndEnd) {
@@ -122,12 +124,12 @@ TEST(tavinDump, damagedFilesAreReportedAndEnd) {
     };
     const std::vector<damaged> cases = {
         {"truncated.cgm", {0x00, 0x22, 1, 2, 0x10, 0x22, 0}, "0 0 1 2 BegMf\n",
-         "tavin: premature end of file\ntavin: couldn't get command\n"},
+         "report: warning: premature end of file\nreport: warning: couldn't get command\n"},
         {"unknown.cgm", {0x60, 0xA0, 0x00, 0x40}, "0 6 5 0\n2 0 2 0 EndMf\n", ""},
         {"zeros.cgm", std::vector<unsigned char>(4096, 0), "",
-         "tavin: premature end of file\ntavin: couldn't get command header\n"},
-        {"partition.cgm", {0x40, 0x3F, 0x7F, 0xFF, 1, 2, 3}, "",
-         "tavin: premature end of file\ntavin: couldn't get partition\n"},
+         "report: warning: premature end of file\nreport: warning: couldn't get command header\n"},
+        {"partition.cgm", {0x00, 0x20, 0x40, 0x3F, 0x7F, 0xFF, 1, 2, 3}, "0 0 1 0 BegMf\n",
+         "report: warning: premature end of file\nreport: warning: couldn't get partition\n"},
         {"empty.cgm", {}, "", ""},
     };
     for (const damaged& c : cases) {
@@ -163,4 +165,21 @@ TEST(tavinDump, usageErrorsExitWithTwo) {
         EXPECT_EQ(r.out, "") << arguments;
         EXPECT_NE(r.err.find("usage"), std::string::npos) << arguments << ": " << r.err;
     }
+}
+
+TEST(tavinDump, namesTheCommandsOfAClearTextFile) {
+    const std::string text = "BEGMF 'x';\nMFVERSION 1;\nFOO 2;\nENDMF;\n";
+    run r = tavin("dump " + shellWord(fileOf("clear.cgm", std::vector<unsigned char>(text.begin(), text.end()))));
+    EXPECT_EQ(r.status, 0);
+    std::istringstream lines(r.out);
+    std::string line;
+    std::vector<std::string> words;
+    while (std::getline(lines, line)) words.push_back(line.substr(line.find(' ') + 1));
+    // class, id, length of the command text, keyword; -1 -1 for a name the catalogue lacks
+    ASSERT_EQ(words.size(), 4u) << r.out;
+    EXPECT_EQ(words[0].substr(0, 4), "0 1 ");
+    EXPECT_NE(words[0].find("BegMf"), std::string::npos);
+    EXPECT_EQ(words[1].substr(0, 4), "1 1 ");
+    EXPECT_EQ(words[2].substr(0, 6), "-1 -1 ");
+    EXPECT_NE(words[3].find("EndMf"), std::string::npos);
 }

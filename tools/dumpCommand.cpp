@@ -1,7 +1,13 @@
-// tavin dump: the commands of a binary metafile, one line each.
+// tavin dump: the commands of a metafile, one line each, in any encoding
+// the library reads.
 #include "commands.h"
 
+#include "cgm/cgmFile.h"
 #include "cgmio/binaryInput.h"
+#include "cgmio/clearInput.h"
+#include "reportPrinter.h"
+
+#include <memory>
 
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +26,41 @@ const char* keyword(int cls, int id) {
         if (entry.myClass == cls && entry.myElement == id) return entry.myName ? *entry.myName : nullptr;
     }
     return nullptr;
+}
+
+// The catalogue entry the command in the decoder's buffer matches, or null.
+const cgmNameNew* entryOf(cgmInput& in) {
+    if (!cgmInput::cgmNameArray) cgmInput::initNameArray();
+    for (int i = 0; i < cgmInput::cgmNoClasses; ++i)
+        if (in.sameCmd(cgmInput::cgmNameArray[i])) return &cgmInput::cgmNameArray[i];
+    return nullptr;
+}
+
+// One line: offset, class, element id, parameter length, keyword. Clear
+// text names its commands, so class and id come from the catalogue (-1
+// when it does not know the name) and the length is that of the text.
+void printCommand(cgmInput& in) {
+    if (binaryInput* binary = dynamic_cast<binaryInput*>(&in)) {
+        int cls = binary->bufferClass();
+        int id = binary->bufferElement();
+        std::printf("%ld %d %d %lu", in.lastPos(), cls, id, binary->dataEnd() - 2);
+        if (const char* word = keyword(cls, id)) std::printf(" %s", word);
+        std::printf("\n");
+        return;
+    }
+    const cgmNameNew* entry = entryOf(in);
+    unsigned long length = 0;
+    if (clearInput* clear = dynamic_cast<clearInput*>(&in)) length = clear->thisSize();
+    if (entry)
+        std::printf("%ld %d %d %lu %s\n", in.lastPos(), entry->myClass, entry->myElement, length,
+                    *entry->myName);
+    else
+        std::printf("%ld -1 -1 %lu\n", in.lastPos(), length);
+}
+
+bool isEndMetafile(cgmInput& in) {
+    const cgmNameNew* entry = entryOf(in);
+    return entry && entry->myClass == 0 && entry->myElement == 2;
 }
 
 int cannotRead(const char* name, int err) {
@@ -47,18 +88,27 @@ int dumpCommand(int argc, char** argv) {
     }
     long size = static_cast<long>(info.st_size);
 
+    int status = 0;
     {
-        binaryInput in(nullptr, fd, 0);
-        // every command consumes at least its two header bytes, so this ends
-        while (in.pos() < size && in.getCmd()) {
-            int cls = in.bufferClass();
-            int id = in.bufferElement();
-            std::printf("%ld %d %d %lu", in.lastPos(), cls, id, in.dataEnd() - 2);
-            if (const char* word = keyword(cls, id)) std::printf(" %s", word);
-            std::printf("\n");
-            if (cls == 0 && id == 2) break; // END METAFILE: what follows is padding
+        reportPrinter reports(stderr);
+        // a header no encoding claims is listed as binary: a damaged file
+        // is still best shown command by command
+        unsigned char header[4] = {};
+        bool known = read(fd, header, 4) == 4 && cgmFile::detect(header) != cgmFile::unknownEncoding;
+        lseek(fd, 0, SEEK_SET);
+        cgmFile::encoding found = cgmFile::binaryEncoding;
+        std::unique_ptr<cgmInput> in(known ? cgmFile::openDecoder(fd, found)
+                                           : new binaryInput(nullptr, fd, 0));
+        if (!in) status = 1;
+        // every command moves the decoder on by at least one byte, so this ends
+        long before = -1;
+        while (in && in->pos() < size && in->pos() != before) {
+            before = in->pos();
+            if (!in->getCmd()) break;
+            printCommand(*in);
+            if (isEndMetafile(*in)) break; // what follows is padding
         }
     }
     close(fd);
-    return 0;
+    return status;
 }

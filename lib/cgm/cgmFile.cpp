@@ -73,22 +73,38 @@ cgmInput* cgmFile::getCgmInput() {
         return nullptr;
     }
     myEncoding = detect(buffer);
-    switch (myEncoding) {
-    case binaryEncoding: return new binaryInput(nullptr, frefHand, 0);
-    case LANLEncoding: return new LANLInput(nullptr, frefHand, LANLInput::preambleSize);
-    case MilEncoding: return new MilInput(nullptr, frefHand, MilInput::preambleSize);
-    case clearEncoding: return newClearInput(0);
-    case NCAREncoding: return new NCARInput(nullptr, frefHand, 0);
+    return makeDecoder(myEncoding, frefHand, buffer);
+}
+
+cgmInput* cgmFile::makeDecoder(encoding inEncoding, int inHandle, const unsigned char inHeader[4]) {
+    switch (inEncoding) {
+    case binaryEncoding: return new binaryInput(nullptr, inHandle, 0);
+    case LANLEncoding: return new LANLInput(nullptr, inHandle, LANLInput::preambleSize);
+    case MilEncoding: return new MilInput(nullptr, inHandle, MilInput::preambleSize);
+    case clearEncoding: return new clearInput(nullptr, inHandle, 0);
+    case NCAREncoding: return new NCARInput(nullptr, inHandle, 0);
     case unknownEncoding: break;
     }
     char detail[64];
-    std::snprintf(detail, sizeof detail, "header = [%u, %u, %u, %u]\n", buffer[0], buffer[1],
-                  buffer[2], buffer[3]);
+    std::snprintf(detail, sizeof detail, "header = [%u, %u, %u, %u]\n", inHeader[0], inHeader[1],
+                  inHeader[2], inHeader[3]);
     myError("unknown format CGM file", detail, 1);
     return nullptr;
 }
 
-cgmInput* cgmFile::newClearInput(int inOffset) { return new clearInput(nullptr, frefHand, inOffset); }
+cgmInput* cgmFile::openDecoder(int inHandle, encoding& outFound) {
+    outFound = unknownEncoding;
+    unsigned char header[4];
+    {
+        basicInput probe(nullptr, inHandle, 0);
+        if (!probe.getBytes(4, header)) {
+            myError("couldn't get file header", nullptr, 1);
+            return nullptr;
+        }
+    }
+    outFound = detect(header);
+    return makeDecoder(outFound, inHandle, header);
+}
 
 void cgmFile::readMetafile() {
     cgmInput* in = inputHandler;

@@ -42,9 +42,13 @@ class cgmFile : public basicInput {
     // Reads the header and makes the decoder; used by the constructor.
     cgmInput* getCgmInput();
 
+    // Makes the decoder for the encoding the first bytes of the file show,
+    // at the first command, without reading the metafile (for tools that
+    // walk the commands themselves). The caller deletes it.
+    static cgmInput* openDecoder(int inHandle, encoding& outFound);
+
   private:
-    // The clear-text decoder's place; it answers none until that decoder exists.
-    cgmInput* newClearInput(int inOffset);
+    static cgmInput* makeDecoder(encoding inEncoding, int inHandle, const unsigned char inHeader[4]);
     void readMetafile();
 
     char* inputName;
