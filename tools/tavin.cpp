@@ -15,6 +15,8 @@ const tavinCommand commands[] = {
      &dumpCommand},
     {"info", "FILE", "decoder, metafile, pictures and reports of a CGM file (tavin info -h)",
      &infoCommand},
+    {"text", "FILE [-o OUT] [--pictures LIST] [--force]",
+     "the selected pictures as a clear-text CGM file (tavin text -h)", &textCommand},
     {"render", "FILE -o OUT [options]", "draws pictures into PNG, SVG or PDF files (tavin render -h)",
      &renderCommand},
 };
