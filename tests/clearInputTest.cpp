@@ -43,7 +43,8 @@ struct clearText {
 
 std::vector<std::string> messagesOf(const errorCapture& inErrors) {
     std::vector<std::string> out;
-    for (const report& r : inErrors.reports) out.push_back(r.message);
+    for (const report& r : inErrors.reports)
+        out.push_back(r.message);
     return out;
 }
 
@@ -51,7 +52,8 @@ std::vector<std::string> messagesOf(const errorCapture& inErrors) {
 std::vector<std::string> namesOf(const cgmPicture* inPic) {
     std::vector<std::string> names;
     if (inPic->myBeginPicture) names.push_back(inPic->myBeginPicture->cgmName());
-    for (const baseCGM* e = inPic->contents; e; e = e->next) names.push_back(e->cgmName());
+    for (const baseCGM* e = inPic->contents; e; e = e->next)
+        names.push_back(e->cgmName());
     return names;
 }
 
@@ -76,25 +78,44 @@ TEST(clearInput, commandsAreNormalised) {
          "Text 0,0 final 'Hello; World' ;\nmfdesc \"50% off, /really/\";",
          {"TEXT 0 0 FINAL 'Hello; World' ;", "MFDESC \"50% off, /really/\";"},
          {}},
-        {"the other quote is an ordinary character", "TEXT 0 0 final 'say \"hi\"';",
-         {"TEXT 0 0 FINAL 'say \"hi\"';"}, {}},
-        {"a doubled quote stays as written", "text 0 0 final 'it''s';", {"TEXT 0 0 FINAL 'it''s';"}, {}},
-        {"comments are removed and separate", "LINE %a comment; 'x'% 1%c%2 %\nmore\n% 3 4;",
-         {"LINE 1 2 3 4;"}, {}},
+        {"the other quote is an ordinary character",
+         "TEXT 0 0 final 'say \"hi\"';",
+         {"TEXT 0 0 FINAL 'say \"hi\"';"},
+         {}},
+        {"a doubled quote stays as written",
+         "text 0 0 final 'it''s';",
+         {"TEXT 0 0 FINAL 'it''s';"},
+         {}},
+        {"comments are removed and separate",
+         "LINE %a comment; 'x'% 1%c%2 %\nmore\n% 3 4;",
+         {"LINE 1 2 3 4;"},
+         {}},
         {"leading separators and comments", "\n\t %first% \r\n BEGMF 'x';", {"BEGMF 'x';"}, {}},
         {"null characters, controls and NUL bytes are dropped",
-         std::string("BEG_MF $'x';\x01LI\0NE\x7f 1\x02 2;", 26), {"BEGMF 'x';", "LINE 1 2;"}, {}},
-        {"bytes above 0x7f are kept", "TEXT 0 0 final '\xe9';X\xe9;", {"TEXT 0 0 FINAL '\xe9';", "X\xe9;"}, {}},
+         std::string("BEG_MF $'x';\x01LI\0NE\x7f 1\x02 2;", 26),
+         {"BEGMF 'x';", "LINE 1 2;"},
+         {}},
+        {"bytes above 0x7f are kept",
+         "TEXT 0 0 final '\xe9';X\xe9;",
+         {"TEXT 0 0 FINAL '\xe9';", "X\xe9;"},
+         {}},
         {"the slash ends a command too", "ENDPIC/ENDMF;", {"ENDPIC/", "ENDMF;"}, {}},
         {"a lone % in a comment (fig2dev)",
          "LINE 1 2;\n%  box filled yellow 50%  %\n% Box %\nRECT 0 0 1 1;\n% Arc %\nENDPIC;",
-         {"LINE 1 2;", "RECT 0 0 1 1;", "ENDPIC;"}, {}},
+         {"LINE 1 2;", "RECT 0 0 1 1;", "ENDPIC;"},
+         {}},
         {"white space after the last command", "ENDMF;\n\n  \t", {"ENDMF;"}, {}},
-        {"the file ends inside a command", "LINE 1 2;\nLINE 3", {"LINE 1 2;"},
+        {"the file ends inside a command",
+         "LINE 1 2;\nLINE 3",
+         {"LINE 1 2;"},
          {"end of file inside a command"}},
-        {"the file ends inside a quote", "TEXT 0 0 final 'abc;\nENDPIC;\n", {},
+        {"the file ends inside a quote",
+         "TEXT 0 0 final 'abc;\nENDPIC;\n",
+         {},
          {"end of file inside a quoted string"}},
-        {"the file ends inside a comment", "ENDPIC; % no end\nENDMF;", {"ENDPIC;"},
+        {"the file ends inside a comment",
+         "ENDPIC; % no end\nENDMF;",
+         {"ENDPIC;"},
          {"end of file inside a comment"}},
         {"an empty file", "", {}, {}},
     };
@@ -134,9 +155,11 @@ TEST(clearInput, namesMatchWholeAndInEitherCase) {
         int matches;
     };
     const nameCase cases[] = {
-        {"BEGMF 'x';", "BegMf", 1},   {"begmf 'x';", "BegMf", 1},   {"BEGMF'x';", "BegMf", 1},
-        {"BEGMF;", "BEGMF", 1},       {"LINEWIDTH 2;", "Line", 0}, {"LINE 1 2 3 4;", "LineWidth", 0},
-        {"BEGMFDEFAULTS;", "BegMf", 0}, {"LINE2 1;", "Line", 0},   {"ENDPIC;", "EndPicture", 0},
+        {"BEGMF 'x';", "BegMf", 1},     {"begmf 'x';", "BegMf", 1},
+        {"BEGMF'x';", "BegMf", 1},      {"BEGMF;", "BEGMF", 1},
+        {"LINEWIDTH 2;", "Line", 0},    {"LINE 1 2 3 4;", "LineWidth", 0},
+        {"BEGMFDEFAULTS;", "BegMf", 0}, {"LINE2 1;", "Line", 0},
+        {"ENDPIC;", "EndPicture", 0},
     };
     for (const nameCase& c : cases) {
         clearText t(c.file);
@@ -219,9 +242,12 @@ TEST(clearInput, reals) {
         {"123456789012.5;", 123456789012.5f, {}},
         {"3.14159265358979323846264338327950288419716939937510;", 3.14159265f, {}},
         {"0.000000000000000000000000000000001;", 1e-33f, {}},
-        {"12345678901234567890123456789012345678901234567890;", FLT_MAX,
+        {"12345678901234567890123456789012345678901234567890;",
+         FLT_MAX,
          {"real too large for single precision"}},
-        {"1E99999999999;", FLT_MAX, {"integer too large for 32 bits", "real too large for single precision"}},
+        {"1E99999999999;",
+         FLT_MAX,
+         {"integer too large for 32 bits", "real too large for single precision"}},
         {"-1E400;", -FLT_MAX, {"real too large for single precision"}},
         {"1E-99999;", 0.0f, {}},
         {"16#10;", 16.0f, {}},
@@ -320,14 +346,21 @@ TEST(clearInput, pointsAndCounts) {
         std::vector<std::string> reports;
     };
     const std::vector<pointCase> cases = {
-        {"integer, both forms", "VDCTYPE INTEGER; LINE (10, 20) 30 40 (-5,6);", {10, 20, 30, 40, -5, 6}, {}},
-        {"integer, y missing", "VDCTYPE integer; LINE 1 2 3;", {1, 2},
+        {"integer, both forms",
+         "VDCTYPE INTEGER; LINE (10, 20) 30 40 (-5,6);",
+         {10, 20, 30, 40, -5, 6},
+         {}},
+        {"integer, y missing",
+         "VDCTYPE integer; LINE 1 2 3;",
+         {1, 2},
          {"no digits for getInt in", "getInt read to"}},
         {"real, both forms", "VDCTYPE REAL; LINE (1.5, -2) .25 4E1;", {1.5f, -2, 0.25f, 40}, {}},
         {"real, y missing reads 0", "VDCTYPE real; LINE 1.5 2 3;", {1.5f, 2, 3, 0}, {}},
-        {"deep parentheses", "VDCTYPE integer; LINE " + std::string(5000, '(') + "1 2" +
-                                  std::string(5000, ')') + ";",
-         {}, {"no digits for getInt in", "getInt read to", "no digits for getInt in", "getInt read to"}},
+        {"deep parentheses",
+         "VDCTYPE integer; LINE " + std::string(5000, '(') + "1 2" + std::string(5000, ')') + ";",
+         {},
+         {"no digits for getInt in", "getInt read to", "no digits for getInt in",
+          "getInt read to"}},
     };
     for (const pointCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -391,9 +424,14 @@ TEST(clearInput, cellArrays) {
         {"CELLARRAY (0,0) (10,10) (10,0) 2 2 255 (1 2)(3 4);", 0, 8, {}},
         {"CELLARRAY 0 0 10 10 10 0 2 2 1 1 0 0 1;", 0, 1, {}},
         {"CELLARRAY 0 0 10 10 10 0 2 2 4000 1 2 3 4;", 0, 16, {}},
-        {"CELLARRAY 0 0 10 10 10 0 2 1 0 (1 2 3)(4 5 6);", 1, 8, {}}, // the colour precision's maximum
+        {"CELLARRAY 0 0 10 10 10 0 2 1 0 (1 2 3)(4 5 6);",
+         1,
+         8,
+         {}}, // the colour precision's maximum
         {"CELLARRAY 0 0 10 10 10 0 2 2 255 1 2;", 0, 8, {"not enough values for cell array"}},
-        {"CELLARRAY 0 0 10 10 10 0 2000000000 2000000000 255 1 2;", 0, 8,
+        {"CELLARRAY 0 0 10 10 10 0 2000000000 2000000000 255 1 2;",
+         0,
+         8,
          {"cell array too large", "not enough values for cell array"}},
     };
     for (const cellCase& c : cases) {
@@ -418,6 +456,8 @@ const char* const twoPictures = "BEGMF 'two pictures';\n"
                                 "mfversion 1;  % lower case, as fig2dev writes %\n"
                                 "MFDESC 'made by hand';\n"
                                 "VDCTYPE integer;\n"
+                                "% an index block means nothing in clear text %\n"
+                                "ESCAPE -64 '2 100 5 Pic-1 400 5 Pic-2 0';\n"
                                 "BEGMFDEFAULTS;\n"
                                 "  vdcext (0,0) (100,100);\n"
                                 "  linewidthmode abs;\n"
@@ -450,7 +490,8 @@ TEST(clearInput, cgmFileOpensAndPagesClearText) {
     EXPECT_STREQ(mf->description(), "made by hand");
     ASSERT_NE(mf->defaults(), nullptr);
     int defaults = 0;
-    for (baseCGM* e = mf->defaults()->contents(); e; e = e->next) ++defaults;
+    for (baseCGM* e = mf->defaults()->contents(); e; e = e->next)
+        ++defaults;
     EXPECT_EQ(defaults, 3);
 
     cgmPicture* first = mf->firstPic;
@@ -465,7 +506,8 @@ TEST(clearInput, cgmFileOpensAndPagesClearText) {
     cgmPicture* second = first->next;
     ASSERT_EQ(second->readIn(), 1);
     EXPECT_EQ(pictureName(second), "second");
-    const std::vector<std::string> secondNames = {"BegPic", "BegPicBody", "Circle", "Rect", "EndPic"};
+    const std::vector<std::string> secondNames = {"BegPic", "BegPicBody", "Circle", "Rect",
+                                                  "EndPic"};
     EXPECT_EQ(namesOf(second), secondNames);
     second->setAside();
 
@@ -475,7 +517,8 @@ TEST(clearInput, cgmFileOpensAndPagesClearText) {
     ASSERT_EQ(mf->makeIndex(), 1);
     EXPECT_EQ(f.decoder()->pos(), before);
     std::vector<std::string> names;
-    for (cgmPicture* p = mf->firstPic; p; p = p->next) names.push_back(pictureName(p));
+    for (cgmPicture* p = mf->firstPic; p; p = p->next)
+        names.push_back(pictureName(p));
     EXPECT_EQ(names, (std::vector<std::string>{"first", "second", "third"}));
 
     // each picture again from its own position, backwards
@@ -502,27 +545,35 @@ TEST(clearInput, defaultsReplacementsThatGoWrong) {
         std::string detail; // of the first report
     };
     const std::vector<defaultsCase> cases = {
-        {"a primitive ends it", "BEGMFDEFAULTS; LINEWIDTH 2; LINE 0 0 1 1; ENDMFDEFAULTS;", 2,
-         {"illegal defaults replacement", "unknown command"}, "Line"},
+        {"a primitive ends it",
+         "BEGMFDEFAULTS; LINEWIDTH 2; LINE 0 0 1 1; ENDMFDEFAULTS;",
+         2,
+         {"illegal defaults replacement", "unknown command"},
+         "Line"},
         {"a replacement inside a replacement",
-         "BEGMFDEFAULTS; LINEWIDTH 2; BEGMFDEFAULTS; LINEWIDTH 3; ENDMFDEFAULTS;", 1,
+         "BEGMFDEFAULTS; LINEWIDTH 2; BEGMFDEFAULTS; LINEWIDTH 3; ENDMFDEFAULTS;",
+         1,
          {"illegal defaults replacement", "illegal command in metafile descriptor area",
           "unknown command"},
          "BegMFDefaults"},
         {"an unknown command is reported and passed over",
-         "BEGMFDEFAULTS; LINEWIDTH 2; LINECAP 2 3; LINEWIDTH 3; ENDMFDEFAULTS;", 2,
-         {"unknown command"}, "LINECAP 2 3;"},
+         "BEGMFDEFAULTS; LINEWIDTH 2; LINECAP 2 3; LINEWIDTH 3; ENDMFDEFAULTS;",
+         2,
+         {"unknown command"},
+         "LINECAP 2 3;"},
     };
     for (const defaultsCase& c : cases) {
         SCOPED_TRACE(c.what);
         errorCapture errors;
-        byteFile file(bytesOf("BEGMF 'm';\n" + c.body + "\nBEGPIC 'p'; BEGPICBODY; ENDPIC; ENDMF;"));
+        byteFile file(
+            bytesOf("BEGMF 'm';\n" + c.body + "\nBEGPIC 'p'; BEGPICBODY; ENDPIC; ENDMF;"));
         cgmFile f("d.cgm", file.handle());
         cgmMetafile* mf = f.foundMetafile();
         ASSERT_NE(mf, nullptr);
         ASSERT_NE(mf->defaults(), nullptr);
         int n = 0;
-        for (baseCGM* e = mf->defaults()->contents(); e; e = e->next) ++n;
+        for (baseCGM* e = mf->defaults()->contents(); e; e = e->next)
+            ++n;
         EXPECT_EQ(n, c.elements);
         EXPECT_EQ(messagesOf(errors), c.reports) << errors.messages();
         if (!errors.reports.empty()) {
@@ -548,9 +599,10 @@ TEST(clearInput, damagedFilesAreReportedNotFatal) {
         {"no terminator at all", "BEGMF 'x' " + std::string(300000, '1')},
         {"an open quote", "BEGMF 'x'; BEGPIC 'p; BEGPICBODY; LINE 0 0 1 1; ENDPIC; ENDMF;"},
         {"an open comment", "BEGMF 'x'; BEGPIC 'p'; BEGPICBODY; % LINE 0 0 1 1; ENDPIC; ENDMF;"},
-        {"huge numbers", "BEGMF 'x'; BEGPIC 'p'; BEGPICBODY; LINE 99999999999999999999 1E999999 2 3;"
-                         " CIRCLE 1 1 1E99999999999999; CELLARRAY 0 0 1 1 1 0 99999999999 99999999999 255 1;"
-                         " ENDPIC; ENDMF;"},
+        {"huge numbers",
+         "BEGMF 'x'; BEGPIC 'p'; BEGPICBODY; LINE 99999999999999999999 1E999999 2 3;"
+         " CIRCLE 1 1 1E99999999999999; CELLARRAY 0 0 1 1 1 0 99999999999 99999999999 255 1;"
+         " ENDPIC; ENDMF;"},
         {"defaults without end", "BEGMF 'x'; BEGMFDEFAULTS; LINEWIDTH 2;"},
     };
     for (const damageCase& c : cases) {
@@ -568,7 +620,8 @@ TEST(clearInput, damagedFilesAreReportedNotFatal) {
         }
         // the damage is told, never passed over in silence
         EXPECT_FALSE(errors.reports.empty());
-        for (const report& r : errors.reports) EXPECT_NE(r.flag, 0) << r.message;
+        for (const report& r : errors.reports)
+            EXPECT_NE(r.flag, 0) << r.message;
     }
 }
 
@@ -586,10 +639,12 @@ TEST(clearInput, corpusClearTextFilesReadEveryPicture) {
         std::vector<std::string> cells;
         std::stringstream row(line.substr(1));
         std::string cell;
-        while (std::getline(row, cell, '|')) cells.push_back(cell);
+        while (std::getline(row, cell, '|'))
+            cells.push_back(cell);
         // the command cell may hold a | of its own: count from the encoding
         size_t enc = 0;
-        while (enc < cells.size() && cells[enc] != " clear-text ") ++enc;
+        while (enc < cells.size() && cells[enc] != " clear-text ")
+            ++enc;
         if (enc + 4 >= cells.size()) continue;
         const std::string path = cells[0].substr(1, cells[0].find_last_not_of(' '));
         const int pics = std::stoi(cells[enc + 3]);
@@ -613,7 +668,8 @@ TEST(clearInput, corpusClearTextFilesReadEveryPicture) {
             // the scan finds no more, and each picture reads again alike
             mf->makeIndex();
             std::vector<cgmPicture*> chain;
-            for (cgmPicture* p = mf->firstPic; p; p = p->next) chain.push_back(p);
+            for (cgmPicture* p = mf->firstPic; p; p = p->next)
+                chain.push_back(p);
             ASSERT_EQ(chain.size(), inOrder.size());
             for (size_t k = chain.size(); k-- > 0;) {
                 chain[k]->readIn();
@@ -624,9 +680,10 @@ TEST(clearInput, corpusClearTextFilesReadEveryPicture) {
             // elements of plotutils) are reported, and the empty metafile
             // pstoedit writes for a bitmap.
             for (const report& r : errors.reports) {
-                const bool known = r.message == "unknown command" ||
-                                   (pics == 0 && (r.message == "no first picture" ||
-                                                  r.message == "illegal command in metafile descriptor area"));
+                const bool known =
+                    r.message == "unknown command" ||
+                    (pics == 0 && (r.message == "no first picture" ||
+                                   r.message == "illegal command in metafile descriptor area"));
                 EXPECT_TRUE(known) << r.message << " / " << r.detail;
             }
             if (path.rfind("fig2dev/", 0) == 0) {

@@ -16,13 +16,13 @@ class clearInfo {
     static constexpr char quoteChar = '"';
     static constexpr char quoteChar1 = '\'';
     // separators: white space and the comma
-    static constexpr char sepChar = ' '; // space
+    static constexpr char sepChar = ' ';   // space
     static constexpr char sepChar1 = '\t'; // tab
     static constexpr char sepChar2 = '\n'; // line feed
     static constexpr char sepChar3 = '\v'; // vertical tab
     static constexpr char sepChar4 = '\f'; // form feed
     static constexpr char sepChar5 = '\r'; // carriage return
-    static constexpr char sepChar6 = ','; // comma
+    static constexpr char sepChar6 = ',';  // comma
     // characters that carry no meaning and are dropped
     static constexpr char nullChar = '_';
     static constexpr char nullChar1 = '$';

@@ -42,7 +42,8 @@ clearInput::~clearInput() {}
 // ---- scanning helpers ----
 
 void clearInput::skipSeps() {
-    while (aIndex < bIndex && isSep(buffer[aIndex])) ++aIndex;
+    while (aIndex < bIndex && isSep(buffer[aIndex]))
+        ++aIndex;
 }
 
 const char* clearInput::textFrom(unsigned long inAt) const {
@@ -241,9 +242,12 @@ float clearInput::getReal() {
 
     double value = 0.0;
     if (mantissa != 0) {
-        if (exponent > 400) value = HUGE_VAL;
-        else if (exponent < -400) value = 0.0;
-        else value = static_cast<double>(mantissa) * std::pow(10.0, static_cast<double>(exponent));
+        if (exponent > 400)
+            value = HUGE_VAL;
+        else if (exponent < -400)
+            value = 0.0;
+        else
+            value = static_cast<double>(mantissa) * std::pow(10.0, static_cast<double>(exponent));
     }
     if (value > static_cast<double>(FLT_MAX)) {
         myError("real too large for single precision", cmdSignature(), 1);
@@ -290,7 +294,8 @@ int clearInput::getType(const char** inList, int listSize) {
         return 0;
     }
     unsigned long wordEnd = aIndex;
-    while (wordEnd < bIndex && isLetterOrDigit(buffer[wordEnd])) ++wordEnd;
+    while (wordEnd < bIndex && isLetterOrDigit(buffer[wordEnd]))
+        ++wordEnd;
     const unsigned long wordLength = wordEnd - aIndex;
 
     int abbreviated = -1;
@@ -419,8 +424,8 @@ cellArray* clearInput::getCellArray(int inColMode, const colrValueExtent* inExte
     int ny = getInt(0);
     long long localPrec = getE();
     if (localPrec == 0)
-        localPrec = static_cast<long long>(inColMode == 0 ? colrIndexPrec()->maxInt
-                                                          : colrPrec()->maxInt);
+        localPrec =
+            static_cast<long long>(inColMode == 0 ? colrIndexPrec()->maxInt : colrPrec()->maxInt);
     int bits = 16;
     for (int b : {1, 2, 4, 8}) {
         if ((1ll << b) - 1 >= localPrec) {
@@ -433,8 +438,8 @@ cellArray* clearInput::getCellArray(int inColMode, const colrValueExtent* inExte
 
     // read no more values than the command holds, so a short list is one
     // report instead of one per missing value
-    const unsigned long long wanted =
-        static_cast<unsigned long long>(nx) * static_cast<unsigned long long>(ny) * (inColMode ? 3 : 1);
+    const unsigned long long wanted = static_cast<unsigned long long>(nx) *
+                                      static_cast<unsigned long long>(ny) * (inColMode ? 3 : 1);
     const unsigned long long present = countTokens(true);
     unsigned long long count = wanted;
     if (present < wanted) {

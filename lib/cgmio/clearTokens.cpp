@@ -81,7 +81,8 @@ char* clearInput::getCmd() {
             unsigned char c;
             if (!nextByte(c)) {
                 if (state == inQuote) {
-                    myError("end of file inside a quoted string", excerpt(buffer, bIndex).c_str(), 1);
+                    myError("end of file inside a quoted string", excerpt(buffer, bIndex).c_str(),
+                            1);
                 } else if (state == inComment) {
                     myError("end of file inside a comment",
                             bIndex ? excerpt(buffer, bIndex).c_str() : nullptr, 1);
@@ -101,11 +102,14 @@ char* clearInput::getCmd() {
                     }
                     // a comment separates like white space
                     state = afterSep;
-                    if (bIndex > 0 && buffer[bIndex - 1] != ' ' && !store(' ', tooLong)) return nullptr;
+                    if (bIndex > 0 && buffer[bIndex - 1] != ' ' && !store(' ', tooLong))
+                        return nullptr;
                     continue;
                 }
-                if (isLineEnd(c)) commentLineEnd = true;
-                else if (!isSep(c)) commentBlank = false;
+                if (isLineEnd(c))
+                    commentLineEnd = true;
+                else if (!isSep(c))
+                    commentBlank = false;
                 continue;
             }
 
