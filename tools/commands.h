@@ -14,6 +14,7 @@ struct tavinCommand {
 
 int dumpCommand(int argc, char** argv);
 int infoCommand(int argc, char** argv);
+int textCommand(int argc, char** argv);
 int renderCommand(int argc, char** argv);
 
 // Reports the library made since the tool started.

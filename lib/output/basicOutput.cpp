@@ -230,8 +230,10 @@ float basicOutput::readBack(const char* inText) {
         exponent += std::strtol(c + 1, nullptr, 10);
     }
     if (mantissa == 0) return 0.0f;
-    if (exponent > 400 || exponent < -400) return exponent > 0 ? FLT_MAX : 0.0f;
+    // beyond the single-precision range the reader reports; no value then
+    if (exponent > 400) return NAN;
+    if (exponent < -400) return 0.0f;
     double value = static_cast<double>(mantissa) * std::pow(10.0, static_cast<double>(exponent));
-    if (value > static_cast<double>(FLT_MAX)) value = static_cast<double>(FLT_MAX);
+    if (value > static_cast<double>(FLT_MAX)) return NAN;
     return static_cast<float>(negative ? -value : value);
 }

@@ -7,7 +7,8 @@ class cgmMetafile;
 // start of the file: the metafile's own elements, every picture whose
 // want() is set (each read in and set aside again) and END METAFILE.
 // ESCAPE elements are left out: their contents (an index of offsets, say)
-// mean nothing in another file.
+// mean nothing in another file. An END METAFILE among the metafile's own
+// elements (a damaged file) is not written: the file is ended once.
 //
 // A failed write is reported and the conversion goes on, so a failing disk
 // leaves a partial file; the result is 1 only when everything was written,
