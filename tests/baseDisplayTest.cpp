@@ -67,13 +67,17 @@ TEST(baseDisplayMapping, extentsMapToTheDeviceAreaKeepingTheAspectRatio) {
     };
     const std::vector<mappingCase> cases = {
         {400, 400, 0, 0, 1000, 500, {0, 0, 1000, 500, 500, 250}, {0, 400, 400, 200, 200, 300}},
-        {400, 400, 1000, 500, 0, 0, {0, 0, 1000, 500, 500, 250}, {0, 400, 400, 200, 200, 300}},
         {300, 200, -100, -100, 100, 100, {-100, -100, 100, 100}, {0, 200, 200, 0}},
+        // the first corner is the lower left: an extent given the other way
+        // round turns the picture, rather than being read as the same extent
+        {400, 400, 1000, 500, 0, 0, {0, 0, 1000, 500, 500, 250}, {400, 200, 0, 400, 200, 300}},
+        {400, 400, 0, 500, 1000, 0, {0, 0, 1000, 500, 0, 500}, {0, 200, 400, 400, 0, 400}},
     };
     for (const mappingCase& c : cases) {
         lineDevice d(c.devW, c.devH);
         vdcPts extent(static_cast<double>(c.x1), c.y1, c.x2, c.y2);
-        d.newPicBody(extent.width(), extent.height(), -extent.minX(), -extent.minY());
+        d.newPicBody(extent.width(), extent.height(), -extent.minX(), -extent.minY(), c.x1 > c.x2,
+                     c.y1 > c.y2);
         std::unique_ptr<vdcPts> pts(ints(c.in));
         EXPECT_EQ(d.mapped(*pts), c.out);
     }

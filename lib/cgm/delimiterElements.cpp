@@ -113,8 +113,13 @@ int cgmBeginPictureBody::display(baseDisplay* inDisplay) {
     static const vdcPts defaultExtent(0, 0, 32767, 32767);
     const vdcPts* e = owner ? owner->vdcExtent() : nullptr;
     if (!e) e = &defaultExtent;
-    // 0 - min rather than -min, so an extent at the origin gives offsets of +0
-    inDisplay->newPicBody(e->width(), e->height(), 0.0f - e->minX(), 0.0f - e->minY());
+    // 0 - min rather than -min, so an extent at the origin gives offsets of +0.
+    // The first corner is the lower left: when it has the larger x or y the
+    // picture's axes run the other way, and the mapping follows them.
+    const int xReversed = e->no() >= 2 && e->x(0) > e->x(1);
+    const int yReversed = e->no() >= 2 && e->y(0) > e->y(1);
+    inDisplay->newPicBody(e->width(), e->height(), 0.0f - e->minX(), 0.0f - e->minY(), xReversed,
+                          yReversed);
     inDisplay->clearScreen(nullptr);
     return 1;
 }

@@ -49,7 +49,10 @@ void baseDisplay::newPic() {
     myFillRefPt = nullptr;
 }
 
-void baseDisplay::newPicBody(float inWidth, float inHeight, float xOff, float yOff) {
+void baseDisplay::newPicBody(float inWidth, float inHeight, float xOff, float yOff, int xReversed,
+                             int yReversed) {
+    myXReversed = xReversed ? 1 : 0;
+    myYReversed = yReversed ? 1 : 0;
     const vdcPts* extent = pxlExtent();
     vdcWidth = inWidth;
     vdcHeight = inHeight;
@@ -100,16 +103,24 @@ int baseDisplay::getPts(const vdcPts* inPts, float*& outPtr, int close) {
     float* out = new (std::nothrow) float[2 * static_cast<size_t>(total) + 2];
     if (!out) return 0;
     const float s = useScale;
-    const float xAdd = useOff[0] + useOff[2];
+    // With u the distance from the extent's lower-left corner along each
+    // axis (x - minX, or maxX - x for an extent that runs right to left):
+    // device x = x0 + u * s; flipped, the lower edge lands on the bottom row
+    // of the device area, device y = y0 + devHeight - u * s, else
+    // y0 + u * s. useOff[2] and useOff[3] hold -minX * s and -minY * s.
+    const float xSign = myXReversed ? -1.0f : 1.0f;
+    const float ySign = myYReversed ? -1.0f : 1.0f;
+    const float xUse = myXReversed ? -(useOff[2] - vdcWidth * s) : useOff[2];
+    const float yUse = myYReversed ? -(useOff[3] - vdcHeight * s) : useOff[3];
+    const float xAdd = useOff[0] + xUse;
     const int flip = invert();
-    // Flipped, the lower edge of the VDC extent lands on the bottom row of
-    // the device area: y0 + devHeight - (y - minY) * s, and useOff[3] holds
-    // -minY * s.
-    const float yFlipBase = useOff[1] + devHeight - useOff[3];
-    const float yAdd = useOff[1] + useOff[3];
+    const float yFlipBase = useOff[1] + devHeight - yUse;
+    const float yAdd = useOff[1] + yUse;
     for (unsigned i = 0; i < n; ++i) {
-        out[2 * i] = inPts->x(i) * s + xAdd;
-        out[2 * i + 1] = flip ? yFlipBase - inPts->y(i) * s : inPts->y(i) * s + yAdd;
+        const float x = xSign * inPts->x(i);
+        const float y = ySign * inPts->y(i);
+        out[2 * i] = x * s + xAdd;
+        out[2 * i + 1] = flip ? yFlipBase - y * s : y * s + yAdd;
     }
     if (total > n) {
         out[2 * n] = out[0];

@@ -90,7 +90,12 @@ class baseDisplay {
     virtual float yPxlSize() = 0;
 
     void newPic();
-    void newPicBody(float inWidth, float inHeight, float xOff, float yOff);
+    // The mapping for a picture body: the VDC extent's size, the offsets that
+    // move its lower-left corner to the origin, and whether the extent runs
+    // right to left or top to bottom (its first corner, the lower left, has
+    // the larger x or y), so that such a picture is not drawn mirrored.
+    void newPicBody(float inWidth, float inHeight, float xOff, float yOff, int xReversed = 0,
+                    int yReversed = 0);
     int getSize(const vdc* inVDC);
     int getPts(const vdcPts* inPts, int*& outPtr, int close);
     int getPts(const vdcPts* inPts, float*& outPtr, int close);
@@ -124,6 +129,8 @@ class baseDisplay {
     float yScale = 1.0f;
     float useScale = 1.0f;
     float useOff[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    int myXReversed = 0;
+    int myYReversed = 0;
     // the attribute state of the picture
     int myTrans;
     const vdcPts* myClipRect;
