@@ -130,11 +130,6 @@ TEST(tavinInfo, FilesThatAreNoMetafile) {
          "none",
          "report: warning: unknown format CGM file (header = [255, 216, 255, 224])"},
         {"too short for a header", {0x00}, "none", "report: warning: couldn't get file header"},
-        // clear text is recognised, but not read yet: a severe report
-        {"clear text",
-         {'B', 'E', 'G', 'M', 'F', ' ', '\'', 'x', '\'', ';', '\n', 'E', 'N', 'D', 'M', 'F', ';'},
-         "clear text",
-         "report: severe: clear-text encoding not supported yet"},
     };
     for (const oneCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,8 +238,8 @@ std::vector<manifestRow> manifestRows() {
 
 // tavin on one manifest row: binary and NCAR files list exactly the
 // pictures the manifest gives (of a file of concatenated metafiles, the
-// first metafile's, with the others counted); clear text does not open
-// yet. Whatever the file, tavin ends with its summary line.
+// first metafile's, with the others counted); clear-text files alike.
+// Whatever the file, tavin ends with its summary line.
 void checkManifestRow(const manifestRow& row) {
     SCOPED_TRACE(row.path);
     run r = infoOn(corpus() + "/generated/" + row.path);
@@ -253,10 +248,6 @@ void checkManifestRow(const manifestRow& row) {
     std::string last = lastLine(r.out);
     ASSERT_TRUE(std::regex_match(last, m, summary)) << r.out;
     int listed = std::atoi(m[1].str().c_str());
-    if (row.encoding == "clear-text") {
-        EXPECT_EQ(r.status, 1);
-        return;
-    }
     EXPECT_EQ(r.status, 0) << r.out;
     if (row.metafiles > 1) {
         EXPECT_EQ(
@@ -286,7 +277,12 @@ TEST(tavinInfo, RealBinaryAndClearTextFiles) {
          0,
          0},
         {"generated/pstoedit/empty_bitmap_eps_bin.cgm", "binary", 0, {}, 0, 0},
-        {"generated/plotutils/plot_multipage3_txt.cgm", "clear text", 0, {}, 0, 1},
+        {"generated/plotutils/plot_multipage3_txt.cgm",
+         "clear text",
+         3,
+         {"\"picture_1\"", "\"picture_2\"", "\"picture_3\""},
+         0,
+         0},
     };
     for (const realFile& f : files)
         checkRealFile(f);
