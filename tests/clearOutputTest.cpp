@@ -1,0 +1,372 @@
+// The clear-text encoder: element lines, value forms, cell arrays, and
+// round trips through the clear-text decoder and whole-file conversions.
+#include "output/clearOutput.h"
+
+#include "cgm/attributeElements.h"
+#include "cgm/primitiveElements.h"
+#include "cgm/cgmFile.h"
+#include "cgm/cgmMetafile.h"
+#include "cgm/cgmPicture.h"
+#include "cgm/delimiterElements.h"
+#include "cgm/metafileDescriptorElements.h"
+#include "elementHarness.h"
+#include "output/clearTextConversion.h"
+#include "testSupport.h"
+#include "values/cellArray.h"
+#include "values/colour.h"
+#include "values/vdcPts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace harness;
+
+// A clear-text encoder on an anonymous file, and what the file holds.
+class clearText {
+  public:
+    clearText() : file(std::tmpfile()), out(new clearOutput("", fileno(file))) {}
+    ~clearText() {
+        delete out;
+        std::fclose(file);
+    }
+    clearText(const clearText&) = delete;
+    clearText& operator=(const clearText&) = delete;
+    std::string text() {
+        std::string all;
+        std::rewind(file);
+        int c;
+        while ((c = std::fgetc(file)) != EOF) all += static_cast<char>(c);
+        return all;
+    }
+    FILE* file;
+    clearOutput* out;
+};
+
+std::string clearOf(baseCGM* inElement) {
+    clearText t;
+    if (inElement) inElement->cgmOut(t.out);
+    return t.text();
+}
+
+TEST(clearOutput, elementsAsLines) {
+    struct {
+        const char* what;
+        bytes command;
+        const char* text;
+    } cases[] = {
+        {"no parameters", cmd(0, 5), "EndPic;\n"},
+        {"an integer", cmd(5, 1, i16({3})), "LineIndex 3;\n"},
+        {"integer points have no decimal point", cmd(4, 1, i16({0, 0, 100, 100})),
+         "Line 0 0 100 100;\n"},
+        {"a quote in a string is doubled",
+         cmd(4, 4, join({i16({10, 20, 1}), str("say \"hi\" now")})),
+         "Text 10 20 FINAL \"say \"\"hi\"\" now\";\n"},
+        {"a real", cmd(5, 3, fx32({2.5})), "LineWidth 2.5;\n"},
+        {"a colour table from index 0", cmd(5, 34, u8({0, 255, 255, 255, 0, 0, 0})),
+         "ColrTable 0 255 255 255 0 0 0;\n"},
+        {"a 2 x 2 cell array of 8 bits",
+         cmd(4, 9, join({i16({0, 0, 10, 10, 10, 0, 2, 2, 8, 1}), u8({1, 2, 3, 4})})),
+         "CellArray 0 0 10 10 10 0 2 2 255 1 2 3 4;\n"},
+        {"font names", cmd(1, 13, join({str("Helvetica"), str("Times-Roman")})),
+         "FontList \"Helvetica\" \"Times-Roman\";\n"},
+        {"element sets and elements by name", cmd(1, 11, i16({2, -1, 0, 4, 12})),
+         "MFElemList \"DRAWINGSET Circle\";\n"},
+        {"character sets", cmd(1, 14, join({i16({1}), str("A")})), "CharSetList STD96 \"A\";\n"},
+        {"aspect source flags", cmd(5, 35, i16({2, 1, 510, 0})),
+         "ASF LINECOLR BUNDLED ALLLINE INDIV;\n"},
+        {"a pattern table", cmd(5, 32, join({i16({1, 2, 1, 4}), u8({0x12})})),
+         "PatTable 1 2 1 15 1 2;\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        errorCapture errors;
+        testContainer pic;
+        auto d = decodeOne(c.command, pic);
+        ASSERT_TRUE(d->element);
+        EXPECT_EQ(clearOf(d->element), c.text);
+        EXPECT_EQ(errors.messages(), "");
+    }
+}
+
+TEST(clearOutput, valueForms) {
+    clearText t;
+    cgmEndPicture keyword(nullptr, nullptr, nullptr, nullptr);
+    float* reals = new float[4]{0.5f, -2.0f, 1.0e6f, 3.0f};
+    vdcPts realPts(reals, 2);
+    dColr black(0, 0, 0), white(255, 255, 255);
+    colrValueExtent extent;
+    genColr direct(1, 2, 3, &extent, nullptr);
+    genColr indexed(7, &extent, nullptr);
+    intPrec binary16(-32768, 16384, 2);
+    intPrec fromText(-100, 100, 0);
+    uIntPrec colour32(0, 4);
+    realPrec fixed(-33000.0f, 33000.0f, 7, 1, 16, 16);
+    t.out->startCmd(&keyword);
+    t.out->outVdcPts(&realPts);
+    t.out->outColr(&direct);
+    t.out->outColr(&indexed);
+    t.out->outIntPrec(&binary16);
+    t.out->outIntPrec(&fromText);
+    t.out->outIntPrec(&colour32);
+    t.out->outRealPrec(&fixed);
+    t.out->endCmd();
+    EXPECT_EQ(t.text(),
+              "EndPic 0.5 -2. 1.0E6 3. 1 2 3 7 -32768 32767 -100 100 4294967295 -32768. 32767.\n"
+              "4;\n");
+}
+
+// A string that does not fit moves whole, its opening quote with it; one
+// longer than a line stands on a line of its own and keeps every blank.
+TEST(clearOutput, stringsAreNeverCut) {
+    clearText t;
+    cgmEndPicture keyword(nullptr, nullptr, nullptr, nullptr);
+    const std::string fits(61, 'a');
+    const std::string tooLong = "a string with blanks that runs on " + std::string(60, 'b');
+    t.out->startCmd(&keyword);
+    t.out->outString(fits.c_str());
+    t.out->outString("next one");
+    t.out->outString(tooLong.c_str());
+    t.out->endCmd();
+    EXPECT_EQ(t.text(), "EndPic \"" + fits + "\"\n\"next one\"\n\"" + tooLong + "\"\n;\n");
+}
+
+TEST(clearOutput, cellArraysOfEveryWidthWriteTheirLargestValue) {
+    struct {
+        int prec;
+        unsigned value;
+        const char* text;
+    } cases[] = {
+        {1, 1, "0 0 1 1 1 0 1 1 1 1"},
+        {16, 65535, "0 0 1 1 1 0 1 1 65535 65535"},
+        {24, 4660, "0 0 1 1 1 0 1 1 16777215 4660"},
+        {32, 4660, "0 0 1 1 1 0 1 1 4294967295 4660"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prec);
+        colrValueExtent extent;
+        cellArray cells(0, &extent, new vdcPts(new int[6]{0, 0, 1, 1, 1, 0}, 3), 1, 1, c.prec, 1,
+                        nullptr);
+        cells.addValue(c.value);
+        clearText t;
+        errorCapture errors;
+        t.out->outCellArray(&cells);
+        t.out->endLine();
+        EXPECT_EQ(t.text(), std::string(c.text) + "\n");
+        EXPECT_EQ(errors.messages(), "");
+    }
+}
+
+TEST(clearOutput, polygonSetWithoutFlagsIsReported) {
+    clearText t;
+    errorCapture errors;
+    t.out->polygonSet(nullptr, nullptr);
+    EXPECT_TRUE(errors.has("no input for cgmOutput::polygonSet"));
+    EXPECT_EQ(t.text(), "");
+}
+
+// ---- whole files: read, written, read again ----
+
+// Converts the file at inPath; the clear text, or "<failed>".
+std::string converted(const std::string& inPath, errorCapture* inErrors = nullptr,
+                      void (*inSelect)(cgmMetafile*) = nullptr) {
+    int in = open(inPath.c_str(), O_RDONLY);
+    if (in < 0) return "<no file>";
+    FILE* out = std::tmpfile();
+    int ok = 0;
+    {
+        cgmFile file(inPath.c_str(), in);
+        if (inSelect && file.foundMetafile()) inSelect(file.foundMetafile());
+        ok = writeClearText(file.foundMetafile(), fileno(out));
+    }
+    close(in);
+    std::string text;
+    std::rewind(out);
+    int c;
+    while ((c = std::fgetc(out)) != EOF) text += static_cast<char>(c);
+    std::fclose(out);
+    (void)inErrors;
+    return ok ? text : "<failed>";
+}
+
+std::string writeTemp(const std::string& inText) {
+    char name[] = "/tmp/clearOutputTestXXXXXX";
+    int fd = mkstemp(name);
+    if (fd < 0) return "";
+    if (write(fd, inText.data(), inText.size()) != static_cast<ssize_t>(inText.size())) {
+        close(fd);
+        return "";
+    }
+    close(fd);
+    return name;
+}
+
+// A clear-text metafile as this encoder writes it: reading it and writing
+// it again gives the same text, every value included.
+const char* canonical =
+    "BegMf \"round \"\"trip\"\"\";\n"
+    "MFVersion 1;\n"
+    "MFDesc \"a description\";\n"
+    "VDCType REAL;\n"
+    "IntegerPrec -2147483648 2147483647;\n"
+    "MaxColrIndex 255;\n"
+    "ColrValueExt 0 0 0 255 255 255;\n"
+    "MFElemList \"DRAWINGPLUS Line Circle\";\n"
+    "BegMFDefaults;\n"
+    "LineWidth 1.5;\n"
+    "EndMFDefaults;\n"
+    "FontList \"Helvetica\" \"Times Roman\";\n"
+    "CharSetList STD94 \"B\" STD96 \"A\";\n"
+    "CharCoding BASIC8BIT;\n"
+    "BegPic \"one\";\n"
+    "ColrMode INDEXED;\n"
+    "VDCExt 0. 0. 1.0E6 0.5;\n"
+    "BackColr 255 255 255;\n"
+    "BegPicBody;\n"
+    "ColrTable 2 255 0 0 0 255 0;\n"
+    "PatTable 1 2 2 255 1 2 3 4;\n"
+    "ASF LINETYPE BUNDLED ALL INDIV;\n"
+    "LineWidth 0.333333;\n"
+    "Line 0.1 0.2 12345.5 -0.00007 3.2768E4 1.2345678E-2;\n"
+    "Text 0.5 0.5 FINAL \"text with blanks\";\n"
+    "CellArray 0. 0. 10. 10. 10. 0. 2 2 255 1 2 3 4;\n"
+    "PolygonSet 0. 0. VIS 1. 0. VIS 1. 1. CLOSEVIS;\n"
+    "EndPic;\n"
+    "BegPic \"two\";\n"
+    "BegPicBody;\n"
+    "Circle 5. 5. 2.5;\n"
+    "EndPic;\n"
+    "EndMf;\n";
+
+TEST(clearOutput, clearTextReadsBackAndWritesTheSameText) {
+    const std::string path = writeTemp(canonical);
+    ASSERT_FALSE(path.empty());
+    errorCapture errors;
+    EXPECT_EQ(converted(path), canonical);
+    EXPECT_EQ(errors.messages(), "");
+    unlink(path.c_str());
+}
+
+TEST(clearOutput, readBackValuesAreTheValuesWritten) {
+    const std::string path = writeTemp(canonical);
+    ASSERT_FALSE(path.empty());
+    errorCapture errors;
+    int in = open(path.c_str(), O_RDONLY);
+    {
+        cgmFile file(path.c_str(), in);
+        cgmMetafile* mf = file.foundMetafile();
+        ASSERT_TRUE(mf);
+        EXPECT_STREQ(mf->contents->name(), "round \"trip\"");
+        const cgmFontList* fonts = nullptr;
+        const cgmMetafileElementList* list = nullptr;
+        for (baseCGM* e = mf->contents; e; e = e->next) {
+            if (!fonts) fonts = dynamic_cast<const cgmFontList*>(e);
+            if (!list) list = dynamic_cast<const cgmMetafileElementList*>(e);
+        }
+        ASSERT_TRUE(fonts);
+        ASSERT_EQ(fonts->myFonts.size(), 2u);
+        EXPECT_EQ(fonts->myFonts[1], "Times Roman");
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->myElements, (std::vector<int>{-1, 1, 4, 1, 4, 12}));
+        cgmPicture* pic = mf->firstPic;
+        ASSERT_TRUE(pic);
+        pic->readIn();
+        const cgmPolyline* line = nullptr;
+        for (baseCGM* e = pic->contents; e && !line; e = e->next)
+            line = dynamic_cast<const cgmPolyline*>(e);
+        ASSERT_TRUE(line);
+        ASSERT_EQ(line->myPts->no(), 3u);
+        EXPECT_EQ(line->myPts->f(2), 12345.5f);
+        EXPECT_EQ(line->myPts->f(3), -7.0e-5f);
+        EXPECT_EQ(line->myPts->f(5), 1.2345678e-2f);
+    }
+    close(in);
+    EXPECT_EQ(errors.messages(), "");
+    unlink(path.c_str());
+}
+
+TEST(clearOutput, onlyTheWantedPicturesAreWritten) {
+    const std::string path = writeTemp(canonical);
+    ASSERT_FALSE(path.empty());
+    const std::string text = converted(path, nullptr, [](cgmMetafile* mf) {
+        mf->makeIndex();
+        mf->firstPic->setWant(0);
+    });
+    EXPECT_EQ(text.find("BegPic \"one\""), std::string::npos);
+    EXPECT_NE(text.find("BegPic \"two\";\nBegPicBody;\nCircle 5. 5. 2.5;\nEndPic;\nEndMf;\n"),
+              std::string::npos);
+    EXPECT_EQ(text.substr(0, 6), "BegMf ");
+    unlink(path.c_str());
+}
+
+TEST(clearOutput, failedWritesMakeTheConversionFail) {
+    int full = open("/dev/full", O_WRONLY);
+    if (full < 0) GTEST_SKIP() << "no /dev/full";
+    const std::string path = writeTemp(canonical);
+    int in = open(path.c_str(), O_RDONLY);
+    errorCapture errors;
+    {
+        cgmFile file(path.c_str(), in);
+        EXPECT_EQ(writeClearText(file.foundMetafile(), full), 0);
+    }
+    EXPECT_TRUE(errors.has("error on write"));
+    close(in);
+    close(full);
+    unlink(path.c_str());
+    EXPECT_EQ(writeClearText(nullptr, 1), 0);
+}
+
+// A few real files: every line fits (or holds one string too long for
+// any line), the text reads back without a report and converts to the
+// same text again.
+TEST(clearOutput, corpusFilesConvertStably) {
+    const std::string corpus = PCTAVIN_CORPUS;
+    const char* samples[] = {"webcgm-static/ALLELM01.cgm", "webcgm-static/ARCTST01.cgm",
+                             "generated/plotutils", "generated/fig2dev", "generated/gnuplot"};
+    std::vector<std::string> files;
+    for (const char* s : samples) {
+        const std::string path = corpus + "/" + s;
+        DIR* dir = opendir(path.c_str());
+        if (!dir) {
+            if (access(path.c_str(), R_OK) == 0) files.push_back(path);
+            continue;
+        }
+        int taken = 0;
+        while (dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name.size() < 4 || (name.substr(name.size() - 4) != ".cgm" &&
+                                    name.substr(name.size() - 4) != ".cgc"))
+                continue;
+            files.push_back(path + "/" + name);
+            if (++taken == 2) break;
+        }
+        closedir(dir);
+    }
+    if (files.empty()) GTEST_SKIP() << "no corpus at " << corpus;
+    for (const std::string& f : files) {
+        SCOPED_TRACE(f);
+        const std::string first = converted(f);
+        ASSERT_NE(first, "<failed>");
+        std::istringstream lines(first);
+        std::string line;
+        while (std::getline(lines, line))
+            if (line.size() > 80) {
+                EXPECT_EQ(line[0], '"') << line.substr(0, 40);
+            }
+        const std::string path = writeTemp(first);
+        errorCapture errors;
+        EXPECT_EQ(converted(path), first);
+        EXPECT_EQ(errors.messages(), "");
+        unlink(path.c_str());
+    }
+}
+
+} // namespace
