@@ -271,6 +271,15 @@ float binaryInput::getVRP() { return gReal(vdcRealPrec()); }
 
 void binaryInput::getBitPrec(uIntPrec* p) {
     int bits = getInt(0);
+    // Only whole bytes up to 4 can be read; anything else (0, 12, -8, 40...)
+    // would make every later value come out of the wrong bytes, so it is
+    // refused and the precision keeps what its owner gave it.
+    if (bits != 8 && bits != 16 && bits != 24 && bits != 32) {
+        char detail[32];
+        std::snprintf(detail, sizeof detail, "%d bits", bits);
+        myError("illegal binary integer precision", detail, 1);
+        return;
+    }
     p->noBytes = bits / 8;
 }
 

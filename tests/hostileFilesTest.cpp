@@ -1,0 +1,325 @@
+// Files made to break the reader: cut short, bits flipped, counts and
+// lengths far beyond the data, records and indexes that lie, precisions no
+// decoder can read. Every one is opened and read the way the viewer pages
+// through a file (every picture read in, drawn and set aside, then the
+// picture index), and must end with a clear report, not a crash or a hang.
+
+#include "cgm/cgmFile.h"
+#include "cgm/cgmMetafile.h"
+#include "cgm/cgmPicture.h"
+#include "cgmio/NCARInput.h"
+#include "elementHarness.h"
+#include "render/traceDisplay.h"
+#include "testSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace harness;
+
+namespace {
+
+struct outcome {
+    std::vector<report> reports;
+    int pictures = 0;
+    std::string trace; // every picture drawn, one after the other
+
+    bool has(const std::string& message) const {
+        for (const report& r : reports)
+            if (r.message == message) return true;
+        return false;
+    }
+    bool has(const std::string& message, const std::string& detail) const {
+        for (const report& r : reports)
+            if (r.message == message && r.detail == detail) return true;
+        return false;
+    }
+    std::string messages() const {
+        std::string all;
+        for (const report& r : reports) all += r.message + (r.detail.empty() ? "" : " / " + r.detail) + "\n";
+        return all.size() > 4000 ? all.substr(0, 4000) + "...\n" : all;
+    }
+};
+
+// Opens the bytes and pages through every picture, drawing each on the
+// recording device, then makes the picture index.
+outcome readEverything(const bytes& inFile) {
+    outcome out;
+    errorCapture errors;
+    {
+        byteFile file(inFile);
+        cgmFile opened("hostile.cgm", file.handle());
+        if (cgmMetafile* mf = opened.foundMetafile()) {
+            for (cgmPicture* pic = mf->firstPic; pic; pic = pic->next) {
+                pic->readIn();
+                traceDisplay trace;
+                pic->display(&trace);
+                out.trace += trace.trace();
+                pic->setAside();
+                ++out.pictures;
+            }
+            mf->makeIndex();
+        }
+    }
+    out.reports = errors.reports;
+    return out;
+}
+
+bytes readFixture(const std::string& name) {
+    std::ifstream in(std::string(PCTAVIN_FIXTURES) + "/" + name, std::ios::binary);
+    return bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bytes text(const std::string& s) { return bytes(s.begin(), s.end()); }
+
+// A binary metafile with one picture around inBody; inDescriptor goes
+// after METAFILE VERSION.
+bytes metafileWith(const bytes& inBody, const bytes& inDescriptor = {}) {
+    return join({cmd(0, 1, str("hostile")), cmd(1, 1, i16({1})), inDescriptor, cmd(0, 3, str("p")),
+                 cmd(0, 4), inBody, cmd(0, 5), cmd(0, 2)});
+}
+
+// The same up to inBody, which runs to the end of the file.
+bytes metafileEndingIn(const bytes& inBody) {
+    return join({cmd(0, 1, str("hostile")), cmd(1, 1, i16({1})), cmd(0, 3, str("p")), cmd(0, 4), inBody});
+}
+
+// The binary stream in NCAR records of at most inChunk data bytes each.
+bytes ncarBlocked(const bytes& inStream, size_t inChunk) {
+    bytes out;
+    for (size_t at = 0; at < inStream.size(); at += inChunk) {
+        const size_t n = std::min(inChunk, inStream.size() - at);
+        bytes r(NCARInput::recordSize, 0);
+        r[0] = static_cast<unsigned char>(n >> 8);
+        r[1] = static_cast<unsigned char>(n & 0xff);
+        r[2] = at == 0 ? 0x34 : 0x30;
+        std::copy(inStream.begin() + static_cast<long>(at), inStream.begin() + static_cast<long>(at + n),
+                  r.begin() + 4);
+        out.insert(out.end(), r.begin(), r.end());
+    }
+    return out;
+}
+
+const bytes aPolyline = cmd(4, 1, i16({0, 0, 100, 100}));
+
+} // namespace
+
+// Every prefix of a good file is a file cut short somewhere: in a header,
+// a parameter, a record. Each is reported and reading stops.
+TEST(hostileFiles, filesCutAtEveryOffset) {
+    const bytes plain = readFixture("twoPictures.cgm");
+    ASSERT_GT(plain.size(), 100u);
+    const struct {
+        const char* name;
+        bytes file;
+    } files[] = {{"binary", plain}, {"NCAR", ncarBlocked(plain, 64)}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        EXPECT_TRUE(readEverything(f.file).reports.empty()) << readEverything(f.file).messages();
+        for (size_t cut = 0; cut < f.file.size(); ++cut) {
+            const outcome o = readEverything(bytes(f.file.begin(), f.file.begin() + static_cast<long>(cut)));
+            // The file ends before its END METAFILE: something must say so.
+            ASSERT_FALSE(o.reports.empty()) << "cut at " << cut;
+        }
+    }
+}
+
+// Every single bit flipped in turn: anything may come out, but reading ends.
+TEST(hostileFiles, everyBitFlipped) {
+    const bytes plain = readFixture("twoPictures.cgm");
+    const bytes records = ncarBlocked(plain, 64);
+    for (size_t at = 0; at < plain.size(); ++at)
+        for (int bit = 0; bit < 8; ++bit) {
+            bytes flipped = plain;
+            flipped[at] ^= static_cast<unsigned char>(1 << bit);
+            readEverything(flipped);
+        }
+    // the record headers of the NCAR version: byte counts and markers
+    for (size_t record = 0; record < records.size(); record += NCARInput::recordSize)
+        for (size_t at = record; at < record + 4; ++at)
+            for (int bit = 0; bit < 8; ++bit) {
+                bytes flipped = records;
+                flipped[at] ^= static_cast<unsigned char>(1 << bit);
+                readEverything(flipped);
+            }
+}
+
+// Lengths and counts that promise far more than the file holds.
+TEST(hostileFiles, lengthsAndCountsBeyondTheData) {
+    bytes zeroPartitions = u8({0x40, 0x3f});
+    for (int k = 0; k < 20000; ++k) zeroPartitions.insert(zeroPartitions.end(), {0x80, 0x00});
+    // a TEXT whose long string promises a 32767-character partition and
+    // more after it, inside a command of 12 bytes
+    const bytes longString = cmd(4, 4, join({i16({10, 10, 1}), u8({255, 0xff, 0xff}), text("abc")}));
+
+    const struct {
+        const char* name;
+        bytes file;
+        const char* message;
+    } cases[] = {
+        {"a long-form polyline of 32767 bytes with 6 present",
+         metafileEndingIn(join({u8({0x40, 0x3f, 0x7f, 0xff}), i16({1, 2, 3})})), "couldn't get partition"},
+        {"20000 empty partitions, each saying another follows", metafileEndingIn(zeroPartitions),
+         "couldn't get partition header"},
+        {"a short command that claims 30 bytes", metafileEndingIn(u8({0x40, 0x3e, 1, 2})),
+         "couldn't get command"},
+        {"a long string beyond its command", metafileWith(longString), "bad string"},
+        {"a short string beyond its command", metafileWith(cmd(4, 4, join({i16({10, 10, 1}), u8({200}), text("ab")}))),
+         "bad string"},
+        {"a cell array of 32767 x 32767 cells",
+         metafileWith(cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({32767, 32767, 8, 1}), u8({1, 2})}))),
+         "cell array too large"},
+        {"a packed cell array of 32767 x 1000 cells with 2 bytes",
+         metafileWith(cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({32767, 1000, 8, 1}), u8({1, 2})}))),
+         "not enough bytes for cell array"},
+        {"a run-length cell array of 4000 x 4000 cells with one run",
+         metafileWith(cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({4000, 4000, 8, 0}), i16({4000}), u8({7, 0})}))),
+         "not enough bytes for run length encoding"},
+        {"a run-length count beyond its row",
+         metafileWith(cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({4, 4, 8, 0}), i16({5}), u8({7, 0})}))),
+         "illegal runcount in cell array"},
+        {"a cell array of -1 x 5 cells",
+         metafileWith(cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({-1, 5, 8, 1}), u8({1, 2})}))),
+         "illegal cell array dimensions"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const outcome o = readEverything(c.file);
+        EXPECT_TRUE(o.has(c.message)) << o.messages();
+    }
+}
+
+// A record whose byte count does not fit, or is 0, ends the data there.
+TEST(hostileFiles, NCARRecordsWithBadByteCounts) {
+    const bytes plain = readFixture("twoPictures.cgm");
+    const bytes good = ncarBlocked(plain, 64);
+    auto withCount = [&](size_t inRecord, unsigned inCount) {
+        bytes f = good;
+        f[inRecord * NCARInput::recordSize] = static_cast<unsigned char>(inCount >> 8);
+        f[inRecord * NCARInput::recordSize + 1] = static_cast<unsigned char>(inCount & 0xff);
+        return f;
+    };
+    const struct {
+        const char* name;
+        bytes file;
+        const char* message;
+        const char* detail;
+    } cases[] = {
+        {"1437 bytes in the first record", withCount(0, 1437), "too many bytes in NCAR header", "1438 bytes"},
+        {"65535 bytes in the second record", withCount(1, 65535), "too many bytes in NCAR header", "65536 bytes"},
+        {"no bytes in the second record", withCount(1, 0), "no data in NCAR record", "record 1"},
+        {"the last record cut short", bytes(good.begin(), good.end() - 100), "couldn't get NCAR block", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const outcome o = readEverything(c.file);
+        EXPECT_TRUE(o.has(c.message, c.detail)) << o.messages();
+        EXPECT_TRUE(o.has("couldn't get NCAR data")) << o.messages();
+    }
+}
+
+// Picture indexes in ESCAPE -64 whose offsets point anywhere but at
+// pictures. The index counts from the first byte of its ESCAPE.
+TEST(hostileFiles, pictureIndexesThatPointNowhere) {
+    const bytes start = join({cmd(0, 1, str("hostile")), cmd(1, 1, i16({1}))});
+    const bytes picture = join({cmd(0, 3, str("p")), cmd(0, 4), aPolyline, cmd(0, 5)});
+    auto indexed = [&](const std::string& inBlock) {
+        return join({start, cmd(6, 1, join({i16({-64}), str(inBlock)})), picture, cmd(0, 2)});
+    };
+    const struct {
+        const char* name;
+        bytes file;
+        const char* message;
+    } cases[] = {
+        {"past the end of the file", indexed("1 100000 1 p 0"), "index entry points past the end of the data"},
+        {"at its own ESCAPE", indexed("1 0 1 p 0"), "index entry points into its own index block"},
+        {"before the metafile", indexed("1 -100 1 p 0"), "index entry points outside the metafile"},
+        {"beyond 32 bits", indexed("1 99999999999 1 p 0"), "couldn't get byte address"},
+        {"two blocks that point at each other", // each ESCAPE is 10 bytes long
+         join({start, cmd(6, 1, join({i16({-64}), str("0 10")})), cmd(6, 1, join({i16({-64}), str("0 -10")})),
+               picture, cmd(0, 2)}),
+         "next index block already read"},
+        {"a next block past the end", indexed("0 100000"), "couldn't get next index block"},
+        {"more pages than the block holds", indexed("1000000 1"), "index block page count does not fit its data"},
+        {"a name longer than the block", indexed("1 30 500 p 0"), "picture name runs past the index block"},
+        {"no page count", indexed("x"), "couldn't read noPages"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const outcome o = readEverything(c.file);
+        EXPECT_TRUE(o.has(c.message)) << o.messages();
+    }
+}
+
+// Precision elements no binary decoder can read by are refused; what
+// follows is read at the precision in force before, so the polyline after
+// them comes out whole.
+TEST(hostileFiles, precisionsOfEveryIllegalKind) {
+    const struct {
+        const char* name;
+        bytes element;
+        const char* message;
+        const char* detail;
+    } cases[] = {
+        {"integer precision 0", cmd(1, 4, i16({0})), "illegal binary integer precision", "0 bits"},
+        {"integer precision 12", cmd(1, 4, i16({12})), "illegal binary integer precision", "12 bits"},
+        {"integer precision -8", cmd(1, 4, i16({-8})), "illegal binary integer precision", "-8 bits"},
+        {"integer precision 40", cmd(1, 4, i16({40})), "illegal binary integer precision", "40 bits"},
+        {"index precision 64", cmd(1, 6, i16({64})), "illegal binary integer precision", "64 bits"},
+        {"colour precision 0", cmd(1, 7, i16({0})), "illegal binary integer precision", "0 bits"},
+        {"colour index precision 3", cmd(1, 8, i16({3})), "illegal binary integer precision", "3 bits"},
+        {"real precision (0, 16, 16)", cmd(1, 5, i16({0, 16, 16})), "illegal binary real precision",
+         "(0, 16, 16)"},
+        {"real precision (1, 0, 32)", cmd(1, 5, i16({1, 0, 32})), "illegal binary real precision",
+         "(1, 0, 32)"},
+        {"real precision (2, 32, 32)", cmd(1, 5, i16({2, 32, 32})), "illegal binary real precision",
+         "(2, 32, 32)"},
+        {"real precision (0, -9, 41)", cmd(1, 5, i16({0, -9, 41})), "illegal binary real precision",
+         "(0, -9, 41)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const outcome o = readEverything(metafileWith(aPolyline, c.element));
+        EXPECT_TRUE(o.has(c.message, c.detail)) << o.messages();
+        EXPECT_NE(o.trace.find("polyline 2: 0,0 100,100"), std::string::npos) << o.trace;
+    }
+    // inside a picture, for the VDC: the same
+    const struct {
+        const char* name;
+        bytes element;
+        const char* message;
+    } vdcCases[] = {
+        {"VDC integer precision 12", cmd(3, 1, i16({12})), "illegal binary integer precision"},
+        {"VDC real precision (0, 12, 12)", cmd(3, 2, i16({0, 12, 12})), "illegal binary real precision"},
+    };
+    for (const auto& c : vdcCases) {
+        SCOPED_TRACE(c.name);
+        const outcome o = readEverything(metafileWith(join({c.element, aPolyline})));
+        EXPECT_TRUE(o.has(c.message)) << o.messages();
+        EXPECT_NE(o.trace.find("polyline 2: 0,0 100,100"), std::string::npos) << o.trace;
+    }
+}
+
+// Clear text that never ends a command, a comment or a quote.
+TEST(hostileFiles, clearTextThatNeverEnds) {
+    std::string endless = "BEGMF 'x'; MFVERSION 1; BEGPIC 'p'; BEGPICBODY; LINE";
+    for (int k = 0; k < 20000; ++k) endless += " 1 2";
+    const struct {
+        const char* name;
+        std::string file;
+        const char* message;
+    } cases[] = {
+        {"a command without its terminator", endless, "end of file inside a command"},
+        {"a comment without its end", "BEGMF 'x'; MFVERSION 1; % and on and on", "end of file inside a comment"},
+        {"a quote without its end", "BEGMF 'x; MFVERSION 1; BEGPIC 'p'; ENDPIC; ENDMF;",
+         "end of file inside a quoted string"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const outcome o = readEverything(text(c.file));
+        EXPECT_TRUE(o.has(c.message)) << o.messages();
+    }
+}
