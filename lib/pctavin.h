@@ -30,8 +30,12 @@
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
 #include "cgm/cgmFile.h"
+#include "cgm/parameterLists.h"
 
 #include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
+#include "output/basicOutput.h"
+#include "output/clearOutput.h"
+#include "output/clearTextConversion.h"
 
 #endif
