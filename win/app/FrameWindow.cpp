@@ -1,0 +1,212 @@
+#include "FrameWindow.h"
+
+#include "Appl.h"
+#include "CGMWindow.h"
+#include "FileObject.h"
+#include "WMetaWindow.h"
+#include "resourceIds.h"
+
+#include <cstring>
+
+const char FrameWindow::szClass[] = "tvnFrame";
+const char FrameWindow::szMenu[] = "tvnMenuInit";
+const char FrameWindow::szAccel[] = "tvnAccel";
+HMENU FrameWindow::hMenu = nullptr;
+HMENU FrameWindow::hMenuWindow = nullptr;
+HACCEL FrameWindow::hAccel = nullptr;
+
+namespace {
+
+const char cgmPrompt[] = "&Open and Render CGM Binary or Clear Text File :";
+const char metaPrompt[] = "&Open and Paint Windows Metafile :";
+const unsigned listAttributes = 0x4010;  // files, subdirectories and drives
+
+}  // namespace
+
+void FrameWindow::Register() {
+    WNDCLASSA wc = {};
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = FrameWndProc;
+    wc.cbWndExtra = windowExtraBytes;
+    wc.hInstance = Appl::hInstance;
+    wc.hIcon = LoadIconA(Appl::hInstance, "tvnFrame");
+    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
+    wc.lpszClassName = szClass;
+    if (!RegisterClassA(&wc)) EndForFailure();
+}
+
+void FrameWindow::LoadMenu(HINSTANCE hInstance) {
+    hMenu = ::LoadMenuA(hInstance, szMenu);
+    hMenuWindow = GetSubMenu(hMenu, 0);
+}
+
+void FrameWindow::LoadAccelerators(HINSTANCE hInstance) { hAccel = ::LoadAcceleratorsA(hInstance, szAccel); }
+
+FrameWindow::FrameWindow() {
+    CreateWindowA(szClass, szClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0,
+                  nullptr, hMenu, Appl::hInstance, this);
+    if (!hWndThis) EndForFailure();
+    Show(Appl::nCmdShow);
+    Update();
+}
+
+int FrameWindow::MessageLoop() {
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        if (TranslateMDISysAccel(hWndClient, &msg)) continue;
+        if (TranslateAcceleratorA(hWndThis, hAccel, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+void FrameWindow::InitMenu() {
+    SendMessageA(hWndClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hMenu), reinterpret_cast<LPARAM>(hMenuWindow));
+}
+
+LRESULT FrameWindow::WndProc(HWND hWnd, UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
+    StoreMessage(inMessage, inWParam, inLParam);
+    switch (inMessage) {
+    case WM_CREATE:
+        hWndThis = hWnd;
+        return OnCreate();
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_CLOSE:
+    case WM_QUERYENDSESSION:
+        return OnClose();
+    case WM_INITMENUPOPUP:
+        return OnInitMenuPopup();
+    case WM_COMMAND:
+        return OnCommand();
+    }
+    return DefFrameProcA(hWnd, hWndClient, inMessage, inWParam, inLParam);
+}
+
+LRESULT FrameWindow::OnCreate() {
+    Appl::hWndFrame = hWndThis;
+    CLIENTCREATESTRUCT client = {};
+    client.hWindowMenu = hMenuWindow;
+    client.idFirstChild = IDM_FIRSTCHILD;
+    hWndClient = CreateWindowA("MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, hWndThis,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_MDICLIENT)), Appl::hInstance, &client);
+    Appl::hWndClient = hWndClient;
+    if (!hWndClient) EndForFailure();
+    DoCaption("pcTavin");
+    PostMessageA(hWndThis, WM_COMMAND, IDM_CMDLINE, 0);
+    return 0;
+}
+
+// Every document is asked first; one that stays keeps the frame open.
+LRESULT FrameWindow::OnClose() {
+    SendMessageA(hWndThis, WM_COMMAND, IDM_CLOSEALL, 0);
+    if (GetWindow(hWndClient, GW_CHILD)) return 0;
+    return DefFrameProcA(hWndThis, hWndClient, iMessage, wParam, lParam);
+}
+
+LRESULT FrameWindow::OnInitMenuPopup() {
+    HWND child = ActiveChild();
+    if (child && IsWindow(child)) SendMessageA(child, WM_INITMENUPOPUP, wParam, lParam);
+    return 0;
+}
+
+LRESULT FrameWindow::OnCommand() {
+    switch (LOWORD(wParam)) {
+    case IDM_ABOUT:
+        DialogBoxParamA(Appl::hInstance, "AboutBox", hWndThis, AboutDlgProc, 0);
+        return 0;
+    case IDM_CGMOPEN:
+        OpenDocument(false, "*.CGM");
+        return 0;
+    case IDM_METAOPEN:
+        OpenDocument(true, "*.MET");
+        return 0;
+    case IDM_CLOSE:
+        CloseActive();
+        return 0;
+    case IDM_EXIT:
+        SendMessageA(hWndThis, WM_CLOSE, 0, 0);
+        return 0;
+    case IDM_CMDLINE:
+        OpenCommandLine();
+        return 0;
+    case IDM_TILE:
+        SendMessageA(hWndClient, WM_MDITILE, 0, 0);
+        return 0;
+    case IDM_CASCADE:
+        SendMessageA(hWndClient, WM_MDICASCADE, 0, 0);
+        return 0;
+    case IDM_ARRANGE:
+        SendMessageA(hWndClient, WM_MDIICONARRANGE, 0, 0);
+        return 0;
+    case IDM_CLOSEALL:
+        EnumChildWindows(hWndClient, CloseEnumProc, 0);
+        return 0;
+    }
+    HWND child = ActiveChild();
+    if (child && IsWindow(child)) SendMessageA(child, WM_COMMAND, wParam, lParam);
+    return DefFrameProcA(hWndThis, hWndClient, iMessage, wParam, lParam);
+}
+
+HWND FrameWindow::ActiveChild() const {
+    return reinterpret_cast<HWND>(SendMessageA(hWndClient, WM_MDIGETACTIVE, 0, 0));
+}
+
+// The document window takes the opened file over; a cancelled or failed
+// dialog leaves nothing behind.
+void FrameWindow::OpenDocument(bool metafile, const char* spec) {
+    auto* file = new FileObject();
+    file->DialogFileSetup(metafile ? metaPrompt : cgmPrompt, "", spec, metafile ? ".MET" : ".CGM", listAttributes);
+    if (!file->OpenRead(hWndThis)) {
+        delete file;
+        return;
+    }
+    if (metafile)
+        new WMetaWindow(file);
+    else
+        new CGMWindow(file);
+}
+
+void FrameWindow::CloseActive() {
+    HWND child = ActiveChild();
+    if (!child) return;
+    if (SendMessageA(child, WM_QUERYENDSESSION, 0, 0))
+        SendMessageA(hWndClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(child), 0);
+}
+
+// The command-line file goes through the open dialog with its name filled
+// in; a last suffix ".met" in any case means a Windows metafile.
+void FrameWindow::OpenCommandLine() {
+    if (!Appl::CmdParam || !*Appl::CmdParam) return;
+    const char* dot = std::strrchr(Appl::CmdParam, '.');
+    bool metafile = dot && lstrcmpiA(dot, ".met") == 0;
+    OpenDocument(metafile, Appl::CmdParam);
+}
+
+INT_PTR CALLBACK FrameWindow::AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        return 1;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            EndDialog(hDlg, 0);
+            return 1;
+        }
+        return 0;
+    }
+    return 0;
+}
+
+// EnumChildWindows visits every descendant of the client; only its direct
+// children are documents. Icon titles (windows with an owner) are skipped.
+BOOL CALLBACK FrameWindow::CloseEnumProc(HWND hWnd, LPARAM) {
+    if (GetWindow(hWnd, GW_OWNER)) return 1;
+    HWND parent = GetParent(hWnd);
+    if (parent != Appl::hWndClient) return 1;
+    if (SendMessageA(hWnd, WM_QUERYENDSESSION, 0, 0))
+        SendMessageA(parent, WM_MDIDESTROY, reinterpret_cast<WPARAM>(hWnd), 0);
+    return 1;
+}

@@ -1,0 +1,41 @@
+#ifndef PCTAVIN_WIN_APP_SCROLLER_H
+#define PCTAVIN_WIN_APP_SCROLLER_H
+
+#include <windows.h>
+
+class Window;
+
+// The two standard scroll bars of a document window over a drawing of
+// fixed size. Positions are in drawing units (pixels in the CGM window,
+// metafile units in the metafile window). A bar whose range would be
+// smaller than a scroll bar's thickness (times its ratio) is dropped.
+class Scroller {
+  public:
+    Scroller(Window* inWin, int xMax, int yMax);
+
+    void NewSize(int x, int y);
+    void SetPos(int horz, int vert);
+    void Scroll();
+    int getnHscrollPos() const { return nHscrollPos; }
+    int getnVscrollPos() const { return nVscrollPos; }
+    int IsFullSize() const { return FullSize; }
+    void SetXRatio(float inRatio) { XRatio = inRatio; }
+    void SetYRatio(float inRatio) { YRatio = inRatio; }
+
+  private:
+    HWND hWnd;
+    Window* win;
+    int nVscrollPos = 0;
+    int nHscrollPos = 0;
+    int MaxX;
+    int MaxY;
+    int ixMax = 0;
+    int iyMax = 0;
+    int ixMin = 0;
+    int iyMin = 0;
+    int FullSize = 0;
+    float XRatio = 1.0f;
+    float YRatio = 1.0f;
+};
+
+#endif

@@ -1,0 +1,227 @@
+#include "WMetaWindow.h"
+
+#include "Appl.h"
+#include "FileObject.h"
+#include "FrameWindow.h"
+#include "Scroller.h"
+
+#include <cstdio>
+
+HMENU WMetaWindow::hMenu = nullptr;
+HMENU WMetaWindow::hMenuWindow = nullptr;
+const char WMetaWindow::szClass[] = "tvnWMeta";
+const char WMetaWindow::szMenu[] = "tvnMenuWMeta";
+
+namespace {
+
+const int captionSize = 80;
+const WORD rectangleRecord = 0x041B;
+
+// What the enumeration looks for: the right and bottom edges of the first
+// rectangle the metafile draws.
+struct Extents {
+    int x;
+    int y;
+    int found;
+};
+
+RECT drawingArea() {
+    RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN),
+                 GetSystemMetrics(SM_CYSCREEN) - GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYMENU)};
+    return area;
+}
+
+}  // namespace
+
+void WMetaWindow::Register() {
+    WNDCLASSA wc = {};
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = TVNWNDPROC;
+    wc.cbWndExtra = windowExtraBytes;
+    wc.hInstance = Appl::hInstance;
+    wc.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+    wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszMenuName = szMenu;
+    wc.lpszClassName = szClass;
+    if (!RegisterClassA(&wc)) EndForFailure();
+}
+
+void WMetaWindow::LoadMenu(HINSTANCE hInstance) {
+    hMenu = ::LoadMenuA(hInstance, szMenu);
+    hMenuWindow = GetSubMenu(hMenu, 2);
+}
+
+WMetaWindow::WMetaWindow(FileObject* myfile) : DrawRect(drawingArea()), FObj(myfile) {
+    MDICREATESTRUCTA create = {};
+    create.szClass = szClass;
+    create.szTitle = "Metafile";
+    create.hOwner = Appl::hInstance;
+    create.x = CW_USEDEFAULT;
+    create.y = CW_USEDEFAULT;
+    create.cx = CW_USEDEFAULT;
+    create.cy = CW_USEDEFAULT;
+    create.style = WS_HSCROLL | WS_VSCROLL;
+    SetObjectPt(this, &create.lParam);
+    if (!SendMessageA(Appl::hWndClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create))) EndForFailure();
+}
+
+WMetaWindow::~WMetaWindow() {
+    if (hmf) DeleteMetaFile(hmf);
+    delete SBars;
+    delete FObj;
+    if (hMemDC) {
+        SelectObject(hMemDC, hOldBit);
+        DeleteDC(hMemDC);
+        DeleteObject(hCompBit);
+    }
+}
+
+LRESULT WMetaWindow::WndProc(HWND hWnd, UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
+    StoreMessage(inMessage, inWParam, inLParam);
+    switch (inMessage) {
+    case WM_CREATE:
+        hWndThis = hWnd;
+        return OnCreate();
+    case WM_SIZE:
+        Size();
+        break;
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_CLOSE:
+    case WM_QUERYENDSESSION:
+        return OnClose();
+    case WM_NCDESTROY:
+        SetPointer(hWnd, nullptr);
+        delete this;
+        return DefMDIChildProcA(hWnd, inMessage, inWParam, inLParam);
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (SBars) SBars->Scroll();
+        break;
+    case WM_MDIACTIVATE:
+        if (reinterpret_cast<HWND>(inLParam) == hWndThis)
+            Activate();
+        else
+            DeActivate();
+        return 0;
+    case WM_COMMAND:
+    case WM_INITMENUPOPUP:
+        return 0;
+    }
+    return DefMDIChildProcA(hWnd, inMessage, inWParam, inLParam);
+}
+
+LRESULT WMetaWindow::OnCreate() {
+    SetExtents();
+    SBars = new Scroller(this, MetaX, MetaY);
+    SBars->SetXRatio(static_cast<float>(MetaX) / static_cast<float>(DrawRect.right));
+    SBars->SetYRatio(static_cast<float>(MetaY) / static_cast<float>(DrawRect.bottom));
+    DoCaption("Metafile Paint");
+    return 0;
+}
+
+LRESULT WMetaWindow::OnClose() {
+    SendMessageA(Appl::hWndClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(hWndThis), 0);
+    if (MessageBoxA(hWndThis, "OK to close window??", "Metafile Close", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return 0;
+    return DefMDIChildProcA(hWndThis, iMessage, wParam, lParam);
+}
+
+void WMetaWindow::SetExtents() {
+    MetaX = DrawRect.right;
+    MetaY = DrawRect.bottom;
+    hmf = GetMetaFileA(FObj->GetFileName());
+    if (!hmf) return;
+    Extents extents = {MetaX, MetaY, 0};
+    HDC hdc = GetDC(hWndThis);
+    EnumMetaFile(hdc, hmf, MetaEnum, reinterpret_cast<LPARAM>(&extents));
+    ReleaseDC(hWndThis, hdc);
+    MetaX = extents.x;
+    MetaY = extents.y;
+}
+
+// A rectangle record holds bottom, right, top, left. Edges that give no
+// drawing (zero or negative) leave the default size.
+int CALLBACK WMetaWindow::MetaEnum(HDC, HANDLETABLE*, METARECORD* lpMFR, int, LPARAM lpClientData) {
+    auto* extents = reinterpret_cast<Extents*>(lpClientData);
+    if (extents->found || lpMFR->rdFunction != rectangleRecord || lpMFR->rdSize < 7) return 1;
+    int right = static_cast<short>(lpMFR->rdParm[1]);
+    int bottom = static_cast<short>(lpMFR->rdParm[0]);
+    extents->found = 1;
+    if (right > 0 && bottom > 0) {
+        extents->x = right;
+        extents->y = bottom;
+    }
+    return 1;
+}
+
+// The metafile's logical window of MetaX by MetaY units spans the drawing
+// area; the scroll position is the window origin.
+void WMetaWindow::SetMapping(HDC hdc, int width, int height) const {
+    SetMapMode(hdc, MM_ANISOTROPIC);
+    SetWindowExtEx(hdc, MetaX, MetaY, nullptr);
+    SetViewportExtEx(hdc, width, height, nullptr);
+    SetWindowOrgEx(hdc, SBars ? SBars->getnHscrollPos() : 0, SBars ? SBars->getnVscrollPos() : 0, nullptr);
+}
+
+void WMetaWindow::Paint() {
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hWndThis, &ps);
+    SetMapping(hdc, DrawRect.right, DrawRect.bottom);
+    int h = SBars ? SBars->getnHscrollPos() : 0;
+    int v = SBars ? SBars->getnVscrollPos() : 0;
+    if (hMemDC) {
+        SetStretchBltMode(hdc, COLORONCOLOR);
+        StretchBlt(hdc, h, v, MetaX - h, MetaY - v, hMemDC, h, v, MetaX - h, MetaY - v, SRCCOPY);
+        EndPaint(hWndThis, &ps);
+        return;
+    }
+    BOOL played = hmf ? PlayMetaFile(hdc, hmf) : FALSE;
+    EndPaint(hWndThis, &ps);
+    if (!played) return;
+    BuildBitmap();
+}
+
+// One pixel per metafile unit. A size the system cannot give a bitmap for
+// leaves none: each paint then plays the metafile again.
+void WMetaWindow::BuildBitmap() {
+    HDC hdc = GetDC(hWndThis);
+    hCompBit = CreateCompatibleBitmap(hdc, MetaX, MetaY);
+    ReleaseDC(hWndThis, hdc);
+    if (!hCompBit) return;
+    hMemDC = CreateCompatibleDC(nullptr);
+    hOldBit = SelectObject(hMemDC, hCompBit);
+    RECT all = {0, 0, MetaX, MetaY};
+    FillRect(hMemDC, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetMapMode(hMemDC, MM_ANISOTROPIC);
+    SetWindowExtEx(hMemDC, MetaX, MetaY, nullptr);
+    SetViewportExtEx(hMemDC, MetaX, MetaY, nullptr);
+    PlayMetaFile(hMemDC, hmf);
+}
+
+void WMetaWindow::Size() {
+    cxClient = LOWORD(lParam);
+    cyClient = HIWORD(lParam);
+    int LogicalX = static_cast<int>(static_cast<double>(cxClient) / DrawRect.right * MetaX);
+    int LogicalY = static_cast<int>(static_cast<double>(cyClient) / DrawRect.bottom * MetaY);
+    if (SBars) SBars->NewSize(LogicalX, LogicalY);
+}
+
+void WMetaWindow::DoCaption(const char* mesg) {
+    char caption[captionSize];
+    std::snprintf(caption, sizeof caption, "%s - %s", mesg, FObj ? FObj->GetFileName() : "");
+    SetWindowTextA(hWndThis, caption);
+}
+
+void WMetaWindow::Activate() {
+    SendMessageA(Appl::hWndClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hMenu),
+                 reinterpret_cast<LPARAM>(hMenuWindow));
+    DrawMenuBar(Appl::hWndFrame);
+}
+
+void WMetaWindow::DeActivate() {
+    Appl::theFrame->InitMenu();
+    DrawMenuBar(Appl::hWndFrame);
+}

@@ -1,0 +1,78 @@
+// The viewer's entry point: stores the start-up values, registers the
+// window classes, loads the menus and accelerators, and runs the frame's
+// message loop.
+#include "Appl.h"
+#include "CGMWindow.h"
+#include "FrameWindow.h"
+#include "WMetaWindow.h"
+
+#include "basicio/myError.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+HINSTANCE Appl::hInstance = nullptr;
+HINSTANCE Appl::hPrevInstance = nullptr;
+char* Appl::CmdParam = nullptr;
+int Appl::nCmdShow = SW_SHOWNORMAL;
+HWND Appl::hWndClient = nullptr;
+HWND Appl::hWndFrame = nullptr;
+FrameWindow* Appl::theFrame = nullptr;
+
+namespace {
+
+// The exit status of a start-up that could not make its windows.
+const int startFailure = 1;
+
+// Out of memory there is nothing sensible left to do but stop.
+void newFail() { ExitProcess(3); }
+
+// The command line with the quotes a shell or launcher puts round a name
+// that holds blanks taken off, and surrounding blanks dropped.
+char* commandLineCopy(const char* line) {
+    if (!line) line = "";
+    while (*line == ' ' || *line == '\t') ++line;
+    size_t length = std::strlen(line);
+    while (length && (line[length - 1] == ' ' || line[length - 1] == '\t')) --length;
+    if (length >= 2 && line[0] == '"' && line[length - 1] == '"') {
+        ++line;
+        length -= 2;
+    }
+    char* copy = new char[length + 1];
+    std::memcpy(copy, line, length);
+    copy[length] = '\0';
+    return copy;
+}
+
+}  // namespace
+
+[[noreturn]] void EndForFailure() { ExitProcess(startFailure); }
+
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow) {
+    std::set_new_handler(newFail);
+    Appl::hInstance = hInstance;
+    Appl::hPrevInstance = hPrevInstance;
+    Appl::nCmdShow = nCmdShow;
+    Appl::CmdParam = commandLineCopy(lpszCmdLine);
+    setErrorHandler(recordOnCgmWindow, nullptr);
+
+    if (!hPrevInstance) {
+        FrameWindow::Register();
+        CGMWindow::Register();
+        WMetaWindow::Register();
+    }
+    FrameWindow::LoadAccelerators(hInstance);
+    FrameWindow::LoadMenu(hInstance);
+    CGMWindow::LoadMenu(hInstance);
+    WMetaWindow::LoadMenu(hInstance);
+
+    Appl::theFrame = new FrameWindow();
+    int result = Appl::theFrame->MessageLoop();
+    delete Appl::theFrame;
+    Appl::theFrame = nullptr;
+    setErrorHandler(nullptr, nullptr);
+    delete[] Appl::CmdParam;
+    Appl::CmdParam = nullptr;
+    return result;
+}

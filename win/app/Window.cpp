@@ -1,0 +1,46 @@
+#include "Window.h"
+
+#include "Appl.h"
+
+void Window::DoCaption(const char* text) { SetWindowTextA(hWndThis, text); }
+
+void Window::Show(int nCmdShow) { ShowWindow(hWndThis, nCmdShow); }
+
+void Window::Update() { UpdateWindow(hWndThis); }
+
+void Window::StoreMessage(UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
+    iMessage = inMessage;
+    wParam = inWParam;
+    lParam = inLParam;
+}
+
+Window* GetPointer(HWND hWnd) { return reinterpret_cast<Window*>(GetWindowLongPtrA(hWnd, 0)); }
+
+void SetPointer(HWND hWnd, Window* window) { SetWindowLongPtrA(hWnd, 0, reinterpret_cast<LONG_PTR>(window)); }
+
+void SetObjectPt(void* object, LPARAM* longValue) { *longValue = reinterpret_cast<LPARAM>(object); }
+
+void* GetObjectPt(LPARAM longValue) { return reinterpret_cast<void*>(longValue); }
+
+LRESULT CALLBACK FrameWndProc(HWND hWnd, UINT iMessage, WPARAM wParam, LPARAM lParam) {
+    Window* window = GetPointer(hWnd);
+    if (!window) {
+        if (iMessage != WM_CREATE) return DefFrameProcA(hWnd, Appl::hWndClient, iMessage, wParam, lParam);
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        window = static_cast<Window*>(create->lpCreateParams);
+        SetPointer(hWnd, window);
+    }
+    return window->WndProc(hWnd, iMessage, wParam, lParam);
+}
+
+LRESULT CALLBACK TVNWNDPROC(HWND hWnd, UINT iMessage, WPARAM wParam, LPARAM lParam) {
+    Window* window = GetPointer(hWnd);
+    if (!window) {
+        if (iMessage != WM_CREATE) return DefMDIChildProcA(hWnd, iMessage, wParam, lParam);
+        auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
+        auto* mdiCreate = static_cast<MDICREATESTRUCTA*>(create->lpCreateParams);
+        window = static_cast<Window*>(GetObjectPt(mdiCreate->lParam));
+        SetPointer(hWnd, window);
+    }
+    return window->WndProc(hWnd, iMessage, wParam, lParam);
+}

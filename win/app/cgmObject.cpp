@@ -1,0 +1,218 @@
+#include "cgmObject.h"
+
+#include "CGMWindow.h"
+#include "FileObject.h"
+#include "Scroller.h"
+#include "pcDisplay.h"
+#include "utilities.h"
+
+#include "basicio/myError.h"
+#include "cgm/cgmFile.h"
+#include "cgm/cgmMetafile.h"
+#include "cgm/cgmPicture.h"
+#include "output/clearTextConversion.h"
+
+#include <cstdio>
+
+cgmObject::cgmObject(CGMWindow* inWin, FileObject* inFile) : file(inFile), cgmWin(inWin) {}
+
+cgmObject::~cgmObject() {
+    ZapLastPic();
+    delete cgm;
+    releaseBitmap();
+}
+
+void cgmObject::releaseBitmap() {
+    if (!hMemDC) return;
+    SelectObject(hMemDC, hOldBit);
+    DeleteDC(hMemDC);
+    DeleteObject(hCompBit);
+    hMemDC = nullptr;
+    hCompBit = nullptr;
+    hOldBit = nullptr;
+}
+
+void cgmObject::TavinInit() {
+    cgm = new cgmFile(file->GetFileName(), file->GetHandle());
+    cgmMeta = cgm->foundMetafile();
+    if (!cgmMeta) {
+        myError("no metafile in", file->GetFileName(), 0);
+        delete cgm;
+        cgm = nullptr;
+        return;
+    }
+    curPic = cgmMeta->firstPic;
+    if (!curPic) {
+        myError("no pictures in file", file->GetFileName(), 0);
+        delete cgm;
+        cgm = nullptr;
+        cgmMeta = nullptr;
+    }
+}
+
+// Answering "no" on the last picture makes the number of pictures known.
+int cgmObject::NextPageExists() {
+    if (!curPic) return 0;
+    if (curPic->next) return 1;
+    Pictures = PicNum;
+    IsIndexed = 1;
+    return 0;
+}
+
+int cgmObject::PrevPageExists() const { return curPic && curPic->prev; }
+
+int cgmObject::NextPage() {
+    if (!NextPageExists()) return 0;
+    curPic = curPic->next;
+    ++PicNum;
+    return 1;
+}
+
+int cgmObject::PreviousPage() {
+    if (!PrevPageExists()) return 0;
+    curPic = curPic->prev;
+    --PicNum;
+    return 1;
+}
+
+int cgmObject::NewPage(unsigned n) {
+    if (!cgmMeta) return 1;
+    curPic = cgmMeta->firstPic;
+    unsigned at = 1;
+    while (at < n && curPic && curPic->next) {
+        curPic = curPic->next;
+        ++at;
+    }
+    PicNum = at;
+    return 1;
+}
+
+void cgmObject::ZapLastPic() {
+    if (lastPic) lastPic->setAside();
+    if (hMeta) {
+        DeleteMetaFile(hMeta);
+        hMeta = nullptr;
+    }
+}
+
+void cgmObject::ReadCurPic() {
+    if (curPic) curPic->readIn();
+}
+
+void cgmObject::GetPageText(char* text, size_t size) const { std::snprintf(text, size, "PAGE %u", PicNum); }
+
+unsigned cgmObject::IndexCgm() {
+    if (IsIndexed) return Pictures;
+    if (!cgmMeta) return 0;
+    cgmMeta->makeIndex();
+    unsigned count = 0;
+    for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next) ++count;
+    Pictures = count;
+    IsIndexed = 1;
+    return Pictures;
+}
+
+cgmPicture* cgmObject::pictureAt(cgmPicture* pic) const { return pic ? pic : cgmMeta->firstPic; }
+
+void cgmObject::GetPictureText(std::string& text, cgmPicture*& pic) const {
+    text.clear();
+    if (!cgmMeta) {
+        pic = nullptr;
+        return;
+    }
+    cgmPicture* at = pictureAt(pic);
+    if (!at) {
+        pic = nullptr;
+        return;
+    }
+    if (const char* name = at->name()) text = name;
+    pic = at->next;
+}
+
+int cgmObject::GetSel(cgmPicture*& pic) const {
+    if (!cgmMeta || !IsIndexed) {
+        pic = nullptr;
+        return 0;
+    }
+    cgmPicture* at = pictureAt(pic);
+    if (!at) {
+        pic = nullptr;
+        return 0;
+    }
+    pic = at->next;
+    return at->want() ? 1 : 0;
+}
+
+void cgmObject::SetSel(int sel, cgmPicture*& pic) {
+    if (!cgmMeta) {
+        pic = nullptr;
+        return;
+    }
+    cgmPicture* at = pictureAt(pic);
+    if (!at) {
+        pic = nullptr;
+        return;
+    }
+    at->setWant(sel);
+    pic = at->next;
+}
+
+// The first pass draws on the window and records at once; the recording is
+// then played into an off-screen bitmap of the drawing area's size, from
+// which every later paint and scroll is one block copy.
+void cgmObject::DisplayCurPic(HWND hWnd, const RECT* rect, Scroller* scroller) {
+    PAINTSTRUCT ps;
+    HDC hdc = BeginPaint(hWnd, &ps);
+    if (hMeta && hMemDC) {
+        BitBlt(hdc, 0, 0, rect->right - rect->left, rect->bottom - rect->top, hMemDC, scroller->getnHscrollPos(),
+               scroller->getnVscrollPos(), SRCCOPY);
+        EndPaint(hWnd, &ps);
+        return;
+    }
+    if (!curPic) {
+        EndPaint(hWnd, &ps);
+        return;
+    }
+    HourGlass(hWnd);
+    // A conversion reads every selected picture in and sets it aside
+    // again, the current one too; it is read back before it is drawn.
+    curPic->readIn();
+    HDC hdcInfo = CreateICA("DISPLAY", nullptr, nullptr, nullptr);
+    HDC hdcMeta = CreateMetaFileA(nullptr);
+    RECT area = *rect;
+    auto* display = new pcDisplay(cgmWin, hdc, hdcMeta, hdcInfo, &area);
+    display->setExtent(&area);
+    display->backColr2();
+    curPic->display(display);
+    lastPic = curPic;
+    display->clip(0);
+    display->ExtentRect();
+    delete display;
+    EndPaint(hWnd, &ps);
+    if (hMeta) DeleteMetaFile(hMeta);
+    hMeta = CloseMetaFile(hdcMeta);
+    DeleteDC(hdcInfo);
+
+    if (!curPic->next) cgmMeta->setIndexed();
+
+    releaseBitmap();
+    HDC windowDC = GetDC(hWnd);
+    hCompBit = CreateCompatibleBitmap(windowDC, rect->right - rect->left, rect->bottom - rect->top);
+    hMemDC = CreateCompatibleDC(windowDC);
+    ReleaseDC(hWnd, windowDC);
+    hOldBit = SelectObject(hMemDC, hCompBit);
+    PlayMetaFile(hMemDC, hMeta);
+    HourGlass(hWnd);
+}
+
+int cgmObject::MakeClearText(FileObject* f) { return writeClearText(cgmMeta, f->GetHandle()); }
+
+// The save dialog holds the new file open without sharing; the copy writes
+// the file by name, so the dialog's handle is closed first.
+void cgmObject::WriteMetaFile(FileObject* f) {
+    if (!hMeta) return;
+    f->CloseFile();
+    HMETAFILE copy = CopyMetaFileA(hMeta, f->GetFileName());
+    DeleteMetaFile(hMeta);
+    hMeta = copy;
+}

@@ -1,0 +1,66 @@
+#ifndef PCTAVIN_WIN_APP_CGMOBJECT_H
+#define PCTAVIN_WIN_APP_CGMOBJECT_H
+
+#include <windows.h>
+
+#include <string>
+
+class CGMWindow;
+class FileObject;
+class Scroller;
+class cgmFile;
+class cgmMetafile;
+class cgmPicture;
+
+// The document behind one CGM window: the opened metafile, the current
+// picture and paging, the drawing recorded as a Windows metafile with an
+// off-screen copy for later paints, the conversions and the answers the
+// index dialog needs.
+class cgmObject {
+  public:
+    cgmObject(CGMWindow* inWin, FileObject* inFile);
+    ~cgmObject();
+    cgmObject(const cgmObject&) = delete;
+    cgmObject& operator=(const cgmObject&) = delete;
+
+    void TavinInit();
+    int IsValidCgm() const { return cgmMeta != nullptr; }
+    int IsSamePic() const { return !lastPic || lastPic == curPic; }
+    void SetLastCur() { lastPic = curPic; }
+    int NextPageExists();
+    int PrevPageExists() const;
+    int NextPage();
+    int PreviousPage();
+    int NewPage(unsigned n);
+    void ZapLastPic();
+    void ReadCurPic();
+    unsigned GetPicNum() const { return PicNum; }
+    void GetPageText(char* text, size_t size) const;
+    unsigned IndexCgm();
+    void GetPictureText(std::string& text, cgmPicture*& pic) const;
+    int GetSel(cgmPicture*& pic) const;
+    void SetSel(int sel, cgmPicture*& pic);
+    void DisplayCurPic(HWND hWnd, const RECT* rect, Scroller* scroller);
+    int MakeClearText(FileObject* f);
+    void WriteMetaFile(FileObject* f);
+
+  private:
+    cgmPicture* pictureAt(cgmPicture* pic) const;
+    void releaseBitmap();
+
+    FileObject* file;
+    cgmFile* cgm = nullptr;
+    CGMWindow* cgmWin;
+    cgmMetafile* cgmMeta = nullptr;
+    cgmPicture* curPic = nullptr;
+    cgmPicture* lastPic = nullptr;
+    unsigned PicNum = 1;
+    unsigned Pictures = 0;
+    int IsIndexed = 0;
+    HMETAFILE hMeta = nullptr;
+    HBITMAP hCompBit = nullptr;
+    HDC hMemDC = nullptr;
+    HGDIOBJ hOldBit = nullptr;
+};
+
+#endif

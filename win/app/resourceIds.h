@@ -1,0 +1,45 @@
+#ifndef PCTAVIN_WIN_APP_RESOURCEIDS_H
+#define PCTAVIN_WIN_APP_RESOURCEIDS_H
+
+// Every command and control id of the viewer, shared by the resource
+// script and the C++ sources (windres reads this header too, so it holds
+// plain #defines only).
+
+// Commands of the CGM window (forwarded to it by the frame).
+#define IDM_CLEARTEXT 109
+#define IDM_WMETAFILE 110
+#define IDM_INDEX 111
+#define IDM_ERRORS 112
+
+// Frame commands.
+#define IDM_ABOUT 108
+#define IDM_CGMOPEN 118
+#define IDM_METAOPEN 119
+#define IDM_CLOSE 120
+#define IDM_EXIT 121
+#define IDM_CMDLINE 122
+#define IDM_NEXTPAGE 150
+#define IDM_PREVPAGE 151
+#define IDM_TILE 152
+#define IDM_CASCADE 153
+#define IDM_ARRANGE 154
+#define IDM_CLOSEALL 155
+
+// The MDI client and the window-list ids it hands out.
+#define IDC_MDICLIENT 1
+#define IDM_FIRSTCHILD 200
+
+// Dialog "FileOpen".
+#define IDC_FILEPROMPT 139
+#define IDC_FILENAME 141
+#define IDC_FILEDIR 143
+#define IDC_FILELIST 144
+
+// Dialog "Page".
+#define IDC_CURPAGE 139
+#define IDC_LASTPAGE 140
+#define IDC_GOTOPAGE 142
+#define IDC_PAGELIST 145
+#define IDC_SELECT 147
+
+#endif
