@@ -9,6 +9,14 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#ifdef _WIN32
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#endif
 
 struct report {
     std::string message;
@@ -44,11 +52,33 @@ class errorCapture {
     void* previousContext = nullptr;
 };
 
+#ifdef _WIN32
+// The C runtime's tmpfile makes its files in the root of the current drive,
+// under names that test programs running side by side hand out alike; this
+// one makes a file of its own in the temporary folder, gone when closed.
+inline FILE* temporaryFile() {
+    const char* folder = std::getenv("TEMP");
+    if (!folder || !*folder) folder = ".";
+    static unsigned serial = 0;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::string name = std::string(folder) + "\\pctavin-" + std::to_string(_getpid()) + "-" +
+                           std::to_string(++serial) + ".tmp";
+        int fd = _open(name.c_str(), _O_CREAT | _O_EXCL | _O_RDWR | _O_BINARY | _O_TEMPORARY,
+                       _S_IREAD | _S_IWRITE);
+        if (fd >= 0) return _fdopen(fd, "w+b");
+        if (errno != EEXIST) return nullptr;
+    }
+    return nullptr;
+}
+#else
+inline FILE* temporaryFile() { return std::tmpfile(); }
+#endif
+
 // Bytes written to an anonymous temporary file; the handle is positioned at 0.
 class byteFile {
   public:
     explicit byteFile(const std::vector<unsigned char>& bytes) {
-        file = std::tmpfile();
+        file = temporaryFile();
         if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fflush(file);
         std::rewind(file);
@@ -56,7 +86,13 @@ class byteFile {
     ~byteFile() { std::fclose(file); }
     byteFile(const byteFile&) = delete;
     byteFile& operator=(const byteFile&) = delete;
+    // The handle layer takes the platform's own handle: on Windows that is a
+    // Win32 file handle, not the C runtime's descriptor for it.
+#ifdef _WIN32
+    int handle() const { return static_cast<int>(_get_osfhandle(_fileno(file))); }
+#else
     int handle() const { return fileno(file); }
+#endif
 
   private:
     FILE* file;
