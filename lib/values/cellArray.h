@@ -4,6 +4,10 @@
 #include "values/colour.h"
 
 class vdcPts;
+#ifdef _WIN32
+struct tagPOINT;
+struct HDC__;
+#endif
 
 // The raster of a CELL ARRAY element: corners P, Q, R, the grid size and
 // the cell values packed at myPrec bits each. Value k occupies bits
@@ -57,6 +61,12 @@ class cellArray {
     int fillGrey(unsigned char*& out) const;
     int fillColr(unsigned char*& out) const;
     void decompress() {}
+#ifdef _WIN32
+    // Paints the cells into the bitmap selected in hdcMem, for the GDI
+    // device (defined there): inPts are P, Q, R relative to the bitmap's
+    // origin, inWidth x inHeight the box they span within the drawing area.
+    void fill(const tagPOINT* inPts, unsigned inWidth, unsigned inHeight, HDC__* hdcMem) const;
+#endif
 
     vdcPts* myCorners; // owned
     unsigned myNx;

@@ -1,0 +1,290 @@
+#include "pcDisplay.h"
+
+#include "metafileRange.h"
+
+#include "basicio/myError.h"
+#include "values/vdcPts.h"
+
+#include <new>
+#include <vector>
+
+pcDisplay::pcDisplay(paletteHolder* win, HDC inHdc, HDC inHdcMeta, HDC hdcInfo, RECT* rect)
+    : noElements(0), itsExtent(*rect), clipr(*rect), myPxlExtent(nullptr), myxPxlSize(0.0f),
+      myyPxlSize(0.0f), RGBbackground(PALETTERGB(255, 255, 255)), UseLinePen(1), edgeseen(0),
+      useclip(1), solidpoly(1), hollowpoly(0), Index1Set(0), hdc(inHdc), hdcMeta(inHdcMeta),
+      cgmWin(win), lineIndexed(false), edgeIndexed(false), textIndexed(false),
+      fillIndexed(false), markerIndexed(false), bodyStarted(false), pendingClip(nullptr) {
+    myPxlExtent = new vdcPts(0, 0, static_cast<int>(rect->right), static_cast<int>(rect->bottom));
+    const int horzRes = hdcInfo ? GetDeviceCaps(hdcInfo, HORZRES) : 0;
+    const int vertRes = hdcInfo ? GetDeviceCaps(hdcInfo, VERTRES) : 0;
+    // Without a screen to ask, a pixel of the usual 96 per inch.
+    myxPxlSize = horzRes > 0 ? static_cast<float>(GetDeviceCaps(hdcInfo, HORZSIZE)) / horzRes
+                             : 25.4f / 96.0f;
+    myyPxlSize = vertRes > 0 ? static_cast<float>(GetDeviceCaps(hdcInfo, VERTSIZE)) / vertRes
+                             : 25.4f / 96.0f;
+
+    lLinePen.lopnStyle = PS_SOLID;
+    lLinePen.lopnWidth.x = 1;
+    lLinePen.lopnWidth.y = 0;
+    lLinePen.lopnColor = PALETTERGB(0, 0, 0);
+    lEdgePen = lLinePen;
+    lTextPen = lLinePen;
+    lMarkerPen = lLinePen;
+    lFillBrush.lbStyle = BS_SOLID;
+    lFillBrush.lbColor = PALETTERGB(255, 255, 255);
+    lFillBrush.lbHatch = 0;
+
+    hLinePen = CreatePenIndirect(&lLinePen);
+    hEdgePen = CreatePenIndirect(&lEdgePen);
+    hTextPen = CreatePenIndirect(&lTextPen);
+    hMarkerPen = CreatePenIndirect(&lMarkerPen);
+    hFillBrush = CreateBrushIndirect(&lFillBrush);
+    hHollowPen = nullptr;
+    hBackgroundBrush = nullptr;
+    LinePenOK = EdgePenOK = TextPenOK = MarkerPenOK = FillBrushOK = 1;
+
+    hPenOrig = SelectObject(hdc, hLinePen);
+    if (hdcMeta) SelectObject(hdcMeta, hLinePen);
+    hPenUsed = hLinePen;
+    hBrushOrig = SelectObject(hdc, hFillBrush);
+    if (hdcMeta) SelectObject(hdcMeta, hFillBrush);
+    hBrushUsed = hFillBrush;
+
+    SetBkMode(hdc, TRANSPARENT);
+    if (hdcMeta) SetBkMode(hdcMeta, TRANSPARENT);
+
+    // Every display starts without a palette.
+    if (cgmWin && cgmWin->hPal) {
+        UnrealizeObject(cgmWin->hPal);
+        DeleteObject(cgmWin->hPal);
+        cgmWin->hPal = nullptr;
+    }
+    if (cgmWin && cgmWin->pPalette) {
+        delete[] reinterpret_cast<char*>(cgmWin->pPalette);
+        cgmWin->pPalette = nullptr;
+    }
+}
+
+pcDisplay::~pcDisplay() {
+    delete myPxlExtent;
+    myPxlExtent = nullptr;
+    SelectObject(hdc, hPenOrig);
+    SelectObject(hdc, hBrushOrig);
+    // The recording must not hold on to objects deleted below either.
+    if (hdcMeta) {
+        SelectObject(hdcMeta, GetStockObject(BLACK_PEN));
+        SelectObject(hdcMeta, GetStockObject(WHITE_BRUSH));
+    }
+    DeleteObject(hLinePen);
+    DeleteObject(hEdgePen);
+    DeleteObject(hTextPen);
+    DeleteObject(hMarkerPen);
+    DeleteObject(hFillBrush);
+    if (hBackgroundBrush) DeleteObject(hBackgroundBrush);
+    if (hHollowPen) DeleteObject(hHollowPen);
+}
+
+void pcDisplay::setExtent(RECT* inRect) {
+    if (inRect) itsExtent = *inRect;
+}
+
+void pcDisplay::getExtent(RECT* outRect) {
+    if (outRect) *outRect = itsExtent;
+}
+
+int pcDisplay::width() { return myPxlExtent ? myPxlExtent->ix(1) : 0; }
+int pcDisplay::height() { return myPxlExtent ? myPxlExtent->iy(1) : 0; }
+
+// ------------------------------------------------------------- both DCs
+
+void pcDisplay::selectIntoBoth(HGDIOBJ inObj) {
+    SelectObject(hdc, inObj);
+    if (hdcMeta) SelectObject(hdcMeta, inObj);
+}
+
+void pcDisplay::selectClipBoth(HRGN inRgn) {
+    SelectClipRgn(hdc, inRgn);
+    if (hdcMeta) SelectClipRgn(hdcMeta, inRgn);
+}
+
+void pcDisplay::polylineBoth(const POINT* inPts, int inNo) {
+    Polyline(hdc, inPts, inNo);
+    if (hdcMeta) metafileRange::polyline(hdcMeta, inPts, inNo);
+}
+
+POINT* pcDisplay::mapPoints(const vdcPts* inPts, int inClose) {
+    int* pts = nullptr;
+    if (!inPts || !getPts(inPts, pts, inClose) || !pts) {
+        myError("couldn't get scaled points", nullptr, 1);
+        return nullptr;
+    }
+    const unsigned n = inPts->no() + ((inClose && inPts->no() > 0) ? 1 : 0);
+    POINT* out = new (std::nothrow) POINT[n + 1];
+    if (!out) {
+        delete[] pts;
+        myError("couldn't get scaled points", nullptr, 1);
+        return nullptr;
+    }
+    for (unsigned i = 0; i < n; ++i) {
+        out[i].x = metafileRange::toDevice(pts[2 * i]);
+        out[i].y = metafileRange::toDevice(pts[2 * i + 1]);
+    }
+    delete[] pts;
+    return out;
+}
+
+// ------------------------------------------------------------------ drawing
+
+int pcDisplay::polyline(const vdcPts* inPts) {
+    POINT* pts = mapPoints(inPts, 0);
+    if (!pts) return 0;
+    if (UseLinePen) SetLinePen();
+    polylineBoth(pts, static_cast<int>(inPts->no()));
+    delete[] pts;
+    ++noElements;
+    return 1;
+}
+
+int pcDisplay::polymarker(const vdcPts* inPts) {
+    SetMarkerPen();
+    UseLinePen = 0;
+    const int result = baseDisplay::polymarker(inPts);
+    UseLinePen = 1;
+    return result;
+}
+
+int pcDisplay::text(const genText* inText) {
+    SetTextPen();
+    UseLinePen = 0;
+    const int result = baseDisplay::text(inText);
+    UseLinePen = 1;
+    return result;
+}
+
+int pcDisplay::polygon(const vdcPts* inPts) {
+    POINT* pts = mapPoints(inPts, 1);
+    if (!pts) return 0;
+    const int n = static_cast<int>(inPts->no());
+    if (solidpoly) {
+        // Filled with the brush and outlined one pixel wide in the fill colour.
+        SetFillBrush();
+        SetHollowPen(lFillBrush.lbColor);
+        Polygon(hdc, pts, n);
+        if (hdcMeta) metafileRange::polygon(hdcMeta, pts, n);
+    }
+    if (edgeseen) {
+        SetEdgePen();
+        UseLinePen = 0;
+        polylineBoth(pts, n + (n > 0 ? 1 : 0));
+        UseLinePen = 1;
+    } else if (hollowpoly) {
+        SetHollowPen(lFillBrush.lbColor);
+        UseLinePen = 0;
+        polylineBoth(pts, n + (n > 0 ? 1 : 0));
+        UseLinePen = 1;
+    }
+    delete[] pts;
+    ++noElements;
+    return 1;
+}
+
+// A set of polygons is one shape, filled even-odd, so that a member inside
+// another is a hole. The members end at the points whose flag closes them
+// (2 invisible, 3 visible closing edge), the last at the last point; the
+// flag of a point says whether the edge leaving it is visible, and only the
+// visible edges are drawn.
+int pcDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
+    if (!inFlags) return polygon(inPts);
+    POINT* pts = mapPoints(inPts, 0);
+    if (!pts) return 0;
+    const unsigned n = inPts->no();
+    std::vector<INT> counts;
+    std::vector<unsigned> firsts;
+    unsigned first = 0;
+    for (unsigned i = 0; i < n; ++i) {
+        if (inFlags[i] == 2 || inFlags[i] == 3 || i + 1 == n) {
+            firsts.push_back(first);
+            counts.push_back(static_cast<INT>(i + 1 - first));
+            first = i + 1;
+        }
+    }
+    auto visible = [&](unsigned i) { return inFlags[i] == 1 || inFlags[i] == 3; };
+    auto closedMember = [&](size_t m, std::vector<POINT>& out) {
+        out.assign(pts + firsts[m], pts + firsts[m] + counts[m]);
+        out.push_back(pts[firsts[m]]);
+    };
+    std::vector<POINT> run;
+    if (solidpoly && !counts.empty()) {
+        SetFillBrush();
+        SetHollowPen(lFillBrush.lbColor);
+        SetPolyFillMode(hdc, ALTERNATE);
+        PolyPolygon(hdc, pts, counts.data(), static_cast<int>(counts.size()));
+        if (hdcMeta) metafileRange::polyPolygon(hdcMeta, pts, counts.data(), counts.size());
+    }
+    if (edgeseen) {
+        SetEdgePen();
+        for (size_t m = 0; m < counts.size(); ++m) {
+            const unsigned f = firsts[m], c = static_cast<unsigned>(counts[m]);
+            unsigned shown = 0;
+            for (unsigned k = 0; k < c; ++k) shown += visible(f + k) ? 1 : 0;
+            if (shown == c) {
+                closedMember(m, run);
+                polylineBoth(run.data(), static_cast<int>(run.size()));
+                continue;
+            }
+            // Runs of visible edges; a run that reaches the member's end
+            // goes on round its first point.
+            run.clear();
+            for (unsigned k = 0; k < c; ++k) {
+                const unsigned from = f + k, to = f + (k + 1) % c;
+                if (!visible(from)) {
+                    if (run.size() > 1) polylineBoth(run.data(), static_cast<int>(run.size()));
+                    run.clear();
+                    continue;
+                }
+                if (run.empty()) run.push_back(pts[from]);
+                run.push_back(pts[to]);
+            }
+            if (run.size() > 1) polylineBoth(run.data(), static_cast<int>(run.size()));
+        }
+    } else if (hollowpoly) {
+        SetHollowPen(lFillBrush.lbColor);
+        for (size_t m = 0; m < counts.size(); ++m) {
+            closedMember(m, run);
+            polylineBoth(run.data(), static_cast<int>(run.size()));
+        }
+    }
+    delete[] pts;
+    ++noElements;
+    return 1;
+}
+
+// --------------------------------------------------------------- background
+
+void pcDisplay::backColr2() {
+    if (noElements != 0) return;
+    SetBackBrush(RGBbackground);
+    SetHollowPen(RGBbackground);
+    Rectangle(hdc, itsExtent.left, itsExtent.top, itsExtent.right, itsExtent.bottom);
+    if (hdcMeta)
+        Rectangle(hdcMeta, itsExtent.left, itsExtent.top, itsExtent.right, itsExtent.bottom);
+    if (!Index1Set) adjustPens();
+}
+
+void pcDisplay::backColr(const genColr& inColr) {
+    set_color2(&RGBbackground, inColr);
+    backColr2();
+}
+
+void pcDisplay::ExtentRect() {
+    RECT r;
+    getExtent(&r);
+    lLinePen.lopnStyle = PS_SOLID;
+    lLinePen.lopnWidth.x = 5;
+    lLinePen.lopnColor = PALETTERGB(255, 0, 0);
+    LinePenOK = 0;
+    SetLinePen();
+    const POINT frame[5] = {
+        {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
+    polylineBoth(frame, 5);
+}

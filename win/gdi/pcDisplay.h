@@ -1,0 +1,163 @@
+#ifndef PCTAVIN_WIN_GDI_PCDISPLAY_H
+#define PCTAVIN_WIN_GDI_PCDISPLAY_H
+
+#include "paletteHolder.h"
+
+#include "display/baseDisplay.h"
+
+#include <windows.h>
+
+// The viewer's display: draws a picture through GDI on a target DC (the
+// window's paint DC) and records it on a memory-metafile DC in the same
+// pass. Every selection, clip region, palette and drawing call goes to the
+// target first and then to the metafile, so playing the recording back
+// gives the same pixels.
+//
+// Attribute changes only edit the pen and brush descriptions; the next
+// drawing call that needs a pen or brush makes it. A COLOUR TABLE becomes a
+// logical palette that stays on the window (the paletteHolder) after the
+// display is gone. Curves, markers and stroke text come from baseDisplay
+// and end in polyline and polygon here.
+//
+// One display serves one pass over one picture: construct it, setExtent,
+// backColr2, display the picture, clip(0), ExtentRect, delete it. The
+// metafile DC belongs to the caller, who closes it afterwards.
+class pcDisplay : public baseDisplay {
+  public:
+    pcDisplay(paletteHolder* win, HDC inHdc, HDC inHdcMeta, HDC hdcInfo, RECT* rect);
+    ~pcDisplay() override;
+
+    // A clip rectangle met before the picture body has no mapping yet; it
+    // takes effect when the body begins.
+    void clearScreen(const char* inText) override;
+    void clipRect(const vdcPts* inPts) override;
+    void clip(int inClip) override;
+    void backColr(const genColr& inColr) override;
+    int polyline(const vdcPts* inPts) override;
+    int polymarker(const vdcPts* inPts) override;
+    int text(const genText* inText) override;
+    int polygon(const vdcPts* inPts) override;
+    int polygonSet(const vdcPts* inPts, const int* inFlags) override;
+    int cells(const cellArray* inCarray) override;
+    void lineType(int inVal) override;
+    void lineWidth(const vdcR* inVal) override;
+    void lineColr(const genColr& inColr) override;
+    void markerColr(const genColr& inColr) override;
+    void textColr(const genColr& inColr) override;
+    void intStyle(int inVal) override;
+    void fillColr(const genColr& inColr) override;
+    void edgeType(int inVal) override;
+    void edgeWidth(const vdcR* inVal) override;
+    void edgeVis(int inVal) override;
+    void edgeColr(const genColr& inColr) override;
+    void colrs(const colrTable* inTable) override;
+    int invert() override { return 1; }
+    vdcPts* pxlExtent() override { return myPxlExtent; }
+    float xPxlSize() override { return myxPxlSize; }
+    float yPxlSize() override { return myyPxlSize; }
+
+    virtual void setExtent(RECT* inRect);
+    virtual void getExtent(RECT* outRect);
+    virtual int getLineType() { return myLineType; }
+    virtual const vdcR* getlineWidth() { return myLineWidth; }
+    virtual int getEdgeType() { return myEdgeType; }
+    virtual const vdcR* getEdgeWidth() { return myEdgeWidth; }
+
+    // Make the current pen or brush the one selected in both DCs.
+    void SetLinePen();
+    void SetEdgePen();
+    void SetTextPen();
+    void SetMarkerPen();
+    void SetFillBrush();
+    // A one-pixel solid pen, or a solid brush, of the given colour.
+    void SetHollowPen(COLORREF RGB);
+    void SetBackBrush(COLORREF RGB);
+    // Paints the drawing area in the background colour while nothing has
+    // been drawn; then turns pens and brush that would vanish on it into
+    // its complement, unless a colour table defined colour index 1.
+    void backColr2();
+    void adjustPens();
+    // Frames the drawing area with a red line five pixels wide.
+    void ExtentRect();
+    int width();
+    int height();
+    // A 6 x 6 x 6 colour cube of 216 entries, allocated as char[].
+    static LOGPALETTE* MakeDefaultPalette();
+
+    // Number of polylines, polygons and cell arrays drawn so far.
+    int drawnElements() const { return noElements; }
+
+  private:
+    // The state of one of the device's four pens (or of its brush): the
+    // description, the handle made from it and whether they agree.
+    void makePenEffective(const LOGPEN& inDesc, HPEN& ioPen, int& ioOK);
+    void setColour(LOGPEN& ioPen, int& ioOK, int& outIndex, bool& outIndexed,
+                   const genColr& inColr);
+    void setPenType(LOGPEN& ioPen, int& ioOK, int inType);
+    void setPenWidth(LOGPEN& ioPen, int& ioOK, const vdcR* inVal);
+    // Both DCs, target first.
+    void selectIntoBoth(HGDIOBJ inObj);
+    void selectClipBoth(HRGN inRgn);
+    void polylineBoth(const POINT* inPts, int inNo);
+    void applyClip();
+    // Maps a point list to device points; null (and a report) when it
+    // cannot. The caller deletes the array.
+    POINT* mapPoints(const vdcPts* inPts, int inClose);
+
+    int noElements;
+    RECT itsExtent;
+    RECT clipr;
+    vdcPts* myPxlExtent; // owned; hides baseDisplay's field, which stays none
+    float myxPxlSize;
+    float myyPxlSize;
+    COLORREF RGBbackground;
+    int UseLinePen;
+    int edgeseen;
+    int useclip;
+    int solidpoly;
+    int hollowpoly;
+    int Index1Set;
+    HDC hdc;
+    HDC hdcMeta;
+    LOGPEN lEdgePen;
+    LOGPEN lLinePen;
+    LOGPEN lTextPen;
+    LOGPEN lMarkerPen;
+    LOGBRUSH lFillBrush;
+    HPEN hEdgePen;
+    HPEN hLinePen;
+    HPEN hTextPen;
+    HPEN hMarkerPen;
+    HPEN hHollowPen;
+    HPEN hPenUsed;
+    HBRUSH hFillBrush;
+    HBRUSH hBackgroundBrush;
+    HBRUSH hBrushUsed;
+    HGDIOBJ hPenOrig;
+    HGDIOBJ hBrushOrig;
+    HGDIOBJ hMetaPenOrig;
+    HGDIOBJ hMetaBrushOrig;
+    int LinePenOK;
+    int EdgePenOK;
+    int TextPenOK;
+    int MarkerPenOK;
+    int FillBrushOK;
+    paletteHolder* cgmWin;
+    // Whether each attribute colour came from the colour table, so that a
+    // redefinition of its index reaches it and a direct colour stays.
+    bool lineIndexed;
+    bool edgeIndexed;
+    bool textIndexed;
+    bool fillIndexed;
+    bool markerIndexed;
+    bool bodyStarted;
+    const vdcPts* pendingClip;
+};
+
+// The palette-relative colour reference of a CGM colour; gives the colour
+// index of an indexed colour and 1 for a direct one.
+int set_color2(COLORREF* RGBOut, const genColr& genIn);
+// A colour component 0..1 as an 8-bit level.
+int colourLevel(float inVal);
+
+#endif

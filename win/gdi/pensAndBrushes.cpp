@@ -1,0 +1,252 @@
+// The device's pens and brush: descriptions edited by the attribute
+// operations, handles made lazily by the drawing operations.
+#include "pcDisplay.h"
+
+#include "values/colour.h"
+#include "values/vdc.h"
+
+namespace {
+
+// The widest pen the device makes; a width from a file beyond it would only
+// make GDI work hard for a picture painted over.
+const int maxPenWidth = 4096;
+
+COLORREF complementOf(COLORREF inColr) {
+    return PALETTERGB(255 - GetRValue(inColr), 255 - GetGValue(inColr), 255 - GetBValue(inColr));
+}
+
+} // namespace
+
+int colourLevel(float inVal) {
+    // The small allowance keeps a component that went through a real
+    // (97 / 255 * 255) from falling to the level below.
+    const int v = truncToInt(static_cast<double>(inVal) * 255.0 + 1e-3);
+    if (v < 0) return 0;
+    if (v > 255) return 255;
+    return v;
+}
+
+int set_color2(COLORREF* RGBOut, const genColr& genIn) {
+    *RGBOut = PALETTERGB(colourLevel(genIn.r(0)), colourLevel(genIn.r(1)), colourLevel(genIn.r(2)));
+    return genIn.type() == 0 ? genIn.i() : 1;
+}
+
+// ------------------------------------------------------- making them effective
+
+void pcDisplay::makePenEffective(const LOGPEN& inDesc, HPEN& ioPen, int& ioOK) {
+    if (ioOK) {
+        if (hPenUsed == ioPen) return;
+        selectIntoBoth(ioPen);
+        hPenUsed = ioPen;
+        return;
+    }
+    ioOK = 1;
+    HPEN made = CreatePenIndirect(&inDesc);
+    selectIntoBoth(made);
+    DeleteObject(ioPen);
+    ioPen = made;
+    hPenUsed = made;
+}
+
+void pcDisplay::SetLinePen() {
+    UseLinePen = 1;
+    makePenEffective(lLinePen, hLinePen, LinePenOK);
+}
+
+void pcDisplay::SetEdgePen() { makePenEffective(lEdgePen, hEdgePen, EdgePenOK); }
+void pcDisplay::SetTextPen() { makePenEffective(lTextPen, hTextPen, TextPenOK); }
+void pcDisplay::SetMarkerPen() { makePenEffective(lMarkerPen, hMarkerPen, MarkerPenOK); }
+
+void pcDisplay::SetFillBrush() {
+    if (FillBrushOK) {
+        if (hBrushUsed == hFillBrush) return;
+        selectIntoBoth(hFillBrush);
+        hBrushUsed = hFillBrush;
+        return;
+    }
+    FillBrushOK = 1;
+    HBRUSH made = CreateBrushIndirect(&lFillBrush);
+    selectIntoBoth(made);
+    DeleteObject(hFillBrush);
+    hFillBrush = made;
+    hBrushUsed = made;
+}
+
+void pcDisplay::SetHollowPen(COLORREF RGB) {
+    HPEN made = CreatePen(PS_SOLID, 1, RGB | PALETTERGB(0, 0, 0));
+    selectIntoBoth(made);
+    if (hHollowPen) DeleteObject(hHollowPen);
+    hHollowPen = made;
+    hPenUsed = nullptr;
+}
+
+void pcDisplay::SetBackBrush(COLORREF RGB) {
+    HBRUSH made = CreateSolidBrush(RGB | PALETTERGB(0, 0, 0));
+    selectIntoBoth(made);
+    if (hBackgroundBrush) DeleteObject(hBackgroundBrush);
+    hBackgroundBrush = made;
+    hBrushUsed = nullptr;
+}
+
+void pcDisplay::adjustPens() {
+    struct penState {
+        LOGPEN* desc;
+        int* ok;
+    };
+    const penState pens[] = {{&lLinePen, &LinePenOK},
+                             {&lEdgePen, &EdgePenOK},
+                             {&lTextPen, &TextPenOK},
+                             {&lMarkerPen, &MarkerPenOK}};
+    for (const penState& p : pens) {
+        if (p.desc->lopnColor != RGBbackground) continue;
+        p.desc->lopnColor = complementOf(RGBbackground);
+        *p.ok = 0;
+    }
+    if (lFillBrush.lbColor == RGBbackground) {
+        lFillBrush.lbColor = complementOf(RGBbackground);
+        FillBrushOK = 0;
+    }
+}
+
+// ------------------------------------------------------------------ colours
+
+void pcDisplay::setColour(LOGPEN& ioPen, int& ioOK, int& outIndex, bool& outIndexed,
+                          const genColr& inColr) {
+    COLORREF c;
+    outIndex = set_color2(&c, inColr);
+    outIndexed = inColr.type() == 0;
+    if (c == ioPen.lopnColor) return;
+    ioPen.lopnColor = c;
+    ioOK = 0;
+}
+
+void pcDisplay::lineColr(const genColr& inColr) {
+    setColour(lLinePen, LinePenOK, myLineIndex, lineIndexed, inColr);
+}
+
+void pcDisplay::markerColr(const genColr& inColr) {
+    setColour(lMarkerPen, MarkerPenOK, myMarkerIndex, markerIndexed, inColr);
+}
+
+void pcDisplay::textColr(const genColr& inColr) {
+    setColour(lTextPen, TextPenOK, myTextIndex, textIndexed, inColr);
+}
+
+void pcDisplay::edgeColr(const genColr& inColr) {
+    setColour(lEdgePen, EdgePenOK, myEdgeIndex, edgeIndexed, inColr);
+}
+
+void pcDisplay::fillColr(const genColr& inColr) {
+    COLORREF c;
+    myFillIndex = set_color2(&c, inColr);
+    fillIndexed = inColr.type() == 0;
+    if (c == lFillBrush.lbColor) return;
+    lFillBrush.lbColor = c;
+    FillBrushOK = 0;
+}
+
+// ---------------------------------------------------------- types and widths
+
+void pcDisplay::setPenType(LOGPEN& ioPen, int& ioOK, int inType) {
+    UINT style;
+    switch (inType) {
+    case 1:
+        style = PS_SOLID;
+        break;
+    case 2:
+        style = PS_DASH;
+        break;
+    case 3:
+        style = PS_DOT;
+        break;
+    case 4:
+        style = PS_DASHDOT;
+        break;
+    case 5:
+        style = PS_DASHDOTDOT;
+        break;
+    default:
+        return; // other types keep the style
+    }
+    if (style == ioPen.lopnStyle) return;
+    ioPen.lopnStyle = style;
+    ioOK = 0;
+}
+
+void pcDisplay::lineType(int inVal) {
+    setPenType(lLinePen, LinePenOK, inVal);
+    baseDisplay::lineType(inVal);
+}
+
+void pcDisplay::edgeType(int inVal) {
+    setPenType(lEdgePen, EdgePenOK, inVal);
+    baseDisplay::edgeType(inVal);
+}
+
+void pcDisplay::setPenWidth(LOGPEN& ioPen, int& ioOK, const vdcR* inVal) {
+    int pixels = 1;
+    if (inVal) {
+        if (inVal->type() == 1)
+            pixels = truncToInt(static_cast<double>(inVal->f()) * 0.5);
+        else
+            pixels = getSize(inVal->v());
+    }
+    if (pixels < 1) pixels = 1;
+    if (pixels > maxPenWidth) pixels = maxPenWidth;
+    ioPen.lopnWidth.x = pixels;
+    ioOK = 0;
+}
+
+void pcDisplay::lineWidth(const vdcR* inVal) {
+    baseDisplay::lineWidth(inVal);
+    setPenWidth(lLinePen, LinePenOK, inVal);
+}
+
+void pcDisplay::edgeWidth(const vdcR* inVal) {
+    baseDisplay::edgeWidth(inVal);
+    setPenWidth(lEdgePen, EdgePenOK, inVal);
+}
+
+// ------------------------------------------------------------ fill and edges
+
+void pcDisplay::intStyle(int inVal) {
+    // Pattern tables are not kept: a pattern shows as the cross hatch, and
+    // every hatch index as the forward diagonal.
+    UINT style = lFillBrush.lbStyle;
+    ULONG_PTR hatch = lFillBrush.lbHatch;
+    switch (inVal) {
+    case 0:
+        hollowpoly = 1;
+        solidpoly = 0;
+        return;
+    case 1:
+        hollowpoly = 0;
+        solidpoly = 1;
+        style = BS_SOLID;
+        break;
+    case 2:
+        hollowpoly = 0;
+        solidpoly = 1;
+        style = BS_HATCHED;
+        hatch = HS_DIAGCROSS;
+        break;
+    case 3:
+        hollowpoly = 0;
+        solidpoly = 1;
+        style = BS_HATCHED;
+        hatch = HS_FDIAGONAL;
+        break;
+    case 4:
+        hollowpoly = 0;
+        solidpoly = 0;
+        return;
+    default:
+        return;
+    }
+    if (style == lFillBrush.lbStyle && hatch == lFillBrush.lbHatch) return;
+    lFillBrush.lbStyle = style;
+    lFillBrush.lbHatch = hatch;
+    FillBrushOK = 0;
+}
+
+void pcDisplay::edgeVis(int inVal) { edgeseen = inVal ? 1 : 0; }
