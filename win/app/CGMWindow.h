@@ -3,6 +3,8 @@
 
 #include "Window.h"
 
+#include "gdi/paletteHolder.h"
+
 #include <string>
 
 class FileObject;
@@ -12,7 +14,7 @@ class cgmObject;
 // The MDI child that shows one CGM file. It owns the file, the document
 // (made on the first paint) and the scroll bars, puts its own menu on the
 // frame while active, and keeps the errors reported while it painted.
-class CGMWindow : public Window {
+class CGMWindow : public Window, public paletteHolder {
   public:
     static void Register();
     static void LoadMenu(HINSTANCE) {}
@@ -36,11 +38,6 @@ class CGMWindow : public Window {
     static HWND hWindow;
     static const char szClass[];
     static const char szMenu[];
-
-    // The palette the display device leaves on the window; the device
-    // replaces both, the window realises it on activation and frees it.
-    LOGPALETTE* pPalette = nullptr;
-    HPALETTE hPal = nullptr;
 
   private:
     LRESULT OnCreate();

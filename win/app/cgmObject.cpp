@@ -3,7 +3,7 @@
 #include "CGMWindow.h"
 #include "FileObject.h"
 #include "Scroller.h"
-#include "pcDisplay.h"
+#include "gdi/pcDisplay.h"
 #include "utilities.h"
 
 #include "basicio/myError.h"
