@@ -85,16 +85,38 @@ TEST(basicOutput, breaksLinesAtTheLastSeparator) {
     for (const auto& c : cases) EXPECT_EQ(tokens(c.steps), c.expected) << c.name;
 }
 
-// A token longer than a line is never cut, so a string keeps its blanks:
-// it stands alone on its line and the next token starts a new one.
-TEST(basicOutput, longTokenIsWrittenWholeOnItsOwnLine) {
-    std::string longToken;
-    for (int k = 0; k < 20; ++k) longToken += "word" + std::to_string(k) + " ";
-    longToken += chars(100);
-    ASSERT_GT(longToken.size(), 200u);
-    EXPECT_EQ(tokens({{'t', "Text"}, {'s', ""}, {'t', longToken}, {'t', ";"}, {'e', ""}}),
-              "Text\n" + longToken + "\n;\n");
-    EXPECT_EQ(tokens({{'t', longToken}, {'s', ""}, {'t', "1"}, {'e', ""}}), longToken + "\n1\n");
+// A token longer than a line starts a line of its own and is cut into
+// lines of at most 80 characters, before a blank where one is in reach;
+// what follows it continues its last line.
+TEST(basicOutput, longTokensAreCutIntoLines) {
+    std::string words;
+    for (int k = 0; k < 20; ++k) words += "word" + std::to_string(k) + " ";
+    words += chars(100);
+    ASSERT_GT(words.size(), 200u);
+    const size_t firstCut = words.rfind(' ', 80);
+    const size_t secondCut = words.rfind(' ', firstCut + 80);
+    EXPECT_EQ(tokens({{'t', "Text"}, {'s', ""}, {'t', words}, {'t', ";"}, {'e', ""}}),
+              "Text\n" + words.substr(0, firstCut) + "\n" +
+                  words.substr(firstCut, secondCut - firstCut) + "\n" +
+                  words.substr(secondCut, 80) + "\n" + words.substr(secondCut + 80) + ";\n");
+    // no blank at all: cut every 80 characters
+    const std::string solid = chars(170);
+    EXPECT_EQ(tokens({{'t', solid}, {'s', ""}, {'t', "1"}, {'e', ""}}),
+              chars(80) + "\n" + chars(80) + "\n" + chars(10) + " 1\n");
+}
+
+// A quoted string is never cut between the two quotes of a doubled one.
+TEST(basicOutput, longTokensKeepDoubledQuotesTogether) {
+    // the cut at column 80 would fall between the quotes at 79 and 80
+    const std::string token = "\"" + chars(78) + "\"\"" + chars(50) + "\"";
+    writtenText w;
+    w.out->keepPairsTogether('"');
+    w.out->outS(token.c_str());
+    w.out->endLine();
+    EXPECT_EQ(w.text(), "\"" + chars(78) + "\n\"\"" + chars(50) + "\"\n");
+    // without the pairing the cut falls at column 80
+    EXPECT_EQ(tokens({{'t', token}, {'e', ""}}),
+              token.substr(0, 80) + "\n" + token.substr(80) + "\n");
 }
 
 TEST(basicOutput, integersKeepAllThirtyTwoBits) {

@@ -169,7 +169,8 @@ TEST(cgmFile, problemsInTheMetafileStartAreReported) {
         {"descriptor holds a polyline",
          join({begin, version, cmd(4, 1, i16({0, 0, 10, 10})), picture}),
          "illegal command in metafile descriptor area", "Line", true, true},
-        {"no picture", join({begin, version, cmd(0, 2)}), "no first picture", "f.cgm", true, false},
+        {"no picture: a complete metafile, nothing to report", join({begin, version, cmd(0, 2)}),
+         "", "", true, false},
         {"nothing after the descriptor", join({begin, version}), "no first picture", "f.cgm", true,
          false},
         {"first command incomplete", {0x00, 0x23, 0x01, 0x41}, "no commands in file", "f.cgm", false,
@@ -182,7 +183,7 @@ TEST(cgmFile, problemsInTheMetafileStartAreReported) {
         byteFile file(c.file);
         errorCapture errors;
         cgmFile f("f.cgm", file.handle());
-        bool seen = false;
+        bool seen = c.message.empty() && errors.reports.empty();
         for (const report& r : errors.reports)
             if (r.message == c.message && r.detail == c.detail) seen = true;
         EXPECT_TRUE(seen) << errors.messages();

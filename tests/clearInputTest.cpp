@@ -82,6 +82,10 @@ TEST(clearInput, commandsAreNormalised) {
          "TEXT 0 0 final 'say \"hi\"';",
          {"TEXT 0 0 FINAL 'say \"hi\"';"},
          {}},
+        {"a line end inside a quote continues the string",
+         "mfdesc 'first half \n second\r\n half';",
+         {"MFDESC 'first half  second half';"},
+         {}},
         {"a doubled quote stays as written",
          "text 0 0 final 'it''s';",
          {"TEXT 0 0 FINAL 'it''s';"},
@@ -311,6 +315,7 @@ TEST(clearInput, strings) {
         {"X 'say \"hi\"';", true, "say \"hi\"", {}},
         {"X '';", true, "", {}},
         {"X 'Mixed Case, kept';", true, "Mixed Case, kept", {}},
+        {"X 'across\nthe ''line''\r\n end';", true, "acrossthe 'line' end", {}},
         {"X 12;", false, "", {"couldn't find quotation mark"}},
     };
     for (const stringCase& c : cases) {
@@ -677,15 +682,10 @@ TEST(clearInput, corpusClearTextFilesReadEveryPicture) {
                 chain[k]->setAside();
             }
             // Only elements the catalogue does not hold (version 2 and 3
-            // elements of plotutils) are reported, and the empty metafile
-            // pstoedit writes for a bitmap.
-            for (const report& r : errors.reports) {
-                const bool known =
-                    r.message == "unknown command" ||
-                    (pics == 0 && (r.message == "no first picture" ||
-                                   r.message == "illegal command in metafile descriptor area"));
-                EXPECT_TRUE(known) << r.message << " / " << r.detail;
-            }
+            // elements of plotutils) are reported; the empty metafile
+            // pstoedit writes for a bitmap reads without a report.
+            for (const report& r : errors.reports)
+                EXPECT_EQ(r.message, "unknown command") << r.detail;
             if (path.rfind("fig2dev/", 0) == 0) {
                 EXPECT_TRUE(errors.reports.empty()) << errors.messages();
             }

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -125,8 +127,8 @@ TEST(clearOutput, valueForms) {
 }
 
 // A string that does not fit moves whole, its opening quote with it; one
-// longer than a line stands on a line of its own and keeps every blank.
-TEST(clearOutput, stringsAreNeverCut) {
+// longer than a line starts a line of its own and is cut before a blank.
+TEST(clearOutput, stringsMoveWholeOrAreCutIntoLines) {
     clearText t;
     cgmEndPicture keyword(nullptr, nullptr, nullptr, nullptr);
     const std::string fits(61, 'a');
@@ -136,7 +138,9 @@ TEST(clearOutput, stringsAreNeverCut) {
     t.out->outString("next one");
     t.out->outString(tooLong.c_str());
     t.out->endCmd();
-    EXPECT_EQ(t.text(), "EndPic \"" + fits + "\"\n\"next one\"\n\"" + tooLong + "\"\n;\n");
+    EXPECT_EQ(t.text(), "EndPic \"" + fits + "\"\n\"next one\"\n" +
+                            "\"a string with blanks that runs on\n " + std::string(60, 'b') +
+                            "\";\n");
 }
 
 TEST(clearOutput, cellArraysOfEveryWidthWriteTheirLargestValue) {
@@ -214,7 +218,9 @@ std::string writeTemp(const std::string& inText) {
 const char* canonical =
     "BegMf \"round \"\"trip\"\"\";\n"
     "MFVersion 1;\n"
-    "MFDesc \"a description\";\n"
+    "MFDesc\n"
+    "\"a description long enough to be cut into lines: \"\"ProfileId:WebCGM\"\"\n"
+    " \"\"ProfileEd:1.0\"\" \"\"Source:tests\"\"\";\n"
     "VDCType REAL;\n"
     "IntegerPrec -2147483648 2147483647;\n"
     "MaxColrIndex 255;\n"
@@ -265,6 +271,13 @@ TEST(clearOutput, readBackValuesAreTheValuesWritten) {
         cgmMetafile* mf = file.foundMetafile();
         ASSERT_TRUE(mf);
         EXPECT_STREQ(mf->contents->name(), "round \"trip\"");
+        const cgmMetafileDescription* description = nullptr;
+        for (baseCGM* e = mf->contents; e && !description; e = e->next)
+            description = dynamic_cast<const cgmMetafileDescription*>(e);
+        ASSERT_TRUE(description);
+        EXPECT_STREQ(description->mfDescription,
+                     "a description long enough to be cut into lines: \"ProfileId:WebCGM\" "
+                     "\"ProfileEd:1.0\" \"Source:tests\"");
         const cgmFontList* fonts = nullptr;
         const cgmMetafileElementList* list = nullptr;
         for (baseCGM* e = mf->contents; e; e = e->next) {
@@ -324,49 +337,55 @@ TEST(clearOutput, failedWritesMakeTheConversionFail) {
     EXPECT_EQ(writeClearText(nullptr, 1), 0);
 }
 
-// A few real files: every line fits (or holds one string too long for
-// any line), the text reads back without a report and converts to the
-// same text again.
-TEST(clearOutput, corpusFilesConvertStably) {
-    const std::string corpus = PCTAVIN_CORPUS;
-    const char* samples[] = {"webcgm-static/ALLELM01.cgm", "webcgm-static/ARCTST01.cgm",
-                             "generated/plotutils", "generated/fig2dev", "generated/gnuplot"};
-    std::vector<std::string> files;
-    for (const char* s : samples) {
-        const std::string path = corpus + "/" + s;
-        DIR* dir = opendir(path.c_str());
-        if (!dir) {
-            if (access(path.c_str(), R_OK) == 0) files.push_back(path);
-            continue;
-        }
-        int taken = 0;
-        while (dirent* entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name.size() < 4 || (name.substr(name.size() - 4) != ".cgm" &&
-                                    name.substr(name.size() - 4) != ".cgc"))
-                continue;
-            files.push_back(path + "/" + name);
-            if (++taken == 2) break;
-        }
-        closedir(dir);
+// Every metafile of the corpus below inDir (binary, NCAR, clear text).
+void metafilesUnder(const std::string& inDir, std::vector<std::string>& out) {
+    DIR* dir = opendir(inDir.c_str());
+    if (!dir) return;
+    std::vector<std::string> names;
+    while (dirent* entry = readdir(dir)) names.push_back(entry->d_name);
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        if (name == "." || name == "..") continue;
+        const std::string path = inDir + "/" + name;
+        std::string extension = name.substr(name.find_last_of('.') + 1);
+        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (extension == "cgm" || extension == "ncgm" || extension == "cgc")
+            out.push_back(path);
+        else if (name.find('.') == std::string::npos)
+            metafilesUnder(path, out);
     }
-    if (files.empty()) GTEST_SKIP() << "no corpus at " << corpus;
+}
+
+// Every real file: its clear text has no line over 80 characters, reads
+// back without a report and converts to the same text again.
+TEST(clearOutput, corpusFilesConvertStably) {
+    std::vector<std::string> files;
+    metafilesUnder(PCTAVIN_CORPUS, files);
+    if (files.empty()) GTEST_SKIP() << "no corpus at " << PCTAVIN_CORPUS;
+    size_t longest = 0;
     for (const std::string& f : files) {
         SCOPED_TRACE(f);
-        const std::string first = converted(f);
+        std::string first;
+        {
+            errorCapture inputReports; // the file's own faults are not at issue here
+            first = converted(f);
+        }
         ASSERT_NE(first, "<failed>");
         std::istringstream lines(first);
         std::string line;
-        while (std::getline(lines, line))
-            if (line.size() > 80) {
-                EXPECT_EQ(line[0], '"') << line.substr(0, 40);
-            }
+        while (std::getline(lines, line)) {
+            EXPECT_LE(line.size(), 80u) << line.substr(0, 40);
+            longest = std::max(longest, line.size());
+        }
         const std::string path = writeTemp(first);
         errorCapture errors;
         EXPECT_EQ(converted(path), first);
         EXPECT_EQ(errors.messages(), "");
         unlink(path.c_str());
     }
+    RecordProperty("filesConverted", static_cast<int>(files.size()));
+    RecordProperty("longestLine", static_cast<int>(longest));
 }
 
 } // namespace

@@ -154,10 +154,9 @@ TEST(tavinInfo, EmptyMetafileHasNoPictures) {
     EXPECT_EQ(r.status, 0); // warnings only
     EXPECT_EQ(linesStarting(r.out, "metafile: "), std::vector<std::string>{"metafile: \"e\""});
     EXPECT_EQ(linesStarting(r.out, "vdc type: "), std::vector<std::string>{"vdc type: integer"});
-    std::vector<std::string> reports = linesStarting(r.out, "report: ");
-    ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports.back(), "report: warning: no first picture (" + path + ")");
-    EXPECT_EQ(lastLine(r.out), "pictures: 0, reports: " + std::to_string(reports.size()));
+    // a metafile of no pictures is complete: nothing to report
+    EXPECT_TRUE(linesStarting(r.out, "report: ").empty()) << r.out;
+    EXPECT_EQ(lastLine(r.out), "pictures: 0, reports: 0");
     std::remove(path.c_str());
 }
 

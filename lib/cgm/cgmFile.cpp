@@ -127,14 +127,22 @@ void cgmFile::readMetafile() {
     // the metafile descriptor, up to the first BEGIN PICTURE
     baseCGM* last = first;
     baseCGM* latest = first;
+    bool ended = false;
     while (in->getCmd()) {
         baseCGM* e = in->doCmd(metafile, last);
         latest = e;
         if (!e) continue;
-        if (isElement(e, 0, 3)) {
+        if (isElement(e, 0, 3) || isElement(e, 0, 2)) {
             if (last->next == e) last->next = nullptr;
             e->prev = nullptr;
             e->next = nullptr;
+            // END METAFILE right after the descriptor: a metafile of no
+            // pictures, complete as it is
+            if (isElement(e, 0, 2)) {
+                delete e;
+                latest = nullptr;
+                ended = true;
+            }
             break;
         }
         const int cls = e->cgmClass();
@@ -145,6 +153,7 @@ void cgmFile::readMetafile() {
 
     const bool haveBegin = isElement(latest, 0, 3);
     if (!metafile->firstPic) {
+        if (ended) return;
         if (!haveBegin) {
             myError("no first picture", inputName, 1);
             return;

@@ -113,7 +113,10 @@ char* clearInput::getCmd() {
                 continue;
             }
 
+            // A line end inside a string only continues it on the next
+            // line: strings longer than a line are written that way.
             if (state == inQuote) {
+                if (isLineEnd(c)) continue;
                 if (c == openQuote) state = normal;
                 if (!store(c, tooLong)) return nullptr;
                 continue;

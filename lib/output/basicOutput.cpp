@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // "1.500000e+07" as the clear text writes it: "1.5E7" (one fraction digit
 // at least, no plus sign, no leading zeros in the exponent).
@@ -37,8 +39,7 @@ void tidyExponentForm(const char* in, char* out, int outSize) {
 } // namespace
 
 basicOutput::basicOutput(const char*, int handle)
-    : basicFile(), lineSize(80), lineIndex(0), lastSep(0), myWriteFailures(0),
-      myDirectLine(false) {
+    : basicFile(), lineSize(80), lineIndex(0), lastSep(0), myWriteFailures(0), myPairedChar(0) {
     frefHand = handle;
     goTo(0);
 }
@@ -72,8 +73,6 @@ int basicOutput::outS(const char* inStr, int inLen) {
     if (!inStr || inLen <= 0) return 1;
     if (!buffer) return putBytes(nullptr, 0);
     int result = 1;
-    // a line holding a long token takes nothing after it
-    if (myDirectLine) result = flushLine(0);
     if (lineIndex + inLen > lineSize && lastSep + inLen <= lineSize && lastSep != 0)
         result = flushLine(1) && result;
     if (lineIndex + inLen > lineSize) result = flushLine(0) && result;
@@ -81,10 +80,35 @@ int basicOutput::outS(const char* inStr, int inLen) {
         append(inStr, inLen);
         return result;
     }
-    // Longer than a line: the line is empty now; the token goes out whole.
-    result = putBytes(reinterpret_cast<const unsigned char*>(inStr),
-                      static_cast<unsigned long>(inLen)) && result;
-    myDirectLine = true;
+    return outLongToken(inStr, inLen) && result;
+}
+
+int basicOutput::outLongToken(const char* inStr, int inLen) {
+    // splitsPair[k]: a cut just before character k would part a doubled
+    // paired character (the first and the last character are the token's
+    // own delimiters and pair with nothing)
+    std::vector<bool> splitsPair(static_cast<size_t>(inLen) + 1, false);
+    if (myPairedChar && inStr[0] == myPairedChar) {
+        bool open = false;
+        for (int k = 1; k < inLen; ++k) {
+            splitsPair[static_cast<size_t>(k)] = open;
+            if (inStr[k] == myPairedChar) open = !open;
+        }
+    }
+    int result = 1;
+    int start = 0;
+    while (inLen - start > lineSize) {
+        int cut = 0;
+        for (int c = start + lineSize; c > start && !cut; --c)
+            if (isWhite(inStr[c]) && !splitsPair[static_cast<size_t>(c)]) cut = c;
+        for (int c = start + lineSize; c > start && !cut; --c)
+            if (!splitsPair[static_cast<size_t>(c)]) cut = c;
+        if (!cut) cut = start + lineSize;
+        append(inStr + start, cut - start);
+        result = flushLine(0) && result;
+        start = cut;
+    }
+    append(inStr + start, inLen - start);
     return result;
 }
 
@@ -105,13 +129,12 @@ int basicOutput::flushLine(int breakLine) {
     }
     if (lastSep != 0 && lastSep == lineIndex - 1) --lineIndex;
     int result = 1;
-    if (lineIndex > 0 || myDirectLine) {
+    if (lineIndex > 0) {
         buffer[lineIndex] = '\n';
         result = putBytes(lineIndex + 1);
     }
     lineIndex = 0;
     lastSep = 0;
-    myDirectLine = false;
     return result;
 }
 

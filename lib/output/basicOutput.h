@@ -9,9 +9,12 @@
 // whatever followed the last separator. Every finished line is one write,
 // ended by a single line feed.
 //
-// A token is never cut: a token longer than a whole line (a long string)
-// is written whole on a line of its own, since a line end put inside it
-// would change it for whoever reads the text back.
+// A token longer than a whole line (a long string) starts a line of its
+// own and is cut into lines of lineSize characters, each piece ending
+// before a blank where one is in reach; the clear-text reader takes a line
+// end inside a string as a continuation only. A token that begins with the
+// paired character (see keepPairsTogether) is never cut between the two
+// characters of a doubled one, so a doubled quote stays whole.
 //
 // Every write that fails is reported ("error on write") and counted; the
 // writer goes on, so the caller decides from writeFailures() whether the
@@ -52,6 +55,10 @@ class basicOutput : public basicFile {
 
     int writeFailures() const { return myWriteFailures; }
 
+    // Long tokens that begin with inChar hold inChar doubled inside them
+    // (quoted strings): they are not cut between the two of a pair.
+    void keepPairsTogether(char inChar) { myPairedChar = inChar; }
+
     static const int noDecimals = 6;
 
   protected:
@@ -62,11 +69,11 @@ class basicOutput : public basicFile {
   private:
     // Appends inLen characters that are known to fit.
     void append(const char* inStr, int inLen);
+    // A token longer than a line, written from the start of an empty line.
+    int outLongToken(const char* inStr, int inLen);
 
     int myWriteFailures;
-    // Characters of a long token went straight to the file and their line
-    // has not been ended yet.
-    bool myDirectLine;
+    char myPairedChar;
 };
 
 #endif

@@ -13,7 +13,9 @@
 #include <string>
 
 clearOutput::clearOutput(const char* inName, int ref_num)
-    : cgmOutput(), clearInfo(), basicOutput(inName, ref_num) {}
+    : cgmOutput(), clearInfo(), basicOutput(inName, ref_num) {
+    keepPairsTogether(quoteChar);
+}
 
 clearOutput::~clearOutput() {}
 
