@@ -138,7 +138,7 @@ TEST(cellArrayTest, RefusesNonsenseDimensions) {
         {{0, INT_MIN, INT_MIN, 8}, "illegal cell array dimensions"},
         {{0, INT_MAX, INT_MAX, 32}, "cell array too large"},
         {{1, 65536, 65536, 8}, "cell array too large"},
-        {{0, 16385, 16384, 8}, "cell array too large"}, // just over the cap
+        {{0, 8193, 8192, 8}, "cell array too large"}, // just over the cap
     };
     for (const auto& c : cases) {
         errorCapture errors;
@@ -160,16 +160,83 @@ TEST(cellArrayTest, RefusesNonsenseDimensions) {
 
 // A header may claim a large grid; memory follows the values actually added.
 TEST(cellArrayTest, LargeGridGrowsWithItsValues) {
-    cellArray ca(0, nullptr, corners(), 16384, 16384, 8, 1, nullptr); // 256 MB claimed
+    cellArray ca(0, nullptr, corners(), 8192, 8192, 8, 1, nullptr); // 64 MB claimed
     ASSERT_TRUE(ca.hasContents());
-    EXPECT_EQ(ca.totalBytes, 16384ull * 16384ull);
+    EXPECT_EQ(ca.totalBytes, 8192ull * 8192ull);
     std::vector<unsigned char> row(200000, 0x42);
     EXPECT_EQ(ca.addValues(row.data(), 0, static_cast<int>(row.size())), 1);
     EXPECT_EQ(ca.getValue(199999), 0x42u);
     EXPECT_EQ(ca.getValue(200000), 0u);
-    EXPECT_EQ(ca.getValue(16384ul * 16384ul - 1), 0u);
+    EXPECT_EQ(ca.getValue(8192ul * 8192ul - 1), 0u);
     EXPECT_EQ(ca.addValue(7), 1);
     EXPECT_EQ(ca.getValue(200000), 7u);
+}
+
+// A run stores exactly what adding its values one group at a time stores,
+// at every precision, with runs starting on and off byte boundaries.
+TEST(cellArrayTest, RunsRepeatOneGroup) {
+    const unsigned char source[] = {0xB6, 0x5A, 0xC3, 0x91, 0x7E, 0x24, 0xE8, 0x1D, 0x6F};
+    for (int colMode : {0, 1})
+        for (int prec : {1, 2, 4, 8, 16, 24, 32})
+            for (int before : {0, 1, 3})
+                for (unsigned long long times : {1ull, 2ull, 7ull, 100ull, 1000ull}) {
+                    SCOPED_TRACE(testing::Message() << "colMode " << colMode << " prec " << prec
+                                                    << " before " << before << " times " << times);
+                    const int group = colMode ? 3 : 1;
+                    cellArray run(colMode, nullptr, corners(), 1200, 1, prec, 0, nullptr);
+                    cellArray oneByOne(colMode, nullptr, corners(), 1200, 1, prec, 0, nullptr);
+                    for (int k = 0; k < before; ++k) {
+                        run.addValue(static_cast<unsigned>(k + 1));
+                        oneByOne.addValue(static_cast<unsigned>(k + 1));
+                    }
+                    ASSERT_EQ(run.addRun(source, 3, group, times), 1);
+                    for (unsigned long long k = 0; k < times; ++k)
+                        ASSERT_EQ(oneByOne.addValues(source, 3, group), 1);
+                    ASSERT_EQ(run.bitsAdded, oneByOne.bitsAdded);
+                    const unsigned long count =
+                        static_cast<unsigned long>(run.bitsAdded / run.prec());
+                    for (unsigned long k = 0; k <= count; ++k)
+                        ASSERT_EQ(run.getValue(k), oneByOne.getValue(k)) << "value " << k;
+                }
+    // beyond the grid: refused, and nothing of it stored
+    cellArray small(0, nullptr, corners(), 4, 1, 8, 0, nullptr);
+    EXPECT_EQ(small.addRun(source, 0, 1, 5), 0);
+    EXPECT_EQ(small.bitsAdded, 0u);
+    EXPECT_EQ(small.addRun(source, 0, 1, 4), 1);
+    EXPECT_EQ(small.getValue(3), 0xB6u);
+    EXPECT_EQ(small.addRun(source, 0, 1, 0), 1);
+    EXPECT_EQ(small.addRun(source, 0, 1, 1), 0);
+}
+
+// All the arrays alive at once share one budget: one whose values would
+// take it past maxLiveBytes is refused with a single report and reads 0;
+// memory freed by another array can be used again.
+TEST(cellArrayTest, LiveArraysShareOneBudget) {
+    const unsigned char value = 9;
+    const int side = 8192; // 64 MB each at 8 bits
+    errorCapture errors;
+    {
+        cellArray first(0, nullptr, corners(), side, side, 8, 0, nullptr);
+        cellArray second(0, nullptr, corners(), side, side, 8, 0, nullptr);
+        EXPECT_EQ(first.addRun(&value, 0, 1, 1ull * side * side), 1);
+        EXPECT_EQ(second.addRun(&value, 0, 1, 1ull * side * (side - 16)), 1); // 128 KB short
+        EXPECT_EQ(cellArray::liveBytes(), cellArray::maxLiveBytes - 16 * side);
+        EXPECT_TRUE(errors.reports.empty()) << errors.messages();
+        {
+            cellArray third(0, nullptr, corners(), 1024, 1024, 8, 0, nullptr);
+            EXPECT_EQ(third.addRun(&value, 0, 1, 1024ull * 1024), 0);
+            EXPECT_EQ(third.addValue(1), 1); // its first block is there
+            EXPECT_EQ(third.addRun(&value, 0, 1, 1024ull * 1024 - 1), 0);
+            EXPECT_EQ(third.getValue(1024ul * 1024 - 1), 0u);
+        }
+        ASSERT_EQ(errors.reports.size(), 1u) << errors.messages();
+        EXPECT_EQ(errors.reports[0].message, "cell arrays take too much memory");
+        EXPECT_EQ(errors.reports[0].detail, "1024 x 1024");
+        EXPECT_EQ(first.getValue(1ul * side * side - 1), 9u);
+    }
+    EXPECT_EQ(cellArray::liveBytes(), 0u);
+    cellArray again(0, nullptr, corners(), side, side, 8, 0, nullptr);
+    EXPECT_EQ(again.addRun(&value, 0, 1, 1ull * side * side), 1);
 }
 
 TEST(cellArrayTest, CellsAsReals) {

@@ -476,10 +476,9 @@ cellArray* binaryInput::getCellArray(int inColMode, const colrValueExtent* inExt
                 myError("not enough bytes for run length encoding", nullptr, 1);
                 return myPtr;
             }
-            for (int k = 0; k < runCount; ++k)
-                if (!myPtr->addValues(buffer + aIndex, static_cast<int>(bitsGot),
-                                      static_cast<int>(valSize)))
-                    break; // refused: the raster is full or was never made
+            // refused when the raster was never made or takes too much memory
+            myPtr->addRun(buffer + aIndex, static_cast<int>(bitsGot), static_cast<int>(valSize),
+                          static_cast<unsigned long long>(runCount));
             valsGot += runCount;
             bitsGot += valBits;
             aIndex += static_cast<unsigned long>(bitsGot / 8);

@@ -27,11 +27,17 @@ bool legalPrec(int inPrec) {
     return false;
 }
 
+bool fitsLive(unsigned long long inLive, unsigned long long inMore) {
+    return inMore <= cellArray::maxLiveBytes && inLive <= cellArray::maxLiveBytes - inMore;
+}
+
 const colrValueExtent& extentOf(const colrValueExtent* inExtent) {
     static const colrValueExtent theDefault;
     return inExtent ? *inExtent : theDefault;
 }
 } // namespace
+
+unsigned long long cellArray::theLiveBytes = 0;
 
 cellArray::cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inCorners, int inNx,
                      int inNy, int inPrec, int inRepMode, const colrTable* inTable)
@@ -65,18 +71,25 @@ cellArray::cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inC
     totalBits = cells * bitsPerCell;
     totalBytes = (totalBits + 7) / 8;
     unsigned long long first = std::min(totalBytes, firstBlock);
+    if (!fitsLive(theLiveBytes, first)) {
+        std::snprintf(detail, sizeof detail, "%d x %d", inNx, inNy);
+        myError("cell arrays take too much memory", detail, 1);
+        return;
+    }
     myContents = new (std::nothrow) unsigned char[first]();
     if (!myContents) {
         myError("no memory for cell array", nullptr, 1);
         return;
     }
     myCapacity = first;
+    theLiveBytes += myCapacity;
     myUsable = true;
 }
 
 cellArray::~cellArray() {
     delete myCorners;
     delete[] myContents;
+    theLiveBytes -= myCapacity;
 }
 
 bool cellArray::reserveFor(unsigned long long inBits) {
@@ -86,12 +99,25 @@ bool cellArray::reserveFor(unsigned long long inBits) {
     if (needed > totalBytes)
         return false;
     unsigned long long grown = std::max(needed, std::min(totalBytes, myCapacity * 2));
+    const unsigned long long others = theLiveBytes - myCapacity;
+    if (!fitsLive(others, grown))
+        grown = needed;
+    if (!fitsLive(others, grown)) {
+        if (!myRefusedMemory) {
+            char detail[48];
+            std::snprintf(detail, sizeof detail, "%u x %u", myNx, myNy);
+            myError("cell arrays take too much memory", detail, 1);
+        }
+        myRefusedMemory = true;
+        return false;
+    }
     unsigned char* block = new (std::nothrow) unsigned char[grown]();
     if (!block)
         return false;
     std::memcpy(block, myContents, myCapacity);
     delete[] myContents;
     myContents = block;
+    theLiveBytes = others + grown;
     myCapacity = grown;
     return true;
 }
@@ -167,6 +193,46 @@ int cellArray::addValues(const unsigned char* inPtr, int inBitsAlong, int inNoVa
         bitsAdded += myPrec;
         along += myPrec;
     }
+    return 1;
+}
+
+int cellArray::addRun(const unsigned char* inPtr, int inBitsAlong, int inNoValues,
+                      unsigned long long inTimes) {
+    if (!myUsable || !inPtr || inBitsAlong < 0 || inNoValues <= 0)
+        return 0;
+    const unsigned long long groupBits = static_cast<unsigned long long>(inNoValues) * myPrec;
+    if (inTimes > (totalBits - bitsAdded) / groupBits)
+        return 0;
+    if (!reserveFor(bitsAdded + inTimes * groupBits))
+        return 0;
+    // Groups one by one until the next starts on a byte boundary; then
+    // enough of them to fill whole bytes, which make the pattern the rest
+    // of the run repeats; the few groups left over one by one again.
+    unsigned long long done = 0;
+    while (done < inTimes && bitsAdded % 8 != 0) {
+        addValues(inPtr, inBitsAlong, inNoValues);
+        ++done;
+    }
+    unsigned long long perPattern = 1;
+    while (perPattern * groupBits % 8 != 0)
+        ++perPattern;
+    if (inTimes - done >= 2 * perPattern) {
+        unsigned char* pattern = myContents + bitsAdded / 8;
+        for (unsigned long long k = 0; k < perPattern; ++k)
+            addValues(inPtr, inBitsAlong, inNoValues);
+        const unsigned long long patterns = (inTimes - done) / perPattern;
+        const unsigned long long patternBytes = perPattern * groupBits / 8;
+        const unsigned long long allBytes = patterns * patternBytes;
+        for (unsigned long long have = patternBytes; have < allBytes;) {
+            const unsigned long long n = std::min(have, allBytes - have);
+            std::memcpy(pattern + have, pattern, n);
+            have += n;
+        }
+        bitsAdded += (patterns - 1) * patternBytes * 8;
+        done += patterns * perPattern;
+    }
+    for (; done < inTimes; ++done)
+        addValues(inPtr, inBitsAlong, inNoValues);
     return 1;
 }
 

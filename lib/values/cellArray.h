@@ -22,9 +22,17 @@ struct HDC__;
 // Grids with a non-positive side, or whose buffer would exceed
 // maxBytes, are reported and kept with no buffer and a size of 0 x 0:
 // adding is refused and reading gives 0.
+//
+// A run-length row of a few bytes can fill a whole row of cells, so a small
+// file can ask for many large rasters at once; all cell arrays alive
+// together hold at most maxLiveBytes. Values that would need more are
+// refused, with one report per array, and read as 0.
 class cellArray {
   public:
-    static constexpr unsigned long long maxBytes = 256ull * 1024 * 1024;
+    static constexpr unsigned long long maxBytes = 64ull * 1024 * 1024;
+    static constexpr unsigned long long maxLiveBytes = 128ull * 1024 * 1024;
+    // Bytes held by all cell arrays now alive.
+    static unsigned long long liveBytes() { return theLiveBytes; }
 
     // Takes ownership of inCorners.
     cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inCorners, int inNx,
@@ -50,6 +58,11 @@ class cellArray {
     // bit string at inPtr, starting inBitsAlong bits in. The caller makes
     // sure those bits are present. 1 when stored, 0 when refused.
     int addValues(const unsigned char* inPtr, int inBitsAlong, int inNoValues);
+    // The same inNoValues values inTimes over, as a run-length row repeats
+    // one cell: the copies are made bytes at a time, not cell by cell.
+    // 1 when all were stored, 0 when refused (then none was).
+    int addRun(const unsigned char* inPtr, int inBitsAlong, int inNoValues,
+               unsigned long long inTimes);
     // Value number inIndex; 0 when it is not stored.
     unsigned getValue(unsigned long inIndex) const;
     // Cell inIndex (row-major) as reals in 0..1; zeros beyond the grid.
@@ -86,6 +99,8 @@ class cellArray {
     void store(unsigned long long inBitPos, unsigned inVal);
     unsigned long long myCapacity = 0;
     bool myUsable = false;
+    bool myRefusedMemory = false;
+    static unsigned long long theLiveBytes;
 };
 
 #endif
