@@ -1,5 +1,8 @@
 // Converts a file of any encoding to clear text and reads the output back,
-// every picture of it.
+// every picture of it. A run-length cell array of a few bytes can stand for
+// millions of cells, each written out as text, so the output file is a
+// bounded one of 4 MB that fails the writes beyond, like a full disk; what
+// was written is read back.
 #include "cgm/cgmFile.h"
 #include "fuzzSupport.h"
 #include "output/clearTextConversion.h"
@@ -7,13 +10,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzSupport::quietReports();
     fuzzSupport::memoryFile file(data, size);
-    fuzzSupport::memoryFile text;
+    fuzzSupport::memoryFile text = fuzzSupport::memoryFile::bounded(4 << 20);
     {
         cgmFile opened("fuzz.cgm", file.handle());
         if (!opened.foundMetafile()) return 0;
         writeClearText(opened.foundMetafile(), text.handle());
     }
-    lseek(text.handle(), 0, SEEK_SET);
+    text.shrinkToWritten();
     cgmFile back("fuzz.cgc", text.handle());
     fuzzSupport::everyPicture(back.foundMetafile());
     return 0;

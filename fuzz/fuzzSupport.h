@@ -10,6 +10,7 @@
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -43,6 +44,14 @@ class memoryFile {
         if (fd >= 0) lseek(fd, 0, SEEK_SET);
     }
     explicit memoryFile() : memoryFile(nullptr, 0) {}
+    // An empty file that can never grow beyond inLimit bytes: writes past
+    // that fail as on a full disk. shrinkToWritten cuts it back to what
+    // was written.
+    static memoryFile bounded(size_t inLimit) { return memoryFile(inLimit); }
+    void shrinkToWritten() {
+        off_t end = lseek(fd, 0, SEEK_CUR);
+        if (end >= 0 && ftruncate(fd, end) == 0) lseek(fd, 0, SEEK_SET);
+    }
     ~memoryFile() {
         if (fd >= 0) close(fd);
     }
@@ -51,6 +60,11 @@ class memoryFile {
     int handle() const { return fd; }
 
   private:
+    explicit memoryFile(size_t inLimit) {
+        fd = memfd_create("pctavin-fuzz-out", MFD_ALLOW_SEALING);
+        if (fd >= 0 && ftruncate(fd, static_cast<off_t>(inLimit)) == 0)
+            fcntl(fd, F_ADD_SEALS, F_SEAL_GROW);
+    }
     int fd;
 };
 

@@ -29,9 +29,13 @@ if [ ! -f "fuzz/$target.cpp" ]; then
   exit 2
 fi
 
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "fuzz_$target" >/dev/null
-bash scripts/fuzz-seeds.sh >/dev/null
+# FUZZ_PREPARED=1: the targets are built and the seeds collected already
+# (by scripts/fuzz-long.sh, which runs several targets at once).
+if [ -z "${FUZZ_PREPARED:-}" ]; then
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz --target "fuzz_$target" >/dev/null
+  bash scripts/fuzz-seeds.sh >/dev/null
+fi
 
 corpus=build/fuzz/corpus/$target
 findings=build/fuzz/findings/$target
