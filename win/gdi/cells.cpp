@@ -60,6 +60,11 @@ int pcDisplay::cells(const cellArray* inCarray) {
                             {metafileRange::toShape(sx), metafileRange::toShape(sy)},
                             {metafileRange::toShape(px), metafileRange::toShape(py)}};
     HRGN region = CreatePolygonRgn(shape, 5, ALTERNATE);
+    // The clip rectangle (or the drawing area) holds for the array too.
+    const RECT& limit = useclip ? clipr : itsExtent;
+    HRGN limitRegion = CreateRectRgnIndirect(&limit);
+    CombineRgn(region, region, limitRegion, RGN_AND);
+    DeleteObject(limitRegion);
 
     // Corners relative to the bitmap.
     const POINT relative[3] = {{static_cast<LONG>(px - xMin), static_cast<LONG>(py - yMin)},
