@@ -1,7 +1,9 @@
 #ifndef PCTAVIN_PCTAVIN_H
 #define PCTAVIN_PCTAVIN_H
 
-// The umbrella header of the pcTavin library: every public header.
+// The umbrella header of the pcTavin library: every public header (the
+// small readers the element classes share, cgm/elementReading.h, stay
+// inside the library).
 
 #include "basicio/myError.h"
 #include "basicio/fileHandle.h"
@@ -32,7 +34,12 @@
 #include "cgm/cgmFile.h"
 #include "cgm/parameterLists.h"
 
+#include "display/angle.h"
+#include "display/arcGenerator.h"
 #include "display/baseDisplay.h"
+#include "display/hersheyChar.h"
+#include "display/hersheyString.h"
+
 #include "output/cgmOutput.h"
 #include "output/basicOutput.h"
 #include "output/clearOutput.h"

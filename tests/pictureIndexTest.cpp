@@ -43,8 +43,9 @@ bytes command(int cls, int id, const bytes& params) {
 }
 
 bytes text(const std::string& s) {
-    bytes out{static_cast<unsigned char>(s.size())};
-    out.insert(out.end(), s.begin(), s.end());
+    bytes out(s.size() + 1);
+    out[0] = static_cast<unsigned char>(s.size());
+    std::copy(s.begin(), s.end(), out.begin() + 1);
     return out;
 }
 

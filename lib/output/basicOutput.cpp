@@ -12,6 +12,14 @@
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// Copies the NUL-terminated inText into out, cut to fit outSize bytes.
+void copyText(char* out, const char* inText, int outSize) {
+    int n = 0;
+    while (n < outSize - 1 && inText[n]) ++n;
+    std::memcpy(out, inText, static_cast<size_t>(n));
+    out[n] = 0;
+}
+
 bool isWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // "1.500000e+07" as the clear text writes it: "1.5E7" (one fraction digit
@@ -210,11 +218,11 @@ int basicOutput::realText(float inFloat, char* out) {
         if (std::strtof(candidates[k], nullptr) != inFloat) continue;
         if (exact < 0) exact = k;
         if (readBack(candidates[k]) != inFloat) continue;
-        std::snprintf(out, realTextSize, "%s", candidates[k]);
+        copyText(out, candidates[k], realTextSize);
         return 1;
     }
     // nine significant digits always identify a single-precision value
-    std::snprintf(out, realTextSize, "%s", candidates[exact >= 0 ? exact : count - 1]);
+    copyText(out, candidates[exact >= 0 ? exact : count - 1], realTextSize);
     return 1;
 }
 

@@ -1,5 +1,6 @@
 // A program outside the library's tree: it sees only the umbrella header,
-// decodes the start of a binary metafile through it and checks the values.
+// decodes the start of a binary metafile through it and checks the values,
+// then converts the whole file to clear text.
 #include "pctavin.h"
 
 #include <cstdio>
@@ -83,6 +84,18 @@ int main(int argc, char** argv) {
         }
     }
     close(fd);
+    // the whole file to clear text, through the library's one conversion
+    fd = open(argv[1], O_RDONLY);
+    FILE* text = std::tmpfile();
+    if (fd >= 0 && text) {
+        cgmFile file(argv[1], fd);
+        expectInt("clear-text conversion", writeClearText(file.foundMetafile(), fileno(text)), 1);
+        expectInt("clear text written", lseek(fileno(text), 0, SEEK_END) > 0, 1);
+    } else {
+        ++failures;
+    }
+    if (text) std::fclose(text);
+    if (fd >= 0) close(fd);
     if (failures) return 1;
     std::printf("umbrella_check: ok\n");
     return 0;
