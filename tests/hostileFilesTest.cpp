@@ -184,6 +184,10 @@ TEST(hostileFiles, lengthsAndCountsBeyondTheData) {
         {"three run-length cell arrays of 60 million cells in 118 bytes",
          readFixture("hostile/threeRunLengthCellArraysOf60MillionCells.cgm"),
          "cell arrays take too much memory"},
+        {"a GDP that claims 2147483647 points with two present",
+         metafileWith(cmd(4, 10, join({u8({0, 0, 0, 1, 0x7f, 0xff, 0xff, 0xff}), i16({1, 2, 3, 4})})),
+                      cmd(1, 4, i16({32}))),
+         "not enough points for GDP"},
         {"a cell array of -1 x 5 cells",
          metafileWith(cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({-1, 5, 8, 1}), u8({1, 2})}))),
          "illegal cell array dimensions"},
@@ -324,5 +328,32 @@ TEST(hostileFiles, clearTextThatNeverEnds) {
         SCOPED_TRACE(c.name);
         const outcome o = readEverything(text(c.file));
         EXPECT_TRUE(o.has(c.message)) << o.messages();
+    }
+}
+
+// Inputs the fuzz targets found, each kept as it was found.
+TEST(hostileFiles, fuzzFindings) {
+    const struct {
+        const char* file;
+        const char* message;
+        const char* detail;
+    } cases[] = {
+        // a BEGIN PICTURE ends the defaults: displaying it applied the
+        // defaults again, without end
+        {"defaultsEndedByBeginPicture.cgc", "illegal defaults replacement", "BegPic"},
+        {"defaultsEndedByBeginPictureAfterBadPrecision.cgc", "illegal defaults replacement", "BegPic"},
+        // a GDP point count of a billion: the points were allocated by the count
+        {"gdpPointCountBeyondTheData.cgm", "not enough bytes for point", "(65, 83) = (4, 10)"},
+        {"gdpPointCountBeyondTheDataAfterACellArray.cgm", "not enough bytes for point",
+         "(65, 87) = (4, 10)"},
+        {"gdpPointCountBeyondTheDataInTheDescriptor.cgm", "illegal command in metafile descriptor area",
+         "GDP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const bytes file = readFixture(std::string("hostile/") + c.file);
+        ASSERT_FALSE(file.empty());
+        const outcome o = readEverything(file);
+        EXPECT_TRUE(o.has(c.message, c.detail)) << o.messages();
     }
 }

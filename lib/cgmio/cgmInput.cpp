@@ -6,6 +6,7 @@
 #include "values/vdc.h"
 #include "values/vdcPts.h"
 
+#include <algorithm>
 #include <new>
 
 cgmInput::cgmInput(FILE* inPtr, int refHand, int offset)
@@ -104,19 +105,34 @@ vdc* cgmInput::getVdc() {
     return new vdc(getVIP());
 }
 
+namespace {
+// Up to inCount points, as many as the data holds. A count from the file
+// may promise far more points than follow it, so the array grows with the
+// points actually read instead of being sized by the count.
+template <typename number> vdcPts* readPoints(cgmInput& inInput, int inCount) {
+    unsigned long capacity = std::min(static_cast<unsigned long>(inCount), 1024ul);
+    number* xy = new number[2 * capacity + 2];
+    unsigned long got = 0;
+    while (got < static_cast<unsigned long>(inCount)) {
+        if (got == capacity) {
+            capacity = std::min(2 * capacity, static_cast<unsigned long>(inCount));
+            number* grown = new number[2 * capacity + 2];
+            std::copy(xy, xy + 2 * got, grown);
+            delete[] xy;
+            xy = grown;
+        }
+        if (!inInput.getPt(xy + 2 * got)) break;
+        ++got;
+    }
+    return new vdcPts(xy, static_cast<unsigned>(got));
+}
+} // namespace
+
 vdcPts* cgmInput::getVdcPts(int inNoPts) {
     int count = inNoPts ? inNoPts : getNoPts();
     if (count < 0) count = 0;
-    if (myVdcType() == 1) {
-        float* xy = new float[2 * static_cast<unsigned long>(count) + 2];
-        int got = 0;
-        while (got < count && getPt(xy + 2 * got)) ++got;
-        return new vdcPts(xy, static_cast<unsigned>(got));
-    }
-    int* xy = new int[2 * static_cast<unsigned long>(count) + 2];
-    int got = 0;
-    while (got < count && getPt(xy + 2 * got)) ++got;
-    return new vdcPts(xy, static_cast<unsigned>(got));
+    if (myVdcType() == 1) return readPoints<float>(*this, count);
+    return readPoints<int>(*this, count);
 }
 
 void cgmInput::polygonSet(vdcPts*& outPts, int*& outFlags) {
