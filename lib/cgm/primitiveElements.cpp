@@ -308,6 +308,9 @@ cgmGDP::cgmGDP(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM*
         myId = cgmIn->getInt(0);
         int count = cgmIn->isa() ? cgmIn->getInt(0) : 0;
         if (count > 0 || !cgmIn->isa()) myPts = cgmIn->getVdcPts(count);
+        // the binary count may promise more points than the element holds
+        if (count > 0 && myPts && myPts->no() < static_cast<unsigned>(count))
+            myError("not enough points for GDP", nullptr, 1);
         int size = 0;
         myData = cgmIn->getString(size);
         dataSize = myData ? size : 0;
