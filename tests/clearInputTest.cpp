@@ -361,6 +361,8 @@ TEST(clearInput, pointsAndCounts) {
          {"no digits for getInt in", "getInt read to"}},
         {"real, both forms", "VDCTYPE REAL; LINE (1.5, -2) .25 4E1;", {1.5f, -2, 0.25f, 40}, {}},
         {"real, y missing reads 0", "VDCTYPE real; LINE 1.5 2 3;", {1.5f, 2, 3, 0}, {}},
+        {"a string ends the points (a GDP's data)", "VDCTYPE real; LINE 1 2 3 4 'data 5 6';",
+         {1, 2, 3, 4}, {}},
         {"deep parentheses",
          "VDCTYPE integer; LINE " + std::string(5000, '(') + "1 2" + std::string(5000, ')') + ";",
          {},

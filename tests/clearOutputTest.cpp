@@ -87,6 +87,13 @@ TEST(clearOutput, elementsAsLines) {
          "ASF LINECOLR BUNDLED ALLLINE INDIV;\n"},
         {"a pattern table", cmd(5, 32, join({i16({1, 2, 1, 4}), u8({0x12})})),
          "PatTable 1 2 1 15 1 2;\n"},
+        {"a GDP with its points and data", cmd(4, 10, join({i16({-3, 2, 0, 0, 10, 20}), str("d")})),
+         "GDP -3 0 0 10 20 \"d\";\n"},
+        {"a message", cmd(7, 1, join({i16({1}), str("see 'this'")})),
+         "Message ACTION \"see 'this'\";\n"},
+        {"application data", cmd(7, 2, join({i16({42}), str("record")})),
+         "ApplData 42 \"record\";\n"},
+        {"an escape writes nothing", cmd(6, 1, join({i16({5}), str("data")})), ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,6 +250,9 @@ const char* canonical =
     "LineWidth 0.333333;\n"
     "Line 0.1 0.2 12345.5 -0.00007 3.2768E4 1.2345678E-2;\n"
     "Text 0.5 0.5 FINAL \"text with blanks\";\n"
+    "GDP 7 0.5 0.5 1. 1. \"gdp data\";\n"
+    "Message NOACTION \"a note\";\n"
+    "ApplData 12 \"application record\";\n"
     "CellArray 0. 0. 10. 10. 10. 0. 2 2 255 1 2 3 4;\n"
     "PolygonSet 0. 0. VIS 1. 0. VIS 1. 1. CLOSEVIS;\n"
     "EndPic;\n"

@@ -51,10 +51,13 @@ const char* clearInput::textFrom(unsigned long inAt) const {
     return reinterpret_cast<const char*>(buffer + (inAt < bIndex ? inAt : bIndex));
 }
 
-unsigned long clearInput::countTokens(bool parens) const {
+// The tokens left before the terminator; with toString, only those before
+// a string as well (the point list of a GDP is followed by its data record).
+unsigned long clearInput::countTokens(bool parens, bool toString) const {
     unsigned long count = 0;
     bool inToken = false;
     for (unsigned long i = aIndex; i < bIndex && !isTerm(buffer[i]); ++i) {
+        if (toString && isQuote(buffer[i])) break;
         int c = buffer[i];
         bool separates = isSep(c) || (parens && (c == '(' || c == ')'));
         if (separates) {
@@ -376,7 +379,7 @@ char* clearInput::getString(int& outSize) {
 
 // ---- counts and points ----
 
-int clearInput::getNoPts() { return static_cast<int>((countTokens(true) + 1) / 2); }
+int clearInput::getNoPts() { return static_cast<int>((countTokens(true, true) + 1) / 2); }
 int clearInput::polygonSetSize() { return static_cast<int>((countTokens(false) + 2) / 3); }
 int clearInput::getNoDColrs() { return static_cast<int>(countTokens(false) / 3); }
 

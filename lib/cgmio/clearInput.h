@@ -80,8 +80,8 @@ class clearInput : public cgmInput, public clearInfo {
   private:
     void skipSeps();
     // Tokens from aIndex up to the terminator; with parens, ( and ) count
-    // as separators too.
-    unsigned long countTokens(bool parens) const;
+    // as separators too; with toString, a string ends the count.
+    unsigned long countTokens(bool parens, bool toString = false) const;
     // Digits of base inBase at aIndex, consumed; overflow is set when the
     // value went beyond what 32 bits hold with one more for the sign.
     unsigned long long readDigits(int inBase, bool& overflow);
