@@ -237,6 +237,12 @@ TEST(cellArrayTest, LiveArraysShareOneBudget) {
     EXPECT_EQ(cellArray::liveBytes(), 0u);
     cellArray again(0, nullptr, corners(), side, side, 8, 0, nullptr);
     EXPECT_EQ(again.addRun(&value, 0, 1, 1ull * side * side), 1);
+    // a growing array counts its old buffer until the values have moved:
+    // 64 MB here, 32 MB there and 48 MB more for it would be 144 MB
+    cellArray growing(0, nullptr, corners(), side, side, 8, 0, nullptr);
+    EXPECT_EQ(growing.addRun(&value, 0, 1, 1ull * side * side / 2), 1);
+    EXPECT_EQ(growing.addRun(&value, 0, 1, 1ull * side * side / 4), 0);
+    EXPECT_EQ(cellArray::liveBytes(), 3 * cellArray::maxBytes / 2);
 }
 
 TEST(cellArrayTest, CellsAsReals) {

@@ -98,11 +98,11 @@ bool cellArray::reserveFor(unsigned long long inBits) {
         return true;
     if (needed > totalBytes)
         return false;
+    // The old block is still alive while the values move to the new one.
     unsigned long long grown = std::max(needed, std::min(totalBytes, myCapacity * 2));
-    const unsigned long long others = theLiveBytes - myCapacity;
-    if (!fitsLive(others, grown))
+    if (!fitsLive(theLiveBytes, grown))
         grown = needed;
-    if (!fitsLive(others, grown)) {
+    if (!fitsLive(theLiveBytes, grown)) {
         if (!myRefusedMemory) {
             char detail[48];
             std::snprintf(detail, sizeof detail, "%u x %u", myNx, myNy);
@@ -117,7 +117,7 @@ bool cellArray::reserveFor(unsigned long long inBits) {
     std::memcpy(block, myContents, myCapacity);
     delete[] myContents;
     myContents = block;
-    theLiveBytes = others + grown;
+    theLiveBytes = theLiveBytes - myCapacity + grown;
     myCapacity = grown;
     return true;
 }

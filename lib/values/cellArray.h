@@ -25,7 +25,8 @@ struct HDC__;
 //
 // A run-length row of a few bytes can fill a whole row of cells, so a small
 // file can ask for many large rasters at once; all cell arrays alive
-// together hold at most maxLiveBytes. Values that would need more are
+// together hold at most maxLiveBytes, counting the old buffer of one that
+// grows until its values have moved. Values that would need more are
 // refused, with one report per array, and read as 0.
 class cellArray {
   public:
