@@ -20,7 +20,7 @@ namespace {
 // A writer on an anonymous file, and what the file holds afterwards.
 class writtenText {
   public:
-    writtenText() : file(std::tmpfile()), out(new basicOutput("", fileno(file))) {}
+    writtenText() : file(temporaryFile()), out(new basicOutput("", handleOf(file))) {}
     ~writtenText() {
         delete out;
         std::fclose(file);
@@ -221,7 +221,7 @@ TEST(basicOutput, writesFromTheStartOfTheFile) {
     delete w.out;
     std::fputs("old contents", w.file);
     std::fflush(w.file);
-    w.out = new basicOutput("", fileno(w.file));
+    w.out = new basicOutput("", handleOf(w.file));
     w.out->outS("BegMf");
     w.out->endLine();
     EXPECT_EQ(w.text().substr(0, 6), "BegMf\n");

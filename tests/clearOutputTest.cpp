@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sstream>
@@ -35,7 +36,7 @@ using namespace harness;
 // A clear-text encoder on an anonymous file, and what the file holds.
 class clearText {
   public:
-    clearText() : file(std::tmpfile()), out(new clearOutput("", fileno(file))) {}
+    clearText() : file(temporaryFile()), out(new clearOutput("", handleOf(file))) {}
     ~clearText() {
         delete out;
         std::fclose(file);
@@ -187,36 +188,38 @@ TEST(clearOutput, polygonSetWithoutFlagsIsReported) {
 // ---- whole files: read, written, read again ----
 
 // Converts the file at inPath; the clear text, or "<failed>".
-std::string converted(const std::string& inPath, errorCapture* inErrors = nullptr,
+std::string converted(const std::string& inPath,
                       void (*inSelect)(cgmMetafile*) = nullptr) {
-    int in = open(inPath.c_str(), O_RDONLY);
-    if (in < 0) return "<no file>";
-    FILE* out = std::tmpfile();
+    FILE* in = std::fopen(inPath.c_str(), "rb");
+    if (!in) return "<no file>";
+    FILE* out = temporaryFile();
     int ok = 0;
     {
-        cgmFile file(inPath.c_str(), in);
+        cgmFile file(inPath.c_str(), handleOf(in));
         if (inSelect && file.foundMetafile()) inSelect(file.foundMetafile());
-        ok = writeClearText(file.foundMetafile(), fileno(out));
+        ok = writeClearText(file.foundMetafile(), handleOf(out));
     }
-    close(in);
+    std::fclose(in);
     std::string text;
     std::rewind(out);
     int c;
     while ((c = std::fgetc(out)) != EOF) text += static_cast<char>(c);
     std::fclose(out);
-    (void)inErrors;
     return ok ? text : "<failed>";
 }
 
+// inText in a file of its own in the temporary folder; its name, or "".
 std::string writeTemp(const std::string& inText) {
-    char name[] = "/tmp/clearOutputTestXXXXXX";
-    int fd = mkstemp(name);
-    if (fd < 0) return "";
-    if (write(fd, inText.data(), inText.size()) != static_cast<ssize_t>(inText.size())) {
-        close(fd);
-        return "";
-    }
-    close(fd);
+    static unsigned serial = 0;
+    const char* folder = std::getenv("TEMP");
+    if (!folder || !*folder) folder = std::getenv("TMPDIR");
+    if (!folder || !*folder) folder = "/tmp";
+    const std::string name = std::string(folder) + "/clearOutputTest-" +
+                             std::to_string(getpid()) + "-" + std::to_string(++serial) + ".cgc";
+    FILE* f = std::fopen(name.c_str(), "wb");
+    if (!f) return "";
+    const bool written = std::fwrite(inText.data(), 1, inText.size(), f) == inText.size();
+    if (std::fclose(f) != 0 || !written) return "";
     return name;
 }
 
@@ -268,16 +271,17 @@ TEST(clearOutput, clearTextReadsBackAndWritesTheSameText) {
     errorCapture errors;
     EXPECT_EQ(converted(path), canonical);
     EXPECT_EQ(errors.messages(), "");
-    unlink(path.c_str());
+    std::remove(path.c_str());
 }
 
 TEST(clearOutput, readBackValuesAreTheValuesWritten) {
     const std::string path = writeTemp(canonical);
     ASSERT_FALSE(path.empty());
     errorCapture errors;
-    int in = open(path.c_str(), O_RDONLY);
+    FILE* in = std::fopen(path.c_str(), "rb");
+    ASSERT_TRUE(in);
     {
-        cgmFile file(path.c_str(), in);
+        cgmFile file(path.c_str(), handleOf(in));
         cgmMetafile* mf = file.foundMetafile();
         ASSERT_TRUE(mf);
         EXPECT_STREQ(mf->contents->name(), "round \"trip\"");
@@ -311,15 +315,15 @@ TEST(clearOutput, readBackValuesAreTheValuesWritten) {
         EXPECT_EQ(line->myPts->f(3), -7.0e-5f);
         EXPECT_EQ(line->myPts->f(5), 1.2345678e-2f);
     }
-    close(in);
+    std::fclose(in);
     EXPECT_EQ(errors.messages(), "");
-    unlink(path.c_str());
+    std::remove(path.c_str());
 }
 
 TEST(clearOutput, onlyTheWantedPicturesAreWritten) {
     const std::string path = writeTemp(canonical);
     ASSERT_FALSE(path.empty());
-    const std::string text = converted(path, nullptr, [](cgmMetafile* mf) {
+    const std::string text = converted(path, [](cgmMetafile* mf) {
         mf->makeIndex();
         mf->firstPic->setWant(0);
     });
@@ -327,23 +331,24 @@ TEST(clearOutput, onlyTheWantedPicturesAreWritten) {
     EXPECT_NE(text.find("BegPic \"two\";\nBegPicBody;\nCircle 5. 5. 2.5;\nEndPic;\nEndMf;\n"),
               std::string::npos);
     EXPECT_EQ(text.substr(0, 6), "BegMf ");
-    unlink(path.c_str());
+    std::remove(path.c_str());
 }
 
 TEST(clearOutput, failedWritesMakeTheConversionFail) {
     int full = open("/dev/full", O_WRONLY);
     if (full < 0) GTEST_SKIP() << "no /dev/full";
     const std::string path = writeTemp(canonical);
-    int in = open(path.c_str(), O_RDONLY);
+    FILE* in = std::fopen(path.c_str(), "rb");
+    ASSERT_TRUE(in);
     errorCapture errors;
     {
-        cgmFile file(path.c_str(), in);
+        cgmFile file(path.c_str(), handleOf(in));
         EXPECT_EQ(writeClearText(file.foundMetafile(), full), 0);
     }
     EXPECT_TRUE(errors.has("error on write"));
-    close(in);
+    std::fclose(in);
     close(full);
-    unlink(path.c_str());
+    std::remove(path.c_str());
     EXPECT_EQ(writeClearText(nullptr, 1), 0);
 }
 
@@ -392,7 +397,7 @@ TEST(clearOutput, corpusFilesConvertStably) {
         errorCapture errors;
         EXPECT_EQ(converted(path), first);
         EXPECT_EQ(errors.messages(), "");
-        unlink(path.c_str());
+        std::remove(path.c_str());
     }
     RecordProperty("filesConverted", static_cast<int>(files.size()));
     RecordProperty("longestLine", static_cast<int>(longest));

@@ -74,6 +74,14 @@ inline FILE* temporaryFile() {
 inline FILE* temporaryFile() { return std::tmpfile(); }
 #endif
 
+// The handle the library's file layer takes for an open stream: on Windows
+// that is a Win32 file handle, not the C runtime's descriptor for it.
+#ifdef _WIN32
+inline int handleOf(FILE* inFile) { return static_cast<int>(_get_osfhandle(_fileno(inFile))); }
+#else
+inline int handleOf(FILE* inFile) { return fileno(inFile); }
+#endif
+
 // Bytes written to an anonymous temporary file; the handle is positioned at 0.
 class byteFile {
   public:
@@ -86,13 +94,7 @@ class byteFile {
     ~byteFile() { std::fclose(file); }
     byteFile(const byteFile&) = delete;
     byteFile& operator=(const byteFile&) = delete;
-    // The handle layer takes the platform's own handle: on Windows that is a
-    // Win32 file handle, not the C runtime's descriptor for it.
-#ifdef _WIN32
-    int handle() const { return static_cast<int>(_get_osfhandle(_fileno(file))); }
-#else
-    int handle() const { return fileno(file); }
-#endif
+    int handle() const { return handleOf(file); }
 
   private:
     FILE* file;
