@@ -42,6 +42,21 @@ TEST(gdiDisplay, defaultPenAndFillAndTheirRecording) {
     expectSamePlayback(pass);
 }
 
+TEST(gdiDisplay, linesKeepTheirLastPixelAndDotsShow) {
+    gdiPass pass(100, 100);
+    pass.display->polyline(pass.points({10, 10, 20, 10}));
+    EXPECT_EQ(pass.target.at(20, 10), black);
+    EXPECT_EQ(pass.target.at(21, 10), white);
+    // a chain of short lines stays unbroken
+    for (int x = 10; x < 40; x += 2) pass.display->polyline(pass.points({x, 30, x + 2, 30}));
+    EXPECT_EQ(pass.target.count(black, 0, 30, 100, 31), 31);
+    // a line of no length is one pixel (the dot marker)
+    pass.display->polyline(pass.points({50, 50, 50, 50}));
+    EXPECT_EQ(pass.target.at(50, 50), black);
+    EXPECT_EQ(pass.target.count(black, 45, 45, 56, 56), 1);
+    expectSamePlayback(pass);
+}
+
 TEST(gdiDisplay, lineWidthRules) {
     struct widthCase {
         bool scale;

@@ -46,6 +46,7 @@ pcDisplay::pcDisplay(paletteHolder* win, HDC inHdc, HDC inHdcMeta, HDC hdcInfo, 
     hPenOrig = SelectObject(hdc, hLinePen);
     if (hdcMeta) SelectObject(hdcMeta, hLinePen);
     hPenUsed = hLinePen;
+    penWidthUsed = 1;
     hBrushOrig = SelectObject(hdc, hFillBrush);
     if (hdcMeta) SelectObject(hdcMeta, hFillBrush);
     hBrushUsed = hFillBrush;
@@ -108,6 +109,25 @@ void pcDisplay::selectClipBoth(HRGN inRgn) {
 }
 
 void pcDisplay::polylineBoth(const POINT* inPts, int inNo) {
+    if (inNo < 2) return;
+    // GDI leaves out the last pixel of a one-pixel line, so a chain of short
+    // lines would break up into dots and a line of no length (the dot
+    // marker) would show nothing: such a line goes on by one pixel. Wider
+    // pens end in round caps of their own.
+    const POINT& last = inPts[inNo - 1];
+    const bool open = last.x != inPts[0].x || last.y != inPts[0].y;
+    bool degenerate = true;
+    for (int i = 1; degenerate && i < inNo; ++i)
+        degenerate = inPts[i].x == inPts[0].x && inPts[i].y == inPts[0].y;
+    std::vector<POINT> longer;
+    if (degenerate || (open && penWidthUsed <= 1)) {
+        longer.assign(inPts, inPts + inNo);
+        POINT beyond = last;
+        beyond.x += 1;
+        longer.push_back(beyond);
+        inPts = longer.data();
+        inNo = static_cast<int>(longer.size());
+    }
     Polyline(hdc, inPts, inNo);
     if (hdcMeta) metafileRange::polyline(hdcMeta, inPts, inNo);
 }

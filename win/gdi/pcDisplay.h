@@ -130,6 +130,7 @@ class pcDisplay : public baseDisplay {
     HPEN hMarkerPen;
     HPEN hHollowPen;
     HPEN hPenUsed;
+    int penWidthUsed; // width of the pen selected last
     HBRUSH hFillBrush;
     HBRUSH hBackgroundBrush;
     HBRUSH hBrushUsed;

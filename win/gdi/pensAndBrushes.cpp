@@ -34,6 +34,7 @@ int set_color2(COLORREF* RGBOut, const genColr& genIn) {
 // ------------------------------------------------------- making them effective
 
 void pcDisplay::makePenEffective(const LOGPEN& inDesc, HPEN& ioPen, int& ioOK) {
+    penWidthUsed = inDesc.lopnWidth.x;
     if (ioOK) {
         if (hPenUsed == ioPen) return;
         selectIntoBoth(ioPen);
@@ -78,6 +79,7 @@ void pcDisplay::SetHollowPen(COLORREF RGB) {
     if (hHollowPen) DeleteObject(hHollowPen);
     hHollowPen = made;
     hPenUsed = nullptr;
+    penWidthUsed = 1;
 }
 
 void pcDisplay::SetBackBrush(COLORREF RGB) {
