@@ -431,6 +431,9 @@ TEST(clearInput, cellArrays) {
         {"CELLARRAY (0,0) (10,10) (10,0) 2 2 255 (1 2)(3 4);", 0, 8, {}},
         {"CELLARRAY 0 0 10 10 10 0 2 2 1 1 0 0 1;", 0, 1, {}},
         {"CELLARRAY 0 0 10 10 10 0 2 2 4000 1 2 3 4;", 0, 16, {}},
+        {"CELLARRAY 0 0 10 10 10 0 2 2 65536 1 2 3 4;", 0, 24, {}},
+        {"CELLARRAY 0 0 10 10 10 0 2 2 16777215 1 2 3 65535;", 0, 24, {}},
+        {"CELLARRAY 0 0 10 10 10 0 1 1 4294967295 16#FFFF;", 0, 32, {}},
         {"CELLARRAY 0 0 10 10 10 0 2 1 0 (1 2 3)(4 5 6);",
          1,
          8,
@@ -453,6 +456,13 @@ TEST(clearInput, cellArrays) {
         EXPECT_EQ(cells->prec(), c.prec);
         EXPECT_EQ(messagesOf(errors), c.reports) << errors.messages();
     }
+    // values of wide arrays come back as written, up to what they hold
+    clearText t("CELLARRAY 0 0 10 10 10 0 1 1 4294967295 65535;");
+    ASSERT_NE(t.next(), "<none>");
+    ASSERT_TRUE(t.in->same("CellArray"));
+    colrValueExtent extent;
+    std::unique_ptr<cellArray> cells(t.in->getCellArray(0, &extent, nullptr));
+    EXPECT_EQ(cells->getValue(0), 65535u);
 }
 
 // ---- whole files through cgmFile ----

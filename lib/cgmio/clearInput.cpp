@@ -74,7 +74,8 @@ int clearInput::getNoTokens() { return static_cast<int>(countTokens(false)); }
 
 // ---- integers ----
 
-unsigned long long clearInput::readDigits(int inBase, bool& overflow) {
+unsigned long long clearInput::readDigits(int inBase, bool& overflow,
+                                          unsigned long long inLimit) {
     unsigned long long value = 0;
     overflow = false;
     while (aIndex < bIndex) {
@@ -84,7 +85,7 @@ unsigned long long clearInput::readDigits(int inBase, bool& overflow) {
         if (overflow) continue;
         value = value * static_cast<unsigned long long>(inBase) +
                 static_cast<unsigned long long>(at - extDigits);
-        if (value > intLimit) overflow = true;
+        if (value > inLimit) overflow = true;
     }
     return value;
 }
@@ -167,6 +168,46 @@ int clearInput::getInt(int flags) {
         return signedResult(based, negative, overflow);
     }
     return signedResult(value, negative, overflow);
+}
+
+unsigned clearInput::getCellValue(int flags) {
+    if (!buffer) return 0;
+    const unsigned long start = aIndex;
+    if (flags & skipParen) {
+        while (aIndex < bIndex &&
+               (isSep(buffer[aIndex]) || buffer[aIndex] == '(' || buffer[aIndex] == ')'))
+            ++aIndex;
+    } else {
+        skipSeps();
+    }
+    if (aIndex < bIndex && buffer[aIndex] == '+') ++aIndex;
+    if (aIndex >= bIndex || !isDigitChar(buffer[aIndex])) {
+        aIndex = start;
+        return static_cast<unsigned>(getInt(flags));
+    }
+    const unsigned long long limit = 0xFFFFFFFFull;
+    bool overflow = false;
+    unsigned long long value = readDigits(10, overflow, limit);
+    if (aIndex < bIndex && buffer[aIndex] == '#') {
+        if (overflow || value < 2 || value > 16) {
+            myError("illegal base", nullptr, 1);
+            inputError = 1;
+            return 0;
+        }
+        ++aIndex;
+        const unsigned long digitsAt = aIndex;
+        value = readDigits(static_cast<int>(value), overflow, limit);
+        if (aIndex == digitsAt) {
+            myError("illegal based integer", nullptr, 1);
+            inputError = 1;
+            return 0;
+        }
+    }
+    if (overflow) {
+        myError("integer too large for 32 bits", cmdSignature(), 1);
+        return 0xFFFFFFFFu;
+    }
+    return static_cast<unsigned>(value);
 }
 
 int clearInput::getE() { return getInt(0); }
@@ -425,12 +466,14 @@ cellArray* clearInput::getCellArray(int inColMode, const colrValueExtent* inExte
     vdcPts* myPts = getVdcPts(3);
     int nx = getInt(0);
     int ny = getInt(0);
-    long long localPrec = getE();
+    // the largest colour value; its width may go beyond 16 bits, as
+    // binary files carry 24- and 32-bit cell arrays
+    long long localPrec = getCellValue(0);
     if (localPrec == 0)
         localPrec =
             static_cast<long long>(inColMode == 0 ? colrIndexPrec()->maxInt : colrPrec()->maxInt);
-    int bits = 16;
-    for (int b : {1, 2, 4, 8}) {
+    int bits = 32;
+    for (int b : {1, 2, 4, 8, 16, 24}) {
         if ((1ll << b) - 1 >= localPrec) {
             bits = b;
             break;
@@ -450,9 +493,9 @@ cellArray* clearInput::getCellArray(int inColMode, const colrValueExtent* inExte
         count = present;
     }
     for (unsigned long long k = 0; k < count; ++k) {
-        int value = getInt(skipParen);
+        unsigned value = getCellValue(skipParen);
         if (inputError) break;
-        if (!myPtr->addValue(static_cast<unsigned>(value))) break; // full, or never made
+        if (!myPtr->addValue(value)) break; // full, or never made
     }
     inputError = 0;
     return myPtr;
