@@ -318,11 +318,17 @@ std::vector<int> session::popupStates(char letter, const std::vector<int>& ids) 
     return states;
 }
 
-std::vector<unsigned> session::pixels(HWND window, int* width, int* height) const {
+std::vector<unsigned> session::pixels(HWND window, int* width, int* height, bool whole) const {
     RECT area;
-    GetClientRect(window, &area);
     POINT origin = {0, 0};
-    ClientToScreen(window, &origin);
+    if (whole) {
+        GetWindowRect(window, &area);
+        origin = {area.left, area.top};
+        OffsetRect(&area, -area.left, -area.top);
+    } else {
+        GetClientRect(window, &area);
+        ClientToScreen(window, &origin);
+    }
     int w = area.right;
     int h = area.bottom;
     *width = w;
@@ -353,10 +359,10 @@ std::vector<unsigned> session::pixels(HWND window, int* width, int* height) cons
     return result;
 }
 
-bool session::capture(HWND window, const std::string& bmpPath) const {
+bool session::capture(HWND window, const std::string& bmpPath, bool whole) const {
     int w = 0;
     int h = 0;
-    std::vector<unsigned> image = pixels(window, &w, &h);
+    std::vector<unsigned> image = pixels(window, &w, &h, whole);
     if (image.empty()) return false;
     int stride = (w * 3 + 3) & ~3;
     BITMAPFILEHEADER file = {};
@@ -384,18 +390,31 @@ bool session::capture(HWND window, const std::string& bmpPath) const {
     return writeFile(bmpPath, bytes);
 }
 
-std::string workFolder(const std::string& testName) {
-    std::string folder = backslashed(PCTAVIN_E2E_WORK) + "\\" + testName + "\\";
-    // Afresh: whatever an earlier run left goes first.
-    std::string pattern = folder + "*";
+namespace {
+
+void removeTree(const std::string& folder) {
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder + found.cFileName).c_str());
+            std::string name = found.cFileName;
+            if (name == "." || name == "..") continue;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                removeTree(folder + name + "\\");
+            else
+                DeleteFileA((folder + name).c_str());
         } while (FindNextFileA(search, &found));
         FindClose(search);
     }
+    RemoveDirectoryA(folder.c_str());
+}
+
+}  // namespace
+
+std::string workFolder(const std::string& testName) {
+    std::string folder = backslashed(PCTAVIN_E2E_WORK) + "\\" + testName + "\\";
+    // Afresh: whatever an earlier run left goes first.
+    removeTree(folder);
     CreateDirectoryA(backslashed(PCTAVIN_E2E_WORK).c_str(), nullptr);
     CreateDirectoryA(folder.c_str(), nullptr);
     return folder;

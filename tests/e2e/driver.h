@@ -88,11 +88,12 @@ class session {
     // items' states, closes it again.
     std::vector<int> popupStates(char letter, const std::vector<int>& ids) const;
 
-    // Saves the client area of a window, as it shows on the screen, to a
-    // 24-bit BMP; false on failure.
-    bool capture(HWND window, const std::string& bmpPath) const;
-    // The client area's pixels (0x00RRGGBB), row by row from the top.
-    std::vector<unsigned> pixels(HWND window, int* width, int* height) const;
+    // Saves the client area of a window (or the whole window with its
+    // frame), as it shows on the screen, to a 24-bit BMP; false on failure.
+    bool capture(HWND window, const std::string& bmpPath, bool whole = false) const;
+    // The client area's (or whole window's) pixels (0x00RRGGBB), row by
+    // row from the top.
+    std::vector<unsigned> pixels(HWND window, int* width, int* height, bool whole = false) const;
 
   private:
     bool focusFrame() const;

@@ -68,8 +68,6 @@ INT_PTR PageObject::OnInitDialog(HWND hDlg, LPARAM lParam) {
         std::snprintf(line, sizeof line, "%3u : %s ", n, name.c_str());
         SendDlgItemMessageA(hDlg, IDC_PAGELIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
     } while (cursor);
-    SendDlgItemMessageA(hDlg, IDC_PAGELIST, LB_SETCARETINDEX, cgm->GetPicNum() - 1, 0);
-
     cursor = nullptr;
     WPARAM line = 0;
     do {
@@ -77,6 +75,9 @@ INT_PTR PageObject::OnInitDialog(HWND hDlg, LPARAM lParam) {
         SendDlgItemMessageA(hDlg, IDC_PAGELIST, LB_SETSEL, selected ? TRUE : FALSE, static_cast<LPARAM>(line));
         ++line;
     } while (cursor);
+    // After the selection, which may move the caret along: the current
+    // picture's line is the list's current line.
+    SendDlgItemMessageA(hDlg, IDC_PAGELIST, LB_SETCARETINDEX, cgm->GetPicNum() - 1, 0);
     return 1;
 }
 
