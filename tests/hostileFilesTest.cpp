@@ -39,7 +39,8 @@ struct outcome {
     }
     std::string messages() const {
         std::string all;
-        for (const report& r : reports) all += r.message + (r.detail.empty() ? "" : " / " + r.detail) + "\n";
+        for (const report& r : reports)
+            all += r.message + (r.detail.empty() ? "" : " / " + r.detail) + "\n";
         return all.size() > 4000 ? all.substr(0, 4000) + "...\n" : all;
     }
 };
@@ -84,7 +85,8 @@ bytes metafileWith(const bytes& inBody, const bytes& inDescriptor = {}) {
 
 // The same up to inBody, which runs to the end of the file.
 bytes metafileEndingIn(const bytes& inBody) {
-    return join({cmd(0, 1, str("hostile")), cmd(1, 1, i16({1})), cmd(0, 3, str("p")), cmd(0, 4), inBody});
+    return join(
+        {cmd(0, 1, str("hostile")), cmd(1, 1, i16({1})), cmd(0, 3, str("p")), cmd(0, 4), inBody});
 }
 
 // The binary stream in NCAR records of at most inChunk data bytes each.
@@ -96,8 +98,8 @@ bytes ncarBlocked(const bytes& inStream, size_t inChunk) {
         r[0] = static_cast<unsigned char>(n >> 8);
         r[1] = static_cast<unsigned char>(n & 0xff);
         r[2] = at == 0 ? 0x34 : 0x30;
-        std::copy(inStream.begin() + static_cast<long>(at), inStream.begin() + static_cast<long>(at + n),
-                  r.begin() + 4);
+        std::copy(inStream.begin() + static_cast<long>(at),
+                  inStream.begin() + static_cast<long>(at + n), r.begin() + 4);
         out.insert(out.end(), r.begin(), r.end());
     }
     return out;
@@ -120,7 +122,8 @@ TEST(hostileFiles, filesCutAtEveryOffset) {
         SCOPED_TRACE(f.name);
         EXPECT_TRUE(readEverything(f.file).reports.empty()) << readEverything(f.file).messages();
         for (size_t cut = 0; cut < f.file.size(); ++cut) {
-            const outcome o = readEverything(bytes(f.file.begin(), f.file.begin() + static_cast<long>(cut)));
+            const outcome o =
+                readEverything(bytes(f.file.begin(), f.file.begin() + static_cast<long>(cut)));
             // The file ends before its END METAFILE: something must say so.
             ASSERT_FALSE(o.reports.empty()) << "cut at " << cut;
         }
@@ -150,10 +153,12 @@ TEST(hostileFiles, everyBitFlipped) {
 // Lengths and counts that promise far more than the file holds.
 TEST(hostileFiles, lengthsAndCountsBeyondTheData) {
     bytes zeroPartitions = u8({0x40, 0x3f});
-    for (int k = 0; k < 20000; ++k) zeroPartitions.insert(zeroPartitions.end(), {0x80, 0x00});
+    for (int k = 0; k < 20000; ++k)
+        zeroPartitions.insert(zeroPartitions.end(), {0x80, 0x00});
     // a TEXT whose long string promises a 32767-character partition and
     // more after it, inside a command of 12 bytes
-    const bytes longString = cmd(4, 4, join({i16({10, 10, 1}), u8({255, 0xff, 0xff}), text("abc")}));
+    const bytes longString =
+        cmd(4, 4, join({i16({10, 10, 1}), u8({255, 0xff, 0xff}), text("abc")}));
 
     const struct {
         const char* name;
@@ -161,35 +166,43 @@ TEST(hostileFiles, lengthsAndCountsBeyondTheData) {
         const char* message;
     } cases[] = {
         {"a long-form polyline of 32767 bytes with 6 present",
-         metafileEndingIn(join({u8({0x40, 0x3f, 0x7f, 0xff}), i16({1, 2, 3})})), "couldn't get partition"},
+         metafileEndingIn(join({u8({0x40, 0x3f, 0x7f, 0xff}), i16({1, 2, 3})})),
+         "couldn't get partition"},
         {"20000 empty partitions, each saying another follows", metafileEndingIn(zeroPartitions),
          "couldn't get partition header"},
         {"a short command that claims 30 bytes", metafileEndingIn(u8({0x40, 0x3e, 1, 2})),
          "couldn't get command"},
         {"a long string beyond its command", metafileWith(longString), "bad string"},
-        {"a short string beyond its command", metafileWith(cmd(4, 4, join({i16({10, 10, 1}), u8({200}), text("ab")}))),
-         "bad string"},
+        {"a short string beyond its command",
+         metafileWith(cmd(4, 4, join({i16({10, 10, 1}), u8({200}), text("ab")}))), "bad string"},
         {"a cell array of 32767 x 32767 cells",
-         metafileWith(cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({32767, 32767, 8, 1}), u8({1, 2})}))),
+         metafileWith(
+             cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({32767, 32767, 8, 1}), u8({1, 2})}))),
          "cell array too large"},
         {"a packed cell array of 32767 x 1000 cells with 2 bytes",
-         metafileWith(cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({32767, 1000, 8, 1}), u8({1, 2})}))),
+         metafileWith(
+             cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({32767, 1000, 8, 1}), u8({1, 2})}))),
          "not enough bytes for cell array"},
         {"a run-length cell array of 4000 x 4000 cells with one run",
-         metafileWith(cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({4000, 4000, 8, 0}), i16({4000}), u8({7, 0})}))),
+         metafileWith(cmd(
+             4, 9,
+             join({i16({0, 0, 10, 10, 0, 10}), i16({4000, 4000, 8, 0}), i16({4000}), u8({7, 0})}))),
          "not enough bytes for run length encoding"},
         {"a run-length count beyond its row",
-         metafileWith(cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({4, 4, 8, 0}), i16({5}), u8({7, 0})}))),
+         metafileWith(cmd(
+             4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({4, 4, 8, 0}), i16({5}), u8({7, 0})}))),
          "illegal runcount in cell array"},
         {"three run-length cell arrays of 60 million cells in 118 bytes",
          readFixture("hostile/threeRunLengthCellArraysOf60MillionCells.cgm"),
          "cell arrays take too much memory"},
         {"a GDP that claims 2147483647 points with two present",
-         metafileWith(cmd(4, 10, join({u8({0, 0, 0, 1, 0x7f, 0xff, 0xff, 0xff}), i16({1, 2, 3, 4})})),
-                      cmd(1, 4, i16({32}))),
+         metafileWith(
+             cmd(4, 10, join({u8({0, 0, 0, 1, 0x7f, 0xff, 0xff, 0xff}), i16({1, 2, 3, 4})})),
+             cmd(1, 4, i16({32}))),
          "not enough points for GDP"},
         {"a cell array of -1 x 5 cells",
-         metafileWith(cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({-1, 5, 8, 1}), u8({1, 2})}))),
+         metafileWith(
+             cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({-1, 5, 8, 1}), u8({1, 2})}))),
          "illegal cell array dimensions"},
     };
     for (const auto& c : cases) {
@@ -197,6 +210,32 @@ TEST(hostileFiles, lengthsAndCountsBeyondTheData) {
         const outcome o = readEverything(c.file);
         EXPECT_TRUE(o.has(c.message)) << o.messages();
     }
+}
+
+// Every picture applies every defaults replacement: past 256 elements in
+// all, a replacement is refused, so many of them with many pictures cost
+// no more than the pictures alone.
+TEST(hostileFiles, manyDefaultsReplacements) {
+    const bytes oneWidth = cmd(1, 12, cmd(5, 3, i16({2})));
+    bytes replacements;
+    for (int k = 0; k < 300; ++k)
+        replacements = join({replacements, oneWidth});
+    bytes pictures;
+    for (int k = 0; k < 3; ++k)
+        pictures = join({pictures, cmd(0, 3, str("p")), cmd(0, 4), aPolyline, cmd(0, 5)});
+    const outcome o = readEverything(
+        join({cmd(0, 1, str("hostile")), cmd(1, 1, i16({1})), replacements, pictures, cmd(0, 2)}));
+    EXPECT_EQ(o.pictures, 3);
+    int refused = 0;
+    for (const report& r : o.reports)
+        refused += r.message == "too many defaults replacements";
+    EXPECT_EQ(refused, 300 - cgmMetafile::maxDefaultElements) << o.messages();
+    EXPECT_TRUE(o.has("too many defaults replacements", "more than 256 elements"));
+    size_t widths = 0;
+    for (size_t at = o.trace.find("lineWidth"); at != std::string::npos;
+         at = o.trace.find("lineWidth", at + 1))
+        ++widths;
+    EXPECT_EQ(widths, 3u * cgmMetafile::maxDefaultElements) << o.trace.substr(0, 2000);
 }
 
 // A record whose byte count does not fit, or is 0, ends the data there.
@@ -215,10 +254,13 @@ TEST(hostileFiles, NCARRecordsWithBadByteCounts) {
         const char* message;
         const char* detail;
     } cases[] = {
-        {"1437 bytes in the first record", withCount(0, 1437), "too many bytes in NCAR header", "1438 bytes"},
-        {"65535 bytes in the second record", withCount(1, 65535), "too many bytes in NCAR header", "65536 bytes"},
+        {"1437 bytes in the first record", withCount(0, 1437), "too many bytes in NCAR header",
+         "1438 bytes"},
+        {"65535 bytes in the second record", withCount(1, 65535), "too many bytes in NCAR header",
+         "65536 bytes"},
         {"no bytes in the second record", withCount(1, 0), "no data in NCAR record", "record 1"},
-        {"the last record cut short", bytes(good.begin(), good.end() - 100), "couldn't get NCAR block", ""},
+        {"the last record cut short", bytes(good.begin(), good.end() - 100),
+         "couldn't get NCAR block", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,17 +283,20 @@ TEST(hostileFiles, pictureIndexesThatPointNowhere) {
         bytes file;
         const char* message;
     } cases[] = {
-        {"past the end of the file", indexed("1 100000 1 p 0"), "index entry points past the end of the data"},
+        {"past the end of the file", indexed("1 100000 1 p 0"),
+         "index entry points past the end of the data"},
         {"at its own ESCAPE", indexed("1 0 1 p 0"), "index entry points into its own index block"},
         {"before the metafile", indexed("1 -100 1 p 0"), "index entry points outside the metafile"},
         {"beyond 32 bits", indexed("1 99999999999 1 p 0"), "couldn't get byte address"},
         {"two blocks that point at each other", // each ESCAPE is 10 bytes long
-         join({start, cmd(6, 1, join({i16({-64}), str("0 10")})), cmd(6, 1, join({i16({-64}), str("0 -10")})),
-               picture, cmd(0, 2)}),
+         join({start, cmd(6, 1, join({i16({-64}), str("0 10")})),
+               cmd(6, 1, join({i16({-64}), str("0 -10")})), picture, cmd(0, 2)}),
          "next index block already read"},
         {"a next block past the end", indexed("0 100000"), "couldn't get next index block"},
-        {"more pages than the block holds", indexed("1000000 1"), "index block page count does not fit its data"},
-        {"a name longer than the block", indexed("1 30 500 p 0"), "picture name runs past the index block"},
+        {"more pages than the block holds", indexed("1000000 1"),
+         "index block page count does not fit its data"},
+        {"a name longer than the block", indexed("1 30 500 p 0"),
+         "picture name runs past the index block"},
         {"no page count", indexed("x"), "couldn't read noPages"},
     };
     for (const auto& c : cases) {
@@ -272,12 +317,16 @@ TEST(hostileFiles, precisionsOfEveryIllegalKind) {
         const char* detail;
     } cases[] = {
         {"integer precision 0", cmd(1, 4, i16({0})), "illegal binary integer precision", "0 bits"},
-        {"integer precision 12", cmd(1, 4, i16({12})), "illegal binary integer precision", "12 bits"},
-        {"integer precision -8", cmd(1, 4, i16({-8})), "illegal binary integer precision", "-8 bits"},
-        {"integer precision 40", cmd(1, 4, i16({40})), "illegal binary integer precision", "40 bits"},
+        {"integer precision 12", cmd(1, 4, i16({12})), "illegal binary integer precision",
+         "12 bits"},
+        {"integer precision -8", cmd(1, 4, i16({-8})), "illegal binary integer precision",
+         "-8 bits"},
+        {"integer precision 40", cmd(1, 4, i16({40})), "illegal binary integer precision",
+         "40 bits"},
         {"index precision 64", cmd(1, 6, i16({64})), "illegal binary integer precision", "64 bits"},
         {"colour precision 0", cmd(1, 7, i16({0})), "illegal binary integer precision", "0 bits"},
-        {"colour index precision 3", cmd(1, 8, i16({3})), "illegal binary integer precision", "3 bits"},
+        {"colour index precision 3", cmd(1, 8, i16({3})), "illegal binary integer precision",
+         "3 bits"},
         {"real precision (0, 16, 16)", cmd(1, 5, i16({0, 16, 16})), "illegal binary real precision",
          "(0, 16, 16)"},
         {"real precision (1, 0, 32)", cmd(1, 5, i16({1, 0, 32})), "illegal binary real precision",
@@ -300,7 +349,8 @@ TEST(hostileFiles, precisionsOfEveryIllegalKind) {
         const char* message;
     } vdcCases[] = {
         {"VDC integer precision 12", cmd(3, 1, i16({12})), "illegal binary integer precision"},
-        {"VDC real precision (0, 12, 12)", cmd(3, 2, i16({0, 12, 12})), "illegal binary real precision"},
+        {"VDC real precision (0, 12, 12)", cmd(3, 2, i16({0, 12, 12})),
+         "illegal binary real precision"},
     };
     for (const auto& c : vdcCases) {
         SCOPED_TRACE(c.name);
@@ -313,14 +363,16 @@ TEST(hostileFiles, precisionsOfEveryIllegalKind) {
 // Clear text that never ends a command, a comment or a quote.
 TEST(hostileFiles, clearTextThatNeverEnds) {
     std::string endless = "BEGMF 'x'; MFVERSION 1; BEGPIC 'p'; BEGPICBODY; LINE";
-    for (int k = 0; k < 20000; ++k) endless += " 1 2";
+    for (int k = 0; k < 20000; ++k)
+        endless += " 1 2";
     const struct {
         const char* name;
         std::string file;
         const char* message;
     } cases[] = {
         {"a command without its terminator", endless, "end of file inside a command"},
-        {"a comment without its end", "BEGMF 'x'; MFVERSION 1; % and on and on", "end of file inside a comment"},
+        {"a comment without its end", "BEGMF 'x'; MFVERSION 1; % and on and on",
+         "end of file inside a comment"},
         {"a quote without its end", "BEGMF 'x; MFVERSION 1; BEGPIC 'p'; ENDPIC; ENDMF;",
          "end of file inside a quoted string"},
     };
@@ -341,13 +393,14 @@ TEST(hostileFiles, fuzzFindings) {
         // a BEGIN PICTURE ends the defaults: displaying it applied the
         // defaults again, without end
         {"defaultsEndedByBeginPicture.cgc", "illegal defaults replacement", "BegPic"},
-        {"defaultsEndedByBeginPictureAfterBadPrecision.cgc", "illegal defaults replacement", "BegPic"},
+        {"defaultsEndedByBeginPictureAfterBadPrecision.cgc", "illegal defaults replacement",
+         "BegPic"},
         // a GDP point count of a billion: the points were allocated by the count
         {"gdpPointCountBeyondTheData.cgm", "not enough bytes for point", "(65, 83) = (4, 10)"},
         {"gdpPointCountBeyondTheDataAfterACellArray.cgm", "not enough bytes for point",
          "(65, 87) = (4, 10)"},
-        {"gdpPointCountBeyondTheDataInTheDescriptor.cgm", "illegal command in metafile descriptor area",
-         "GDP"},
+        {"gdpPointCountBeyondTheDataInTheDescriptor.cgm",
+         "illegal command in metafile descriptor area", "GDP"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

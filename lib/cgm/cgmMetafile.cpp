@@ -1,5 +1,7 @@
 #include "cgm/cgmMetafile.h"
 
+#include "basicio/myError.h"
+#include "cgm/baseCGM.h"
 #include "cgm/cgmDefaults.h"
 #include "cgm/cgmPicture.h"
 #include "cgm/delimiterElements.h"
@@ -8,6 +10,8 @@
 #include "cgmio/cgmInput.h"
 #include "output/cgmOutput.h"
 #include "values/vdcPts.h"
+
+#include <cstdio>
 
 cgmMetafile::cgmMetafile(cgmBeginMetafile* inStart, cgmInput* inInput)
     : versionCmd(nullptr), descriptionCmd(nullptr), vdcTypeCmd(nullptr), maxColrIndexCmd(nullptr),
@@ -68,18 +72,36 @@ const char* cgmMetafile::description() const {
 
 signed char cgmMetafile::myVdcType() const { return vdcTypeCmd ? vdcTypeCmd->myType : 0; }
 
-void cgmMetafile::addDefaults(cgmDefaults* inDefaults) {
-    if (!inDefaults) return;
-    if (!myDefaults) {
+namespace {
+// Elements of one replacement, counted up to inLimit + 1.
+int elementsIn(const cgmDefaults* inDefaults, int inLimit) {
+    int n = 0;
+    for (const baseCGM* e = inDefaults->contents(); e && n <= inLimit; e = e->next) ++n;
+    return n;
+}
+} // namespace
+
+int cgmMetafile::addDefaults(cgmDefaults* inDefaults) {
+    if (!inDefaults) return 0;
+    int elements = 0;
+    cgmDefaults* last = nullptr;
+    for (cgmDefaults* d = myDefaults; d; d = d->next()) {
+        if (d == inDefaults) return 1; // already in the chain
+        elements += elementsIn(d, maxDefaultElements);
+        last = d;
+    }
+    elements += elementsIn(inDefaults, maxDefaultElements);
+    if (elements > maxDefaultElements) {
+        char detail[48];
+        std::snprintf(detail, sizeof detail, "more than %d elements", maxDefaultElements);
+        myError("too many defaults replacements", detail, 1);
+        return 0;
+    }
+    if (last)
+        last->addNext(inDefaults);
+    else
         myDefaults = inDefaults;
-        return;
-    }
-    cgmDefaults* last = myDefaults;
-    while (last->next()) {
-        if (last == inDefaults) return; // already in the chain
-        last = last->next();
-    }
-    if (last != inDefaults) last->addNext(inDefaults);
+    return 1;
 }
 
 int cgmMetafile::removeDefaults(cgmDefaults* inDefaults) {

@@ -42,8 +42,14 @@ class cgmMetafile : public cgmContainer {
     int version() const;
     const char* description() const;
     signed char myVdcType() const;
+    // Every picture applies all the defaults replacements, so together they
+    // hold at most this many elements: a file of many replacements and many
+    // pictures would otherwise take time in the product of the two.
+    static constexpr int maxDefaultElements = 256;
     // Appends to the chain of defaults replacements; the metafile owns it.
-    void addDefaults(cgmDefaults* inDefaults);
+    // One that would take the chain past maxDefaultElements is reported and
+    // not added (0); it stays its caller's.
+    int addDefaults(cgmDefaults* inDefaults);
     // Takes inDefaults out of the chain and deletes it; 1 when it was there.
     int removeDefaults(cgmDefaults* inDefaults);
     cgmDefaults* defaults() const { return myDefaults; }
