@@ -110,7 +110,7 @@ namespace {
 // may promise far more points than follow it, so the array grows with the
 // points actually read instead of being sized by the count.
 template <typename number> vdcPts* readPoints(cgmInput& inInput, int inCount) {
-    unsigned long capacity = std::min(static_cast<unsigned long>(inCount), 1024ul);
+    unsigned long capacity = std::min(static_cast<unsigned long>(inCount), 16ul);
     number* xy = new number[2 * capacity + 2];
     unsigned long got = 0;
     while (got < static_cast<unsigned long>(inCount)) {
