@@ -9,6 +9,8 @@ packages=(
   hershey-fonts-data
   clang libclang-rt-14-dev
   libcairo2-dev librsvg2-bin poppler-utils
+  g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
+  libwmf-bin fonts-urw-base35 python3-pil python3-numpy
 )
 
 missing=()
