@@ -410,3 +410,26 @@ TEST(hostileFiles, fuzzFindings) {
         EXPECT_TRUE(o.has(c.message, c.detail)) << o.messages();
     }
 }
+
+// A file of many small pictures: a picture set aside keeps nothing of what
+// reading it made, its colour table included, so memory follows the list
+// of pictures alone.
+TEST(hostileFiles, picturesSetAsideKeepNoColourTable) {
+    bytes pictures;
+    for (int k = 0; k < 50; ++k)
+        pictures = join({pictures, cmd(0, 3, str("p")), cmd(0, 4), aPolyline, cmd(0, 5)});
+    byteFile file(join({cmd(0, 1, str("hostile")), cmd(1, 1, i16({1})), pictures, cmd(0, 2)}));
+    cgmFile opened("hostile.cgm", file.handle());
+    cgmMetafile* mf = opened.foundMetafile();
+    ASSERT_NE(mf, nullptr);
+    int pictureCount = 0;
+    for (cgmPicture* pic = mf->firstPic; pic; pic = pic->next, ++pictureCount) {
+        ASSERT_EQ(pic->readIn(), 1);
+        EXPECT_NE(pic->colrs(), nullptr);
+        pic->setAside();
+        EXPECT_EQ(pic->colrs(), nullptr);
+    }
+    EXPECT_EQ(pictureCount, 50);
+    ASSERT_EQ(mf->firstPic->readIn(), 1); // read in again, it has a table again
+    EXPECT_NE(mf->firstPic->colrs(), nullptr);
+}

@@ -196,6 +196,10 @@ int cgmPicture::cgmOut(cgmOutput* inOut) {
 // metafile's, which stay valid.
 void cgmPicture::setAside() {
     deleteContents();
+    // Only the elements read in used the colour table; readIn makes a new
+    // one, so a file of many pictures keeps no table for each.
+    delete myColrTable;
+    myColrTable = nullptr;
     const textInfo fallback = metafile ? metafile->tInfo : textInfo();
     tInfo.setColr(fallback.colr());
     tInfo.setAlign(fallback.align());
