@@ -9,7 +9,8 @@
 # build/fuzz/. Seeds are collected afresh into build/fuzz/seeds/; what the
 # fuzzer learns stays in build/fuzz/corpus/TARGET/ for the next run, and an
 # input that crashes, hangs or takes too much memory is written to
-# build/fuzz/findings/TARGET/. Limits: 256 MB of memory and 10 s per input.
+# build/fuzz/findings/TARGET/. Limits: 10 s per input, no allocation of
+# 256 MB, 512 MB for the whole process (see below).
 # The run ends with libFuzzer's summary (executions, cov, ft); the status is
 # non-zero when it found something.
 #
@@ -40,7 +41,12 @@ fi
 corpus=build/fuzz/corpus/$target
 findings=build/fuzz/findings/$target
 mkdir -p "$corpus" "$findings"
-options=(-max_total_time="$seconds" -rss_limit_mb=256 -malloc_limit_mb=256 -timeout=10
+# An allocation of 256 MB or more is a finding at once. The whole process
+# may use 512 MB: libFuzzer checks its peak, which under the address
+# sanitizer carries the shadow memory, the allocator's caches and Cairo's
+# font caches on top of the library's own; the library's own peak is
+# measured without sanitizers by scripts/fuzz-scaling.py.
+options=(-max_total_time="$seconds" -rss_limit_mb=512 -malloc_limit_mb=256 -timeout=10
          -max_len="${FUZZ_MAX_LEN:-4096}" -print_final_stats=1
          -artifact_prefix="$findings/")
 if [ "$target" = clearText ] || [ "$target" = convertClearText ]; then
