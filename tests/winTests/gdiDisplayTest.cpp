@@ -108,6 +108,17 @@ TEST(gdiDisplay, lineTypes) {
         EXPECT_EQ(pass.display->getLineType(), c.types.back());
         expectSamePlayback(pass);
     }
+    // wide pens keep their dashes, stretched by the width
+    {
+        gdiPass pass(300, 40);
+        vdcR width(8.0f);
+        pass.display->lineWidth(&width);
+        pass.display->lineType(2);
+        pass.display->polyline(pass.points({0, 20, 300, 20}));
+        EXPECT_EQ(changesAlong(pass.target, 20, 0, 300), 6) << "dashes of 72, gaps of 24";
+        EXPECT_EQ(rowsIn(pass.target, 30, 0, 40, black), 4);
+        expectSamePlayback(pass);
+    }
     // dash and dot differ in their pattern
     gdiPass dash(200, 40), dot(200, 40);
     dash.display->lineType(2);

@@ -1,6 +1,7 @@
 #include "pcDisplay.h"
 
 #include "metafileRange.h"
+#include "widePenDashes.h"
 
 #include "basicio/myError.h"
 #include "values/vdcPts.h"
@@ -47,6 +48,7 @@ pcDisplay::pcDisplay(paletteHolder* win, HDC inHdc, HDC inHdcMeta, HDC hdcInfo, 
     if (hdcMeta) SelectObject(hdcMeta, hLinePen);
     hPenUsed = hLinePen;
     penWidthUsed = 1;
+    penStyleUsed = PS_SOLID;
     hBrushOrig = SelectObject(hdc, hFillBrush);
     if (hdcMeta) SelectObject(hdcMeta, hFillBrush);
     hBrushUsed = hFillBrush;
@@ -109,6 +111,17 @@ void pcDisplay::selectClipBoth(HRGN inRgn) {
 }
 
 void pcDisplay::polylineBoth(const POINT* inPts, int inNo) {
+    if (inNo < 2) return;
+    if (penWidthUsed > 1 && (penStyleUsed & PS_STYLE_MASK) != PS_SOLID) {
+        for (const std::vector<POINT>& dash :
+             widePenDashes::cut(inPts, inNo, penStyleUsed, penWidthUsed))
+            polylineSolid(dash.data(), static_cast<int>(dash.size()));
+        return;
+    }
+    polylineSolid(inPts, inNo);
+}
+
+void pcDisplay::polylineSolid(const POINT* inPts, int inNo) {
     if (inNo < 2) return;
     // GDI leaves out the last pixel of a one-pixel line, so a chain of short
     // lines would break up into dots and a line of no length (the dot

@@ -99,6 +99,10 @@ class pcDisplay : public baseDisplay {
     void selectIntoBoth(HGDIOBJ inObj);
     void selectClipBoth(HRGN inRgn);
     void polylineBoth(const POINT* inPts, int inNo);
+    void polylineSolid(const POINT* inPts, int inNo);
+    // The pen a description makes: GDI draws a wide pen solid whatever its
+    // style, so wide dashes are cut by the device (widePenDashes).
+    static HPEN makePen(const LOGPEN& inDesc);
     void applyClip();
     // Maps a point list to device points; null (and a report) when it
     // cannot. The caller deletes the array.
@@ -130,7 +134,9 @@ class pcDisplay : public baseDisplay {
     HPEN hMarkerPen;
     HPEN hHollowPen;
     HPEN hPenUsed;
-    int penWidthUsed; // width of the pen selected last
+    // Width and style of the pen selected last.
+    int penWidthUsed;
+    UINT penStyleUsed;
     HBRUSH hFillBrush;
     HBRUSH hBackgroundBrush;
     HBRUSH hBrushUsed;

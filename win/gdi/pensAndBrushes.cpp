@@ -33,8 +33,16 @@ int set_color2(COLORREF* RGBOut, const genColr& genIn) {
 
 // ------------------------------------------------------- making them effective
 
+HPEN pcDisplay::makePen(const LOGPEN& inDesc) {
+    if (inDesc.lopnWidth.x <= 1) return CreatePenIndirect(&inDesc);
+    LOGPEN solid = inDesc;
+    solid.lopnStyle = PS_SOLID;
+    return CreatePenIndirect(&solid);
+}
+
 void pcDisplay::makePenEffective(const LOGPEN& inDesc, HPEN& ioPen, int& ioOK) {
     penWidthUsed = inDesc.lopnWidth.x;
+    penStyleUsed = inDesc.lopnStyle;
     if (ioOK) {
         if (hPenUsed == ioPen) return;
         selectIntoBoth(ioPen);
@@ -42,7 +50,7 @@ void pcDisplay::makePenEffective(const LOGPEN& inDesc, HPEN& ioPen, int& ioOK) {
         return;
     }
     ioOK = 1;
-    HPEN made = CreatePenIndirect(&inDesc);
+    HPEN made = makePen(inDesc);
     selectIntoBoth(made);
     DeleteObject(ioPen);
     ioPen = made;
@@ -80,6 +88,7 @@ void pcDisplay::SetHollowPen(COLORREF RGB) {
     hHollowPen = made;
     hPenUsed = nullptr;
     penWidthUsed = 1;
+    penStyleUsed = PS_SOLID;
 }
 
 void pcDisplay::SetBackBrush(COLORREF RGB) {
