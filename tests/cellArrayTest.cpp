@@ -175,7 +175,9 @@ TEST(cellArrayTest, LargeGridGrowsWithItsValues) {
 // A run stores exactly what adding its values one group at a time stores,
 // at every precision, with runs starting on and off byte boundaries.
 TEST(cellArrayTest, RunsRepeatOneGroup) {
-    const unsigned char source[] = {0xB6, 0x5A, 0xC3, 0x91, 0x7E, 0x24, 0xE8, 0x1D, 0x6F};
+    // three 32-bit values from bit 3 on: 99 bits
+    const unsigned char source[13] = {0xB6, 0x5A, 0xC3, 0x91, 0x7E, 0x24, 0xE8,
+                                      0x1D, 0x6F, 0x3C, 0xA5, 0x0F, 0x80};
     for (int colMode : {0, 1})
         for (int prec : {1, 2, 4, 8, 16, 24, 32})
             for (int before : {0, 1, 3})
