@@ -34,7 +34,8 @@ class gdiCanvas {
         bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         myBits = static_cast<uint32_t*>(bits);
         old = SelectObject(dc, bitmap);
-        for (int k = 0; k < inWidth * inHeight; ++k) myBits[k] = 0xffffff;
+        for (int k = 0; k < inWidth * inHeight; ++k)
+            myBits[k] = 0xffffff;
     }
     ~gdiCanvas() {
         SelectObject(dc, old);
@@ -63,7 +64,8 @@ class gdiCanvas {
     int count(uint32_t inColour, int x0, int y0, int x1, int y1) const {
         int n = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += at(x, y) == inColour ? 1 : 0;
+            for (int x = x0; x < x1; ++x)
+                n += at(x, y) == inColour ? 1 : 0;
         return n;
     }
 
@@ -94,8 +96,7 @@ class gdiPass {
         display->setExtent(&area);
         display->backColr2();
         display->newPic();
-        display->newPicBody(static_cast<float>(inWidth), static_cast<float>(inHeight), 0.0f,
-                            0.0f);
+        display->newPicBody(static_cast<float>(inWidth), static_cast<float>(inHeight), 0.0f, 0.0f);
         display->clearScreen(nullptr);
     }
     ~gdiPass() {
@@ -129,7 +130,8 @@ class gdiPass {
     vdcPts* points(std::initializer_list<int> inPixels) {
         const std::vector<int> v(inPixels);
         int* xy = new int[v.size()];
-        for (size_t k = 0; k < v.size(); ++k) xy[k] = (k % 2) ? target.height() - v[k] : v[k];
+        for (size_t k = 0; k < v.size(); ++k)
+            xy[k] = (k % 2) ? target.height() - v[k] : v[k];
         owned.emplace_back(new vdcPts(xy, static_cast<unsigned>(v.size() / 2)));
         return owned.back().get();
     }

@@ -16,11 +16,12 @@ uint32_t cellColour(int c, int r) {
 }
 
 // An nx x ny array of direct colours with corners P, Q, R given in pixels.
-std::unique_ptr<cellArray> makeArray(const gdiPass& inPass, int nx, int ny, int px, int py,
-                                     int qx, int qy, int rx, int ry) {
+std::unique_ptr<cellArray> makeArray(const gdiPass& inPass, int nx, int ny, int px, int py, int qx,
+                                     int qy, int rx, int ry) {
     const int h = inPass.target.height();
     int* xy = new int[6]{px, h - py, qx, h - qy, rx, h - ry};
-    std::unique_ptr<cellArray> a(new cellArray(1, nullptr, new vdcPts(xy, 3), nx, ny, 8, 1, nullptr));
+    std::unique_ptr<cellArray> a(
+        new cellArray(1, nullptr, new vdcPts(xy, 3), nx, ny, 8, 1, nullptr));
     for (int r = 0; r < ny; ++r)
         for (int c = 0; c < nx; ++c) {
             a->addValue(static_cast<unsigned>(c * 2));

@@ -48,7 +48,8 @@ TEST(gdiDisplay, linesKeepTheirLastPixelAndDotsShow) {
     EXPECT_EQ(pass.target.at(20, 10), black);
     EXPECT_EQ(pass.target.at(21, 10), white);
     // a chain of short lines stays unbroken
-    for (int x = 10; x < 40; x += 2) pass.display->polyline(pass.points({x, 30, x + 2, 30}));
+    for (int x = 10; x < 40; x += 2)
+        pass.display->polyline(pass.points({x, 30, x + 2, 30}));
     EXPECT_EQ(pass.target.count(black, 0, 30, 100, 31), 31);
     // a line of no length is one pixel (the dot marker)
     pass.display->polyline(pass.points({50, 50, 50, 50}));
@@ -63,7 +64,7 @@ TEST(gdiDisplay, lineWidthRules) {
         float value;
         int pixels;
     };
-    const widthCase cases[] = {{true, 1.0f, 1}, {true, 3.0f, 1}, {true, 4.0f, 2},
+    const widthCase cases[] = {{true, 1.0f, 1},   {true, 3.0f, 1},  {true, 4.0f, 2},
                                {true, 20.0f, 10}, {false, 0.0f, 1}, {false, 6.0f, 6}};
     for (const widthCase& c : cases) {
         gdiPass pass(100, 100);
@@ -89,7 +90,8 @@ TEST(gdiDisplay, lineWidthRules) {
 // On-off changes along a horizontal line of pixels.
 int changesAlong(const gdiCanvas& c, int y, int x0, int x1) {
     int n = 0;
-    for (int x = x0 + 1; x < x1; ++x) n += (c.at(x, y) == black) != (c.at(x - 1, y) == black);
+    for (int x = x0 + 1; x < x1; ++x)
+        n += (c.at(x, y) == black) != (c.at(x - 1, y) == black);
     return n;
 }
 
@@ -98,11 +100,12 @@ TEST(gdiDisplay, lineTypes) {
         std::vector<int> types;
         bool broken;
     };
-    const typeCase cases[] = {{{1}, false}, {{2}, true}, {{3}, true},   {{4}, true},
+    const typeCase cases[] = {{{1}, false}, {{2}, true},    {{3}, true},     {{4}, true},
                               {{5}, true},  {{2, 6}, true}, {{2, 1}, false}, {{0}, false}};
     for (const typeCase& c : cases) {
         gdiPass pass(200, 40);
-        for (int t : c.types) pass.display->lineType(t);
+        for (int t : c.types)
+            pass.display->lineType(t);
         pass.display->polyline(pass.points({0, 20, 200, 20}));
         EXPECT_EQ(changesAlong(pass.target, 20, 0, 200) > 4, c.broken) << c.types.back();
         EXPECT_EQ(pass.display->getLineType(), c.types.back());

@@ -58,9 +58,9 @@ void cellArray::fill(const tagPOINT* inPts, unsigned inWidth, unsigned inHeight,
                 const float rc = static_cast<float>(dx * axx + dy * axy);
                 const float rr = static_cast<float>(dx * ayx + dy * ayy);
                 if (rc >= 0.0f && rc < nx && rr >= 0.0f && rr < ny)
-                    SetPixel(hdcMem, static_cast<int>(ix), static_cast<int>(iy),
-                             cellColour(*this, static_cast<long long>(rc),
-                                        static_cast<long long>(rr)));
+                    SetPixel(
+                        hdcMem, static_cast<int>(ix), static_cast<int>(iy),
+                        cellColour(*this, static_cast<long long>(rc), static_cast<long long>(rr)));
             }
         return;
     }

@@ -21,7 +21,7 @@ inline cellFillMode cellFillModeFor(const POINT* inPts, long long inWidth, long 
     if (ry != 0 || rx != qx) return cellFillMode::general;
     const bool inside = (qx < 0 ? -qx : qx) == inWidth && (qy < 0 ? -qy : qy) == inHeight;
     return inside && inNx * inNy < inWidth * inHeight ? cellFillMode::onePerCell
-                                                       : cellFillMode::sampling;
+                                                      : cellFillMode::sampling;
 }
 
 #endif

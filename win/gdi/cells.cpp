@@ -115,8 +115,11 @@ int pcDisplay::cells(const cellArray* inCarray) {
 
     // Back to what the clipping state calls for.
     const RECT& r = useclip ? clipr : itsExtent;
-    const POINT box[5] = {
-        {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
+    const POINT box[5] = {{r.left, r.top},
+                          {r.right, r.top},
+                          {r.right, r.bottom},
+                          {r.left, r.bottom},
+                          {r.left, r.top}};
     HRGN restored = CreatePolygonRgn(box, 5, ALTERNATE);
     selectClipBoth(restored);
     DeleteObject(restored);

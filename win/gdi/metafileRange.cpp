@@ -51,7 +51,7 @@ bool clipSegment(const POINT& a, const POINT& b, POINT& outA, POINT& outB) {
 
 // Sutherland-Hodgman against one side of the box.
 struct side {
-    int axis;   // 0 x, 1 y
+    int axis;    // 0 x, 1 y
     double sign; // +1: keep coordinate <= boxLimit; -1: keep >= -boxLimit
     bool inside(double x, double y) const { return sign * (axis ? y : x) <= boxLimit; }
 };
@@ -93,7 +93,8 @@ void appendClipped(const POINT* inPts, size_t inNo, std::vector<POINT>& out,
     const std::vector<double> ring = clipPolygon(inPts, inNo);
     const size_t n = ring.size() / 2;
     if (n < 3) return;
-    for (size_t i = 0; i < n; ++i) out.push_back(toPoint(ring[2 * i], ring[2 * i + 1]));
+    for (size_t i = 0; i < n; ++i)
+        out.push_back(toPoint(ring[2 * i], ring[2 * i + 1]));
     counts.push_back(static_cast<INT>(n));
 }
 
@@ -153,7 +154,8 @@ void polygon(HDC inDC, const POINT* inPts, int inNo) {
 
 void polyPolygon(HDC inDC, const POINT* inPts, const INT* inCounts, size_t inNoPolys) {
     size_t total = 0;
-    for (size_t m = 0; m < inNoPolys; ++m) total += static_cast<size_t>(inCounts[m]);
+    for (size_t m = 0; m < inNoPolys; ++m)
+        total += static_cast<size_t>(inCounts[m]);
     if (fits(inPts, total)) {
         PolyPolygon(inDC, inPts, inCounts, static_cast<int>(inNoPolys));
         return;
@@ -165,7 +167,8 @@ void polyPolygon(HDC inDC, const POINT* inPts, const INT* inCounts, size_t inNoP
         appendClipped(inPts + first, static_cast<size_t>(inCounts[m]), out, counts);
         first += static_cast<size_t>(inCounts[m]);
     }
-    if (!counts.empty()) PolyPolygon(inDC, out.data(), counts.data(), static_cast<int>(counts.size()));
+    if (!counts.empty())
+        PolyPolygon(inDC, out.data(), counts.data(), static_cast<int>(counts.size()));
 }
 
 } // namespace metafileRange

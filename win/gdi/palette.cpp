@@ -61,12 +61,12 @@ void pcDisplay::colrs(const colrTable* inTable) {
         COLORREF* colour;
         int* ok;
     };
-    const follower followers[] = {{edgeIndexed, myEdgeIndex, &lEdgePen.lopnColor, &EdgePenOK},
-                                  {lineIndexed, myLineIndex, &lLinePen.lopnColor, &LinePenOK},
-                                  {textIndexed, myTextIndex, &lTextPen.lopnColor, &TextPenOK},
-                                  {fillIndexed, myFillIndex, &lFillBrush.lbColor, &FillBrushOK},
-                                  {markerIndexed, myMarkerIndex, &lMarkerPen.lopnColor,
-                                   &MarkerPenOK}};
+    const follower followers[] = {
+        {edgeIndexed, myEdgeIndex, &lEdgePen.lopnColor, &EdgePenOK},
+        {lineIndexed, myLineIndex, &lLinePen.lopnColor, &LinePenOK},
+        {textIndexed, myTextIndex, &lTextPen.lopnColor, &TextPenOK},
+        {fillIndexed, myFillIndex, &lFillBrush.lbColor, &FillBrushOK},
+        {markerIndexed, myMarkerIndex, &lMarkerPen.lopnColor, &MarkerPenOK}};
     for (long long i = start; i < start + no; ++i) {
         const rgbFloats c = inTable->r(static_cast<unsigned>(i - start));
         const int red = colourLevel(c.r), green = colourLevel(c.g), blue = colourLevel(c.b);

@@ -13,8 +13,8 @@ pcDisplay::pcDisplay(paletteHolder* win, HDC inHdc, HDC inHdcMeta, HDC hdcInfo, 
     : noElements(0), itsExtent(*rect), clipr(*rect), myPxlExtent(nullptr), myxPxlSize(0.0f),
       myyPxlSize(0.0f), RGBbackground(PALETTERGB(255, 255, 255)), UseLinePen(1), edgeseen(0),
       useclip(1), solidpoly(1), hollowpoly(0), Index1Set(0), hdc(inHdc), hdcMeta(inHdcMeta),
-      cgmWin(win), lineIndexed(false), edgeIndexed(false), textIndexed(false),
-      fillIndexed(false), markerIndexed(false), bodyStarted(false), pendingClip(nullptr) {
+      cgmWin(win), lineIndexed(false), edgeIndexed(false), textIndexed(false), fillIndexed(false),
+      markerIndexed(false), bodyStarted(false), pendingClip(nullptr) {
     myPxlExtent = new vdcPts(0, 0, static_cast<int>(rect->right), static_cast<int>(rect->bottom));
     const int horzRes = hdcInfo ? GetDeviceCaps(hdcInfo, HORZRES) : 0;
     const int vertRes = hdcInfo ? GetDeviceCaps(hdcInfo, VERTRES) : 0;
@@ -55,6 +55,9 @@ pcDisplay::pcDisplay(paletteHolder* win, HDC inHdc, HDC inHdcMeta, HDC hdcInfo, 
 
     SetBkMode(hdc, TRANSPARENT);
     if (hdcMeta) SetBkMode(hdcMeta, TRANSPARENT);
+    // Polygons and polygon sets fill even-odd.
+    SetPolyFillMode(hdc, ALTERNATE);
+    if (hdcMeta) SetPolyFillMode(hdcMeta, ALTERNATE);
 
     // Every display starts without a palette.
     if (cgmWin && cgmWin->hPal) {
@@ -250,7 +253,6 @@ int pcDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
     if (solidpoly && !counts.empty()) {
         SetFillBrush();
         SetHollowPen(lFillBrush.lbColor);
-        SetPolyFillMode(hdc, ALTERNATE);
         PolyPolygon(hdc, pts, counts.data(), static_cast<int>(counts.size()));
         if (hdcMeta) metafileRange::polyPolygon(hdcMeta, pts, counts.data(), counts.size());
     }
@@ -259,7 +261,8 @@ int pcDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
         for (size_t m = 0; m < counts.size(); ++m) {
             const unsigned f = firsts[m], c = static_cast<unsigned>(counts[m]);
             unsigned shown = 0;
-            for (unsigned k = 0; k < c; ++k) shown += visible(f + k) ? 1 : 0;
+            for (unsigned k = 0; k < c; ++k)
+                shown += visible(f + k) ? 1 : 0;
             if (shown == c) {
                 closedMember(m, run);
                 polylineBoth(run.data(), static_cast<int>(run.size()));
@@ -317,7 +320,10 @@ void pcDisplay::ExtentRect() {
     lLinePen.lopnColor = PALETTERGB(255, 0, 0);
     LinePenOK = 0;
     SetLinePen();
-    const POINT frame[5] = {
-        {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
+    const POINT frame[5] = {{r.left, r.top},
+                            {r.right, r.top},
+                            {r.right, r.bottom},
+                            {r.left, r.bottom},
+                            {r.left, r.top}};
     polylineBoth(frame, 5);
 }

@@ -55,7 +55,8 @@ std::vector<std::vector<POINT>> cut(const POINT* inPts, int inNo, UINT inStyle, 
     }
     // The point at distance d along the line, and the segment it lies on.
     auto pointAt = [&](double d, int& ioSeg) {
-        while (ioSeg + 1 < inNo - 1 && at[static_cast<size_t>(ioSeg + 1)] < d) ++ioSeg;
+        while (ioSeg + 1 < inNo - 1 && at[static_cast<size_t>(ioSeg + 1)] < d)
+            ++ioSeg;
         const double a = at[static_cast<size_t>(ioSeg)], b = at[static_cast<size_t>(ioSeg + 1)];
         const double t = b > a ? (d - a) / (b - a) : 0.0;
         const POINT& s = inPts[ioSeg];
@@ -93,13 +94,15 @@ std::vector<std::vector<POINT>> cut(const POINT* inPts, int inNo, UINT inStyle, 
             if (dashes.size() >= maxDashes) {
                 int s = seg;
                 std::vector<POINT> rest(1, pointAt(d + length, s));
-                for (int i = s + 1; i < inNo; ++i) rest.push_back(inPts[i]);
+                for (int i = s + 1; i < inNo; ++i)
+                    rest.push_back(inPts[i]);
                 if (rest.size() > 1) dashes.push_back(rest);
                 break;
             }
         }
         d += length;
-        while (seg + 1 < inNo - 1 && at[static_cast<size_t>(seg + 1)] <= d) ++seg;
+        while (seg + 1 < inNo - 1 && at[static_cast<size_t>(seg + 1)] <= d)
+            ++seg;
         k = (k + 1) % p.count;
     }
     return dashes;

@@ -145,7 +145,8 @@ struct canvas {
         bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &p, nullptr, 0);
         bits = static_cast<uint32_t*>(p);
         if (bitmap) old = SelectObject(dc, bitmap);
-        for (long long k = 0; bits && k < static_cast<long long>(inW) * inH; ++k) bits[k] = 0xffffff;
+        for (long long k = 0; bits && k < static_cast<long long>(inW) * inH; ++k)
+            bits[k] = 0xffffff;
     }
     ~canvas() {
         if (old) SelectObject(dc, old);
@@ -194,7 +195,8 @@ bool writeBmp(const canvas& inC, const std::string& inName) {
             b.push_back(static_cast<unsigned char>(p >> 8));
             b.push_back(static_cast<unsigned char>(p >> 16));
         }
-        while (b.size() - start < rowBytes) b.push_back(0);
+        while (b.size() - start < rowBytes)
+            b.push_back(0);
     }
     FILE* f = std::fopen(inName.c_str(), "wb");
     if (!f) return false;
