@@ -4,11 +4,13 @@
 #include "pcDisplay.h"
 
 #include "cellFillMode.h"
-#include "metafileRange.h"
+#include "shapeClip.h"
 
 #include "basicio/myError.h"
 #include "values/cellArray.h"
 #include "values/vdcPts.h"
+
+#include <vector>
 
 namespace {
 
@@ -53,13 +55,15 @@ int pcDisplay::cells(const cellArray* inCarray) {
     const long long nx = inCarray->nx(), ny = inCarray->ny();
     if (w <= 0 || h <= 0 || nx == 0 || ny == 0) return 1;
 
-    // The parallelogram, kept within the range the recording holds.
-    const POINT shape[5] = {{metafileRange::toShape(px), metafileRange::toShape(py)},
-                            {metafileRange::toShape(rx), metafileRange::toShape(ry)},
-                            {metafileRange::toShape(qx), metafileRange::toShape(qy)},
-                            {metafileRange::toShape(sx), metafileRange::toShape(sy)},
-                            {metafileRange::toShape(px), metafileRange::toShape(py)}};
-    HRGN region = CreatePolygonRgn(shape, 5, ALTERNATE);
+    // The parallelogram, cut at the box round the drawing area.
+    const POINT outline[4] = {{shapeClip::toDevice(px), shapeClip::toDevice(py)},
+                              {shapeClip::toDevice(rx), shapeClip::toDevice(ry)},
+                              {shapeClip::toDevice(qx), shapeClip::toDevice(qy)},
+                              {shapeClip::toDevice(sx), shapeClip::toDevice(sy)}};
+    std::vector<POINT> shape = shapeClip::polygonPart(outline, 4, drawingBox());
+    if (shape.size() < 3) return 1;
+    shape.push_back(shape.front());
+    HRGN region = CreatePolygonRgn(shape.data(), static_cast<int>(shape.size()), ALTERNATE);
     // The clip rectangle (or the drawing area) holds for the array too.
     const RECT& limit = useclip ? clipr : itsExtent;
     HRGN limitRegion = CreateRectRgnIndirect(&limit);

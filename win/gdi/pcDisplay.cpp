@@ -1,6 +1,6 @@
 #include "pcDisplay.h"
 
-#include "metafileRange.h"
+#include "shapeClip.h"
 #include "widePenDashes.h"
 
 #include "basicio/myError.h"
@@ -117,7 +117,7 @@ void pcDisplay::polylineBoth(const POINT* inPts, int inNo) {
     if (inNo < 2) return;
     if (penWidthUsed > 1 && (penStyleUsed & PS_STYLE_MASK) != PS_SOLID) {
         for (const std::vector<POINT>& dash :
-             widePenDashes::cut(inPts, inNo, penStyleUsed, penWidthUsed))
+             widePenDashes::cut(inPts, inNo, penStyleUsed, penWidthUsed, itsExtent))
             polylineSolid(dash.data(), static_cast<int>(dash.size()));
         return;
     }
@@ -144,8 +144,64 @@ void pcDisplay::polylineSolid(const POINT* inPts, int inNo) {
         inPts = longer.data();
         inNo = static_cast<int>(longer.size());
     }
-    Polyline(hdc, inPts, inNo);
-    if (hdcMeta) metafileRange::polyline(hdcMeta, inPts, inNo);
+    const shapeClip::box box = drawingBox();
+    if (shapeClip::fits(inPts, static_cast<size_t>(inNo), box)) {
+        Polyline(hdc, inPts, inNo);
+        if (hdcMeta) Polyline(hdcMeta, inPts, inNo);
+        return;
+    }
+    for (const std::vector<POINT>& piece :
+         shapeClip::polylinePieces(inPts, static_cast<size_t>(inNo), box)) {
+        Polyline(hdc, piece.data(), static_cast<int>(piece.size()));
+        if (hdcMeta) Polyline(hdcMeta, piece.data(), static_cast<int>(piece.size()));
+    }
+}
+
+shapeClip::box pcDisplay::drawingBox() const {
+    return shapeClip::around(itsExtent, maxPenWidth + 64);
+}
+
+void pcDisplay::polygonBoth(const POINT* inPts, int inNo) {
+    if (inNo <= 0) return;
+    const shapeClip::box box = drawingBox();
+    if (shapeClip::fits(inPts, static_cast<size_t>(inNo), box)) {
+        Polygon(hdc, inPts, inNo);
+        if (hdcMeta) Polygon(hdcMeta, inPts, inNo);
+        return;
+    }
+    const std::vector<POINT> part = shapeClip::polygonPart(inPts, static_cast<size_t>(inNo), box);
+    if (part.size() < 3) return;
+    Polygon(hdc, part.data(), static_cast<int>(part.size()));
+    if (hdcMeta) Polygon(hdcMeta, part.data(), static_cast<int>(part.size()));
+}
+
+void pcDisplay::polyPolygonBoth(const POINT* inPts, const INT* inCounts, size_t inNoPolys) {
+    size_t total = 0;
+    for (size_t m = 0; m < inNoPolys; ++m)
+        total += static_cast<size_t>(inCounts[m]);
+    const shapeClip::box box = drawingBox();
+    const POINT* pts = inPts;
+    const INT* counts = inCounts;
+    size_t noPolys = inNoPolys;
+    std::vector<POINT> parts;
+    std::vector<INT> partCounts;
+    if (!shapeClip::fits(inPts, total, box)) {
+        size_t first = 0;
+        for (size_t m = 0; m < inNoPolys; ++m) {
+            const std::vector<POINT> part =
+                shapeClip::polygonPart(inPts + first, static_cast<size_t>(inCounts[m]), box);
+            first += static_cast<size_t>(inCounts[m]);
+            if (part.size() < 3) continue;
+            parts.insert(parts.end(), part.begin(), part.end());
+            partCounts.push_back(static_cast<INT>(part.size()));
+        }
+        pts = parts.data();
+        counts = partCounts.data();
+        noPolys = partCounts.size();
+    }
+    if (noPolys == 0) return;
+    PolyPolygon(hdc, pts, counts, static_cast<int>(noPolys));
+    if (hdcMeta) PolyPolygon(hdcMeta, pts, counts, static_cast<int>(noPolys));
 }
 
 POINT* pcDisplay::mapPoints(const vdcPts* inPts, int inClose) {
@@ -162,8 +218,8 @@ POINT* pcDisplay::mapPoints(const vdcPts* inPts, int inClose) {
         return nullptr;
     }
     for (unsigned i = 0; i < n; ++i) {
-        out[i].x = metafileRange::toDevice(pts[2 * i]);
-        out[i].y = metafileRange::toDevice(pts[2 * i + 1]);
+        out[i].x = shapeClip::toDevice(pts[2 * i]);
+        out[i].y = shapeClip::toDevice(pts[2 * i + 1]);
     }
     delete[] pts;
     return out;
@@ -205,8 +261,7 @@ int pcDisplay::polygon(const vdcPts* inPts) {
         // Filled with the brush and outlined one pixel wide in the fill colour.
         SetFillBrush();
         SetHollowPen(lFillBrush.lbColor);
-        Polygon(hdc, pts, n);
-        if (hdcMeta) metafileRange::polygon(hdcMeta, pts, n);
+        polygonBoth(pts, n);
     }
     if (edgeseen) {
         SetEdgePen();
@@ -253,8 +308,7 @@ int pcDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
     if (solidpoly && !counts.empty()) {
         SetFillBrush();
         SetHollowPen(lFillBrush.lbColor);
-        PolyPolygon(hdc, pts, counts.data(), static_cast<int>(counts.size()));
-        if (hdcMeta) metafileRange::polyPolygon(hdcMeta, pts, counts.data(), counts.size());
+        polyPolygonBoth(pts, counts.data(), counts.size());
     }
     if (edgeseen) {
         SetEdgePen();

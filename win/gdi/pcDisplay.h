@@ -2,6 +2,7 @@
 #define PCTAVIN_WIN_GDI_PCDISPLAY_H
 
 #include "paletteHolder.h"
+#include "shapeClip.h"
 
 #include "display/baseDisplay.h"
 
@@ -24,6 +25,10 @@
 // metafile DC belongs to the caller, who closes it afterwards.
 class pcDisplay : public baseDisplay {
   public:
+    // The widest pen the device makes; a width from a file beyond it would
+    // only make GDI work hard for a picture painted over.
+    static constexpr int maxPenWidth = 4096;
+
     pcDisplay(paletteHolder* win, HDC inHdc, HDC inHdcMeta, HDC hdcInfo, RECT* rect);
     ~pcDisplay() override;
 
@@ -100,6 +105,10 @@ class pcDisplay : public baseDisplay {
     void selectClipBoth(HRGN inRgn);
     void polylineBoth(const POINT* inPts, int inNo);
     void polylineSolid(const POINT* inPts, int inNo);
+    void polygonBoth(const POINT* inPts, int inNo);
+    void polyPolygonBoth(const POINT* inPts, const INT* inCounts, size_t inNoPolys);
+    // Shapes are cut at this box round the drawing area (shapeClip).
+    shapeClip::box drawingBox() const;
     // The pen a description makes: GDI draws a wide pen solid whatever its
     // style, so wide dashes are cut by the device (widePenDashes).
     static HPEN makePen(const LOGPEN& inDesc);

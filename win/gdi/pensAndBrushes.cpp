@@ -7,10 +7,6 @@
 
 namespace {
 
-// The widest pen the device makes; a width from a file beyond it would only
-// make GDI work hard for a picture painted over.
-const int maxPenWidth = 4096;
-
 COLORREF complementOf(COLORREF inColr) {
     return PALETTERGB(255 - GetRValue(inColr), 255 - GetGValue(inColr), 255 - GetBValue(inColr));
 }

@@ -28,6 +28,31 @@ pattern patternFor(UINT inStyle) {
     return {nullptr, 0};
 }
 
+// Liang-Barsky: the parameter range of segment a-b inside the box; false
+// when the segment misses it.
+bool insideRange(const POINT& a, const POINT& b, const double inBox[4], double& t0, double& t1) {
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - inBox[0], inBox[2] - a.x, a.y - inBox[1], inBox[3] - a.y};
+    t0 = 0.0;
+    t1 = 1.0;
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0.0) {
+            if (t > t1) return false;
+            if (t > t0) t0 = t;
+        } else {
+            if (t < t0) return false;
+            if (t < t1) t1 = t;
+        }
+    }
+    return true;
+}
+
 POINT rounded(double x, double y) {
     POINT p;
     p.x = static_cast<LONG>(std::floor(x + 0.5));
@@ -39,7 +64,8 @@ POINT rounded(double x, double y) {
 
 namespace widePenDashes {
 
-std::vector<std::vector<POINT>> cut(const POINT* inPts, int inNo, UINT inStyle, int inWidth) {
+std::vector<std::vector<POINT>> cut(const POINT* inPts, int inNo, UINT inStyle, int inWidth,
+                                    const RECT& inView) {
     std::vector<std::vector<POINT>> dashes;
     const pattern p = patternFor(inStyle);
     if (!p.lengths || inNo < 2 || inWidth < 1) return dashes;
@@ -66,10 +92,43 @@ std::vector<std::vector<POINT>> cut(const POINT* inPts, int inNo, UINT inStyle, 
     // The pattern is bounded so that a huge line on a thin pen stays cheap:
     // beyond that count the rest of the line is drawn whole.
     const size_t maxDashes = 100000;
+    double period = 0.0;
+    for (int i = 0; i < p.count; ++i)
+        period += p.lengths[i] * w;
+    // The view, widened by the pen and a whole pattern, so that every dash
+    // that shows is made.
+    const double margin = w + period;
+    const double box[4] = {inView.left - margin, inView.top - margin, inView.right + margin,
+                           inView.bottom + margin};
+    // The first distance from d on at which the line is inside the box;
+    // total when it never is again.
+    int scan = 0;
+    auto nextInside = [&](double d) {
+        for (; scan + 1 < inNo; ++scan) {
+            const double a = at[static_cast<size_t>(scan)], b = at[static_cast<size_t>(scan + 1)];
+            if (b < d) continue;
+            double t0, t1;
+            if (!insideRange(inPts[scan], inPts[scan + 1], box, t0, t1)) continue;
+            const double enter = a + t0 * (b - a), leave = a + t1 * (b - a);
+            if (leave < d) continue;
+            return enter > d ? enter : d;
+        }
+        return total;
+    };
     double d = 0.0;
     int k = 0;
     int seg = 0;
     while (d < total) {
+        if (k == 0) {
+            // Whole patterns outside the view are passed over.
+            const double inside = nextInside(d);
+            if (inside >= total) break;
+            if (inside - d >= period) {
+                d += std::floor((inside - d) / period) * period;
+                while (seg + 1 < inNo - 1 && at[static_cast<size_t>(seg + 1)] <= d)
+                    ++seg;
+            }
+        }
         const double length = p.lengths[k] * w;
         if (k % 2 == 0) {
             // on: shortened by half a width at each end for the round caps

@@ -14,7 +14,12 @@ namespace widePenDashes {
 
 // The dashes of a polyline drawn with a pen of inStyle (PS_DASH ...) and
 // inWidth pixels, each a point run of its own; none for a solid style.
-std::vector<std::vector<POINT>> cut(const POINT* inPts, int inNo, UINT inStyle, int inWidth);
+// Only dashes that can reach inView are made: stretches of the line far
+// outside it are passed over a whole pattern at a time, so the pattern
+// keeps its phase and a line reaching far beyond the drawing area costs
+// no more than its visible part.
+std::vector<std::vector<POINT>> cut(const POINT* inPts, int inNo, UINT inStyle, int inWidth,
+                                    const RECT& inView);
 
 } // namespace widePenDashes
 
