@@ -115,6 +115,13 @@ def selfIndex(k):
     return HEADER + blocks + cmd(0, 3, sstr(b"p")) + cmd(0, 4) + cmd(0, 5) + cmd(0, 2)
 
 
+def appendedText(k):
+    # one TEXT continued by many APPEND TEXT elements, every one not final
+    text = cmd(4, 4, i16(10, 10, 0) + sstr(b"start"))
+    append = cmd(4, 6, i16(0) + sstr(b"more text"))
+    return binary(text + append * 4096 * k + cmd(4, 6, i16(1) + sstr(b"end")))
+
+
 def endlessCommand(k):
     return b"BEGMF 'x'; MFVERSION 1; BEGPIC 'p'; BEGPICBODY; LINE" + b" 1 2" * (16384 * k)
 
@@ -150,6 +157,7 @@ FAMILIES = [
     ("many pictures", manyPictures, ".cgm"),
     ("many defaults replacements and pictures", manyDefaults, ".cgm"),
     ("index blocks in a ring", selfIndex, ".cgm"),
+    ("one text appended to many times", appendedText, ".cgm"),
     ("clear text: a command never ended", endlessCommand, ".cgc"),
     ("clear text: a comment never ended", endlessComment, ".cgc"),
     ("clear text: a quote never ended", endlessQuote, ".cgc"),

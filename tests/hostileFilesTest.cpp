@@ -130,6 +130,36 @@ TEST(hostileFiles, filesCutAtEveryOffset) {
     }
 }
 
+// The same for clear text, for every cut inside a command, a string or a
+// comment: each is reported. (A cut between two commands inside a picture
+// reads as a picture that just ends there, as the clear-text decoder takes
+// an end of data between commands.)
+TEST(hostileFiles, clearTextCutAtEveryOffset) {
+    const std::string whole =
+        "BEGMF 'cut'; MFVERSION 1; VDCTYPE REAL; BEGMFDEFAULTS; LINEWIDTH 2.5;\n"
+        "ENDMFDEFAULTS; BEGPIC 'one'; VDCEXT (0,0) (1,1); BEGPICBODY;\n"
+        "LINE (0.1,0.1) (0.5,0.5); % a comment % TEXT (0.2,0.2) FINAL \"a 'b'\";\n"
+        "CELLARRAY (0,0) (1,1) (0,1) 2 2 255 (1 2) (3 4); ENDPIC; ENDMF;";
+    EXPECT_TRUE(readEverything(text(whole)).reports.empty())
+        << readEverything(text(whole)).messages();
+    int cutsInside = 0;
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        const std::string prefix = whole.substr(0, cut);
+        const size_t last = prefix.find_last_not_of(" \n");
+        const std::string kept = last == std::string::npos ? "" : prefix.substr(0, last + 1);
+        const bool afterCommand = !kept.empty() && kept.back() == ';';
+        const std::string comment = "% a comment %";
+        const bool afterComment =
+            kept.size() >= comment.size() &&
+            kept.compare(kept.size() - comment.size(), comment.size(), comment) == 0;
+        if (afterCommand || afterComment) continue;
+        ++cutsInside;
+        const outcome o = readEverything(text(prefix));
+        EXPECT_FALSE(o.reports.empty()) << "cut at " << cut << ": " << prefix;
+    }
+    EXPECT_GT(cutsInside, 200);
+}
+
 // Every single bit flipped in turn: anything may come out, but reading ends.
 TEST(hostileFiles, everyBitFlipped) {
     const bytes plain = readFixture("twoPictures.cgm");
