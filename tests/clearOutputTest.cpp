@@ -160,7 +160,8 @@ TEST(clearOutput, cellArraysOfEveryWidthWriteTheirLargestValue) {
         {1, 1, "0 0 1 1 1 0 1 1 1 1"},
         {16, 65535, "0 0 1 1 1 0 1 1 65535 65535"},
         {24, 4660, "0 0 1 1 1 0 1 1 16777215 4660"},
-        {32, 4660, "0 0 1 1 1 0 1 1 4294967295 4660"},
+        {24, 0xABCDEF, "0 0 1 1 1 0 1 1 16777215 11259375"},
+        {32, 0xFFFFFFFFu, "0 0 1 1 1 0 1 1 4294967295 4294967295"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prec);

@@ -123,35 +123,14 @@ bool cellArray::reserveFor(unsigned long long inBits) {
 }
 
 void cellArray::store(unsigned long long inBitPos, unsigned inVal) {
-    inVal &= 0xFFFFu;
     unsigned char* p = myContents + inBitPos / 8;
-    unsigned char hi = static_cast<unsigned char>(inVal >> 8);
-    unsigned char lo = static_cast<unsigned char>(inVal);
-    switch (myPrec) {
-    case 1:
-    case 2:
-    case 4:
+    if (myPrec < 8) {
         *p |= static_cast<unsigned char>((inVal & ((1u << myPrec) - 1)) << (inBitPos % 8));
         return;
-    case 8:
-        p[0] = lo;
-        return;
-    case 16:
-        p[0] = hi;
-        p[1] = lo;
-        return;
-    case 24:
-        p[0] = 0;
-        p[1] = hi;
-        p[2] = lo;
-        return;
-    case 32:
-        p[0] = 0;
-        p[1] = 0;
-        p[2] = hi;
-        p[3] = lo;
-        return;
     }
+    // Whole bytes, most significant first.
+    for (unsigned b = myPrec / 8; b-- > 0; inVal >>= 8)
+        p[b] = static_cast<unsigned char>(inVal);
 }
 
 int cellArray::addValue(unsigned inVal) {
@@ -176,8 +155,7 @@ int cellArray::addValues(const unsigned char* inPtr, int inBitsAlong, int inNoVa
     for (int n = 0; n < inNoValues; ++n) {
         unsigned v = 0;
         if (along % 8 == 0 && myPrec >= 8) {
-            // Whole bytes, most significant first; store keeps the low 16 bits,
-            // which skips the leading byte(s) of 24- and 32-bit values.
+            // Whole bytes, most significant first.
             const unsigned char* s = inPtr + along / 8;
             for (unsigned b = 0; b < myPrec / 8; ++b)
                 v = (v << 8) | s[b];
@@ -246,21 +224,12 @@ unsigned cellArray::getValue(unsigned long inIndex) const {
     if (byte + width > myCapacity)
         return 0;
     const unsigned char* p = myContents + byte;
-    switch (myPrec) {
-    case 1:
-    case 2:
-    case 4:
+    if (myPrec < 8)
         return (p[0] >> (bitPos % 8)) & ((1u << myPrec) - 1);
-    case 8:
-        return p[0];
-    case 16:
-        return (static_cast<unsigned>(p[0]) << 8) | p[1];
-    case 24:
-        return (static_cast<unsigned>(p[1]) << 8) | p[2];
-    case 32:
-        return (static_cast<unsigned>(p[2]) << 8) | p[3];
-    }
-    return 0;
+    unsigned value = 0;
+    for (unsigned b = 0; b < width; ++b)
+        value = (value << 8) | p[b];
+    return value;
 }
 
 rgbFloats cellArray::getFloats(unsigned long inIndex) const {

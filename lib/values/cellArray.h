@@ -12,9 +12,9 @@ struct HDC__;
 // The raster of a CELL ARRAY element: corners P, Q, R, the grid size and
 // the cell values packed at myPrec bits each. Value k occupies bits
 // k * prec .. (k + 1) * prec - 1; below 8 bits the first value of a byte
-// sits in its lowest bits, 8 is one byte, 16 two bytes high first, 24 is
-// 0, high, low and 32 is 0, 0, high, low. Only the low 16 bits of a value
-// are kept. Cells run row by row; a direct cell is red, green, blue.
+// sits in its lowest bits; 8, 16, 24 and 32 bits are whole bytes, the most
+// significant first, and keep the whole value. Cells run row by row; a
+// direct cell is red, green, blue.
 //
 // The buffer grows with the values actually added (up to totalBytes), so a
 // header that claims a huge grid costs nothing until data arrives; every
