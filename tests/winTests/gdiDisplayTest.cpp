@@ -318,6 +318,17 @@ TEST(gdiDisplay, colourTablesMakeThePaletteAndPensFollowThem) {
     EXPECT_EQ(holder.pPalette, nullptr);
     EXPECT_EQ(holder.hPal, nullptr);
 
+    // indexes beyond a palette's 16-bit count stay out of it; pens follow
+    gdiPass distant(100, 100);
+    colrTable big(70000, nullptr, 0);
+    distant.display->lineColr(genColr(69999, nullptr, &big));
+    colrTable beyond(1, nullptr, 69999);
+    beyond.addColr(dColr(0, 0, 200));
+    distant.display->colrs(&beyond);
+    EXPECT_EQ(distant.holder.pPalette, nullptr);
+    distant.display->polyline(distant.points({10, 20, 90, 20}));
+    EXPECT_EQ(distant.target.at(50, 20), 0x0000c8u);
+
     LOGPALETTE* cube = pcDisplay::MakeDefaultPalette();
     ASSERT_NE(cube, nullptr);
     EXPECT_EQ(cube->palNumEntries, 216);
@@ -424,6 +435,14 @@ TEST(gdiDisplay, coordinatesBeyondSixteenBits) {
     EXPECT_EQ(pass.target.at(50, 50), black);
     EXPECT_EQ(pass.target.at(50, 80), black);
     expectSamePlayback(pass);
+    // a wide dashed line from far away keeps its dashes where it shows
+    gdiPass dashed(200, 40);
+    vdcR width(4.0f);
+    dashed.display->lineWidth(&width);
+    dashed.display->lineType(2);
+    dashed.display->polyline(dashed.points({-10000000, 20, 10000000, 20}));
+    EXPECT_GT(changesAlong(dashed.target, 20, 0, 200), 2);
+    expectSamePlayback(dashed);
 }
 
 TEST(gdiDisplay, metafileOnDiskPlaysBackTheSame) {

@@ -47,7 +47,7 @@ void pcDisplay::colrs(const colrTable* inTable) {
     const long long no = inTable->no() > 0 ? inTable->no() : 0;
     const long long oldSize = (cgmWin && cgmWin->pPalette) ? cgmWin->pPalette->palNumEntries : 0;
     long long newSize = start + no;
-    if (newSize > maxPaletteEntries) newSize = maxPaletteEntries;
+    if (newSize > maxPaletteEntries) newSize = start < maxPaletteEntries ? maxPaletteEntries : 0;
     if (newSize < oldSize) newSize = oldSize;
 
     LOGPALETTE* pal = newSize > 0 ? newPalette(newSize) : nullptr;
