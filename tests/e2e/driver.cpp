@@ -193,6 +193,9 @@ HWND session::waitForDocument(const std::string& captionStart, DWORD timeout) co
             return found != nullptr;
         },
         timeout);
+    // Then for its first paint, which opens the document.
+    if (found) waitFor([found] { return !GetUpdateRect(found, nullptr, FALSE); }, timeout);
+    Sleep(200);
     return found;
 }
 

@@ -72,15 +72,24 @@ inline HWND openFromCommandLine(session& app, const std::string& work, const std
 // Opens a file through a File menu command and the open dialog.
 inline HWND openThroughMenu(session& app, int commandId, const std::string& name,
                             const std::string& captionStart) {
-    size_t before = app.documents().size();
+    std::vector<HWND> before = app.documents();
     app.command(commandId);
     HWND dialog = app.waitForDialogWith(fileList);
     if (!dialog) return nullptr;
     typeInto(dialog, fileName, name);
     press(dialog, IDOK);
     if (!app.waitGone(dialog)) return nullptr;
-    if (!waitFor([&] { return app.documents().size() > before; })) return nullptr;
-    return app.waitForDocument(captionStart);
+    HWND opened = nullptr;
+    waitFor([&] {
+        for (HWND document : app.documents())
+            if (std::find(before.begin(), before.end(), document) == before.end()) opened = document;
+        return opened != nullptr;
+    });
+    if (!opened || windowText(opened).compare(0, captionStart.size(), captionStart) != 0) return nullptr;
+    // Its first paint opens the document.
+    waitFor([opened] { return !GetUpdateRect(opened, nullptr, FALSE); });
+    Sleep(200);
+    return opened;
 }
 
 // Answers the save dialog of a Create command with the name it proposes;

@@ -96,7 +96,7 @@ LRESULT CGMWindow::WndProc(HWND hWnd, UINT inMessage, WPARAM inWParam, LPARAM in
         return 0;
     case WM_CLOSE:
     case WM_QUERYENDSESSION:
-        return OnClose();
+        return OnClose(inMessage, inWParam, inLParam);
     case WM_NCDESTROY: {
         SetPointer(hWnd, nullptr);
         delete this;
@@ -128,10 +128,14 @@ LRESULT CGMWindow::OnCreate() {
     return 0;
 }
 
-LRESULT CGMWindow::OnClose() {
+// A close or the end of the session asks first; on OK the message goes on
+// to the default handling (a close destroys the window). The message is
+// passed in: the question's own messages pass through WndProc meanwhile and
+// replace the stored one.
+LRESULT CGMWindow::OnClose(UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
     SendMessageA(Appl::hWndClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(hWndThis), 0);
     if (MessageBoxA(hWndThis, "OK to close window??", "CGM Close", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return 0;
-    return DefMDIChildProcA(hWndThis, iMessage, wParam, lParam);
+    return DefMDIChildProcA(hWndThis, inMessage, inWParam, inLParam);
 }
 
 // The popups are recognised by handle: a maximised child puts its system

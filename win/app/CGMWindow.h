@@ -41,7 +41,7 @@ class CGMWindow : public Window, public paletteHolder {
 
   private:
     LRESULT OnCreate();
-    LRESULT OnClose();
+    LRESULT OnClose(UINT inMessage, WPARAM inWParam, LPARAM inLParam);
     LRESULT OnInitMenuPopup();
     LRESULT OnCommand();
     void ConvertToClearText();

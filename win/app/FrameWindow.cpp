@@ -77,7 +77,7 @@ LRESULT FrameWindow::WndProc(HWND hWnd, UINT inMessage, WPARAM inWParam, LPARAM 
         return 0;
     case WM_CLOSE:
     case WM_QUERYENDSESSION:
-        return OnClose();
+        return OnClose(inMessage, inWParam, inLParam);
     case WM_INITMENUPOPUP:
         return OnInitMenuPopup();
     case WM_COMMAND:
@@ -100,11 +100,12 @@ LRESULT FrameWindow::OnCreate() {
     return 0;
 }
 
-// Every document is asked first; one that stays keeps the frame open.
-LRESULT FrameWindow::OnClose() {
+// Every document is asked first; one that stays keeps the frame open. The
+// message is passed in, as the questions' messages replace the stored one.
+LRESULT FrameWindow::OnClose(UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
     SendMessageA(hWndThis, WM_COMMAND, IDM_CLOSEALL, 0);
     if (GetWindow(hWndClient, GW_CHILD)) return 0;
-    return DefFrameProcA(hWndThis, hWndClient, iMessage, wParam, lParam);
+    return DefFrameProcA(hWndThis, hWndClient, inMessage, inWParam, inLParam);
 }
 
 LRESULT FrameWindow::OnInitMenuPopup() {
@@ -114,7 +115,11 @@ LRESULT FrameWindow::OnInitMenuPopup() {
 }
 
 LRESULT FrameWindow::OnCommand() {
-    switch (LOWORD(wParam)) {
+    // Kept here: a document's command runs dialogs, whose messages to the
+    // frame replace the stored ones before the default handling below.
+    const WPARAM commandWParam = wParam;
+    const LPARAM commandLParam = lParam;
+    switch (LOWORD(commandWParam)) {
     case IDM_ABOUT:
         DialogBoxParamA(Appl::hInstance, "AboutBox", hWndThis, AboutDlgProc, 0);
         return 0;
@@ -147,8 +152,8 @@ LRESULT FrameWindow::OnCommand() {
         return 0;
     }
     HWND child = ActiveChild();
-    if (child && IsWindow(child)) SendMessageA(child, WM_COMMAND, wParam, lParam);
-    return DefFrameProcA(hWndThis, hWndClient, iMessage, wParam, lParam);
+    if (child && IsWindow(child)) SendMessageA(child, WM_COMMAND, commandWParam, commandLParam);
+    return DefFrameProcA(hWndThis, hWndClient, WM_COMMAND, commandWParam, commandLParam);
 }
 
 HWND FrameWindow::ActiveChild() const {

@@ -31,7 +31,7 @@ class FrameWindow : public Window {
 
   private:
     LRESULT OnCreate();
-    LRESULT OnClose();
+    LRESULT OnClose(UINT inMessage, WPARAM inWParam, LPARAM inLParam);
     LRESULT OnInitMenuPopup();
     LRESULT OnCommand();
     void OpenDocument(bool metafile, const char* spec);

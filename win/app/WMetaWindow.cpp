@@ -91,7 +91,7 @@ LRESULT WMetaWindow::WndProc(HWND hWnd, UINT inMessage, WPARAM inWParam, LPARAM 
         return 0;
     case WM_CLOSE:
     case WM_QUERYENDSESSION:
-        return OnClose();
+        return OnClose(inMessage, inWParam, inLParam);
     case WM_NCDESTROY:
         SetPointer(hWnd, nullptr);
         delete this;
@@ -122,11 +122,14 @@ LRESULT WMetaWindow::OnCreate() {
     return 0;
 }
 
-LRESULT WMetaWindow::OnClose() {
+// A close or the end of the session asks first; on OK the message goes on
+// to the default handling (a close destroys the window). The message is
+// passed in: the question's own messages pass through WndProc meanwhile and
+// replace the stored one.
+LRESULT WMetaWindow::OnClose(UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
     SendMessageA(Appl::hWndClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(hWndThis), 0);
-    if (MessageBoxA(hWndThis, "OK to close window??", "Metafile Close", MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-        return 0;
-    return DefMDIChildProcA(hWndThis, iMessage, wParam, lParam);
+    if (MessageBoxA(hWndThis, "OK to close window??", "Metafile Close", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return 0;
+    return DefMDIChildProcA(hWndThis, inMessage, inWParam, inLParam);
 }
 
 void WMetaWindow::SetExtents() {

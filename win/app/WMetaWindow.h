@@ -33,7 +33,7 @@ class WMetaWindow : public Window {
 
   private:
     LRESULT OnCreate();
-    LRESULT OnClose();
+    LRESULT OnClose(UINT inMessage, WPARAM inWParam, LPARAM inLParam);
     void SetMapping(HDC hdc, int width, int height) const;
     void BuildBitmap();
 

@@ -1,0 +1,96 @@
+// Damaged files: the errors box tells what went wrong, and the program
+// goes on working.
+#include "stories.h"
+
+using namespace e2e;
+
+namespace {
+
+std::string errorsBoxText(session& app) {
+    app.command(errorsCommand);
+    HWND box = app.waitForMessageBox("*** Tavin Errors ***");
+    if (!box) return "(no box)";
+    std::string text = staticTexts(box);
+    press(box, IDOK);
+    app.waitGone(box);
+    // The system gives the activation back to the window that had it.
+    Sleep(500);
+    return text;
+}
+
+}  // namespace
+
+TEST(Errors, DamagedFileIsReportedAndTheProgramStaysUsable) {
+    std::string work = workFolder("Errors");
+    std::string damaged = work + "damaged.cgm";
+    ASSERT_TRUE(writeFile(damaged, "this is no metafile at all\n"));
+    std::string sample = work + "twoPictures.cgm";
+    ASSERT_TRUE(copyFile(fixture("twoPictures.cgm"), sample));
+
+    session app;
+    HWND broken = openFromCommandLine(app, work, damaged);
+    ASSERT_TRUE(broken);
+    Sleep(500);
+    EXPECT_TRUE(grayed(app.menuState(indexCommand)));
+    EXPECT_TRUE(enabled(app.menuState(errorsCommand)));
+    std::vector<int> create = app.popupStates('C', {clearTextCommand, metafileCommand});
+    EXPECT_TRUE(grayed(create[0]) && grayed(create[1]));
+
+    app.command(errorsCommand);
+    HWND box = app.waitForMessageBox("*** Tavin Errors ***");
+    ASSERT_TRUE(box);
+    std::string text = staticTexts(box);
+    EXPECT_EQ(lower(text), lower("no metafile in\n" + damaged));
+    screenshot(app, app.frame(), "errors-box", true);
+    press(box, IDOK);
+    ASSERT_TRUE(app.waitGone(box));
+
+    app.command(indexCommand);
+    box = app.waitForMessageBox("*** !!! ***");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(staticTexts(box), "CGM Not Valid\nCannot Index");
+    press(box, IDOK);
+    ASSERT_TRUE(app.waitGone(box));
+
+    // Still usable: a sound file opens, pages and has no errors.
+    HWND good = openThroughMenu(app, cgmOpenCommand, sample, "pcTavin - ");
+    ASSERT_TRUE(good);
+    ASSERT_TRUE(app.shiftKey(VK_F2));
+    EXPECT_TRUE(captionIs(good, "PAGE 2 - " + sample));
+    EXPECT_EQ(errorsBoxText(app), "No Errors");
+    EXPECT_TRUE(app.running());
+}
+
+// A file cut inside its second picture: the first shows without errors,
+// the second reports what is missing on its own window only.
+TEST(Errors, FileCutInItsSecondPictureReportsOnThatWindow) {
+    std::string work = workFolder("CutFile");
+    std::string whole = readFile(fixture("twoPictures.cgm"));
+    ASSERT_GT(whole.size(), 40u);
+    std::string cut = work + "cut.cgm";
+    ASSERT_TRUE(writeFile(cut, whole.substr(0, whole.size() - 12)));
+    std::string sample = work + "twoPictures.cgm";
+    ASSERT_TRUE(copyFile(fixture("twoPictures.cgm"), sample));
+
+    session app;
+    HWND damaged = openFromCommandLine(app, work, cut);
+    ASSERT_TRUE(damaged);
+    HWND good = openThroughMenu(app, cgmOpenCommand, sample, "pcTavin - ");
+    ASSERT_TRUE(good);
+    EXPECT_EQ(errorsBoxText(app), "No Errors");
+
+    SendMessageA(app.client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(damaged), 0);
+    ASSERT_TRUE(waitFor([&] { return app.activeDocument() == damaged; }));
+    ASSERT_TRUE(app.shiftKey(VK_F2));
+    EXPECT_TRUE(captionIs(damaged, "PAGE 2 - " + cut));
+    Sleep(500);
+    EXPECT_TRUE(enabled(app.menuState(errorsCommand)));
+    std::string text = errorsBoxText(app);
+    EXPECT_NE(text, "No Errors");
+    EXPECT_NE(text, "(no box)");
+
+    SendMessageA(app.client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(good), 0);
+    ASSERT_TRUE(waitFor([&] { return app.activeDocument() == good; }));
+    EXPECT_EQ(errorsBoxText(app), "No Errors");
+    EXPECT_TRUE(app.running());
+}
