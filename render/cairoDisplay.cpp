@@ -1,6 +1,10 @@
 #include "render/cairoDisplay.h"
 
 #include "basicio/myError.h"
+#include "display/clipBox.h"
+#include "display/colourLevel.h"
+#include "display/penWidth.h"
+#include "display/polygonMembers.h"
 #include "values/colour.h"
 #include "values/vdc.h"
 #include "values/vdcPts.h"
@@ -15,15 +19,9 @@ namespace {
 // would only make Cairo work hard for a page painted over.
 const int maxPenWidth = 4096;
 
-// Components are truncated as the viewer's pens take them; the small
-// allowance keeps a component that went through a real (97 / 255 * 255)
-// from falling to the level below.
-int toComponent(float inVal) {
-    const int v = truncToInt(static_cast<double>(inVal) * 255.0 + 1e-3);
-    if (v < 0) return 0;
-    if (v > 255) return 255;
-    return v;
-}
+// Clip rectangles far beyond the page clip no more than one at its edge;
+// kept well inside the int range.
+const long long clipLimit = 2000000000LL;
 
 // The viewer's hatch brushes: 8 x 8 pixels fixed to the device origin,
 // one-pixel lines, the background showing between them.
@@ -85,11 +83,11 @@ float cairoDisplay::xPxlSize() { return 25.4f / 96.0f; }
 float cairoDisplay::yPxlSize() { return 25.4f / 96.0f; }
 
 cairoDisplay::rgb cairoDisplay::toRgb(const genColr& inColr) {
-    return rgb{toComponent(inColr.r(0)), toComponent(inColr.r(1)), toComponent(inColr.r(2))};
+    return rgb{colourLevel(inColr.r(0)), colourLevel(inColr.r(1)), colourLevel(inColr.r(2))};
 }
 
 cairoDisplay::rgb cairoDisplay::toRgb(const rgbFloats& inColr) {
-    return rgb{toComponent(inColr.r), toComponent(inColr.g), toComponent(inColr.b)};
+    return rgb{colourLevel(inColr.r), colourLevel(inColr.g), colourLevel(inColr.b)};
 }
 
 // ---------------------------------------------------------------- background
@@ -154,17 +152,13 @@ void cairoDisplay::clipRect(const vdcPts* inPts) {
         myError("couldn't get scaled points", nullptr, 1);
         return;
     }
-    // One pixel wider on every side than the corners, so that a frame
-    // drawn along the clip rectangle stays whole.
-    const long long x0 = pts[0], y0 = pts[1], x1 = pts[2], y1 = pts[3];
+    // Widened by a pixel, so that a frame drawn along it stays whole.
+    const pixelRect r = widenedClip(pts[0], pts[1], pts[2], pts[3], clipLimit);
     delete[] pts;
-    auto clampInt = [](long long v) {
-        return static_cast<int>(v < -2000000000LL ? -2000000000LL : v > 2000000000LL ? 2000000000LL : v);
-    };
-    myClipr[0] = clampInt((x0 < x1 ? x0 : x1) - 1);
-    myClipr[1] = clampInt((y0 < y1 ? y0 : y1) - 1);
-    myClipr[2] = clampInt((x0 < x1 ? x1 : x0) + 1);
-    myClipr[3] = clampInt((y0 < y1 ? y1 : y0) + 1);
+    myClipr[0] = static_cast<int>(r.left);
+    myClipr[1] = static_cast<int>(r.top);
+    myClipr[2] = static_cast<int>(r.right);
+    myClipr[3] = static_cast<int>(r.bottom);
     if (myUseClip) applyClip(true);
 }
 
@@ -206,18 +200,7 @@ void cairoDisplay::edgeType(int inVal) {
     baseDisplay::edgeType(inVal);
 }
 
-int cairoDisplay::penWidth(const vdcR* inVal) {
-    int pixels = 1;
-    if (inVal) {
-        if (inVal->type() == 1)
-            pixels = truncToInt(static_cast<double>(inVal->f()) * 0.5);
-        else
-            pixels = getSize(inVal->v());
-    }
-    if (pixels < 1) pixels = 1;
-    if (pixels > maxPenWidth) pixels = maxPenWidth;
-    return pixels;
-}
+int cairoDisplay::penWidth(const vdcR* inVal) { return penWidthPixels(*this, inVal, maxPenWidth); }
 
 void cairoDisplay::lineWidth(const vdcR* inVal) {
     baseDisplay::lineWidth(inVal);
@@ -492,26 +475,12 @@ int cairoDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
     const unsigned n = inPts->no();
     double* xy = nullptr;
     if (!mapPoints(inPts, xy)) return 0;
-    // The member polygons: each ends at a point whose flag closes it (2
-    // invisible, 3 visible closing edge), the last one at the last point.
-    // The flag of a point tells whether the edge leaving it is visible.
-    struct member {
-        unsigned first;
-        unsigned count;
-    };
-    std::vector<member> members;
-    unsigned first = 0;
-    for (unsigned i = 0; i < n; ++i) {
-        if (inFlags[i] == 2 || inFlags[i] == 3 || i + 1 == n) {
-            members.push_back({first, i + 1 - first});
-            first = i + 1;
-        }
-    }
-    auto visible = [&](unsigned i) { return inFlags[i] == 1 || inFlags[i] == 3; };
+    const std::vector<polygonMember> members = polygonMembers(inFlags, n);
     auto outlineAll = [&](double inD) {
         const std::vector<double> p = shifted(xy, n, inD);
         cairo_new_path(myCr);
-        for (const member& m : members) appendPath(p.data() + 2 * m.first, m.count, true);
+        for (const polygonMember& m : members)
+            appendPath(p.data() + 2 * m.first, m.count, true);
     };
     const pen hollow{myFillBrush.colour, 1, solidPen};
     if (mySolidPoly) {
@@ -524,24 +493,15 @@ int cairoDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
     if (myEdgeSeen) {
         const std::vector<double> p = shifted(xy, n, offsetFor(myAntialias, myEdgePen.width));
         cairo_new_path(myCr);
-        for (const member& m : members) {
-            unsigned shown = 0;
-            for (unsigned k = 0; k < m.count; ++k) shown += visible(m.first + k) ? 1 : 0;
-            if (shown == m.count) {
+        for (const polygonMember& m : members) {
+            if (allEdgesVisible(inFlags, m)) {
                 appendPath(p.data() + 2 * m.first, m.count, true);
                 continue;
             }
-            bool open = false;
-            for (unsigned k = 0; k < m.count; ++k) {
-                const unsigned from = m.first + k;
-                const unsigned to = m.first + (k + 1) % m.count;
-                if (!visible(from)) {
-                    open = false;
-                    continue;
-                }
-                if (!open) cairo_move_to(myCr, p[2 * from], p[2 * from + 1]);
-                cairo_line_to(myCr, p[2 * to], p[2 * to + 1]);
-                open = true;
+            for (const std::vector<unsigned>& run : visibleEdgeRuns(inFlags, m)) {
+                cairo_move_to(myCr, p[2 * run[0]], p[2 * run[0] + 1]);
+                for (size_t k = 1; k < run.size(); ++k)
+                    cairo_line_to(myCr, p[2 * run[k]], p[2 * run[k] + 1]);
             }
         }
         strokeWith(myEdgePen);

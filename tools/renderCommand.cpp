@@ -5,9 +5,9 @@
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
+#include "display/imageSize.h"
 #include "render/cairoDisplay.h"
 #include "reportPrinter.h"
-#include "values/vdcPts.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
@@ -15,7 +15,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -129,30 +128,6 @@ int parse(int argc, char** argv, options& out) {
     return 0;
 }
 
-// The image size for a picture: its aspect ratio unless both sides are given.
-void imageSize(const options& inOpt, const vdcPts* inExtent, int& outW, int& outH) {
-    double aspect = 1.0; // height / width
-    if (inExtent) {
-        const double w = inExtent->width(), h = inExtent->height();
-        if (std::isfinite(w) && std::isfinite(h) && w > 0.0 && h > 0.0) aspect = h / w;
-    }
-    auto side = [](double v) {
-        if (!(v >= 1.0)) return 1;
-        if (v > maxSide) return maxSide;
-        return static_cast<int>(std::lround(v));
-    };
-    if (inOpt.width && inOpt.height) {
-        outW = inOpt.width;
-        outH = inOpt.height;
-    } else if (inOpt.height) {
-        outH = inOpt.height;
-        outW = side(inOpt.height / aspect);
-    } else {
-        outW = inOpt.width ? inOpt.width : 1000;
-        outH = side(outW * aspect);
-    }
-}
-
 // NAME-N.ext for picture N when several pictures go to separate files.
 std::string numberedName(const std::string& inOut, int inN) {
     const size_t dot = inOut.rfind('.');
@@ -251,7 +226,7 @@ int renderCommand(int argc, char** argv) {
             const int pictureNumber = opt.all ? number : opt.picture;
             p->readIn();
             int w = 0, h = 0;
-            imageSize(opt, p->vdcExtent(), w, h);
+            imageSizeFor(opt.width, opt.height, p->vdcExtent(), maxSide, w, h);
             std::string name = opt.output;
             if (opt.kind != pdfFormat && chosen.size() > 1) name = numberedName(opt.output, pictureNumber);
             bool ok = true;

@@ -3,32 +3,15 @@
 // parallelogram, on both DCs.
 #include "pcDisplay.h"
 
-#include "cellFillMode.h"
+#include "bitmapRaster.h"
 #include "shapeClip.h"
 
 #include "basicio/myError.h"
+#include "display/cellGeometry.h"
 #include "values/cellArray.h"
 #include "values/vdcPts.h"
 
 #include <vector>
-
-namespace {
-
-long long minOf(long long a, long long b, long long c, long long d) {
-    long long m = a < b ? a : b;
-    m = m < c ? m : c;
-    return m < d ? m : d;
-}
-
-long long maxOf(long long a, long long b, long long c, long long d) {
-    long long m = a > b ? a : b;
-    m = m > c ? m : c;
-    return m > d ? m : d;
-}
-
-long long clampTo(long long v, long long lo, long long hi) { return v < lo ? lo : v > hi ? hi : v; }
-
-} // namespace
 
 int pcDisplay::cells(const cellArray* inCarray) {
     if (!inCarray || !inCarray->corners()) return 1;
@@ -39,19 +22,14 @@ int pcDisplay::cells(const cellArray* inCarray) {
         myError("couldn't get scaled points", nullptr, 1);
         return 0;
     }
-    // P holds the first cell of the first row, R ends that row, Q is
-    // opposite P; S = P + Q - R is the fourth corner.
-    const long long px = pts[0], py = pts[1], qx = pts[2], qy = pts[3], rx = pts[4], ry = pts[5];
+    const cellPlacement c = placeCells(pts, width(), height());
     delete[] pts;
-    const long long sx = px + qx - rx, sy = py + qy - ry;
+    const long long px = c.px, py = c.py, qx = c.qx, qy = c.qy, rx = c.rx, ry = c.ry;
+    const long long sx = c.sx, sy = c.sy, xMin = c.xMin, yMin = c.yMin;
     // Drawn or not, the array counts: a later background colour must not
     // paint over it.
     ++noElements;
-    const long long xMin = clampTo(minOf(px, qx, rx, sx), 0, width());
-    const long long yMin = clampTo(minOf(py, qy, ry, sy), 0, height());
-    const long long xMax = clampTo(maxOf(px, qx, rx, sx), 0, width());
-    const long long yMax = clampTo(maxOf(py, qy, ry, sy), 0, height());
-    const long long w = xMax - xMin, h = yMax - yMin;
+    const long long w = c.width(), h = c.height();
     const long long nx = inCarray->nx(), ny = inCarray->ny();
     if (w <= 0 || h <= 0 || nx == 0 || ny == 0) return 1;
 
@@ -74,7 +52,8 @@ int pcDisplay::cells(const cellArray* inCarray) {
     const POINT relative[3] = {{static_cast<LONG>(px - xMin), static_cast<LONG>(py - yMin)},
                                {static_cast<LONG>(qx - xMin), static_cast<LONG>(qy - yMin)},
                                {static_cast<LONG>(rx - xMin), static_cast<LONG>(ry - yMin)}};
-    const bool onePerCell = cellFillModeFor(relative, w, h, nx, ny) == cellFillMode::onePerCell;
+    const bool onePerCell =
+        cellFillModeFor(bitmapRaster(relative, w, h, nx, ny)) == cellFillMode::onePerCell;
     const int bw = static_cast<int>(onePerCell ? nx : w);
     const int bh = static_cast<int>(onePerCell ? ny : h);
 

@@ -2,17 +2,14 @@
 #include "pcDisplay.h"
 
 #include "basicio/myError.h"
+#include "display/clipBox.h"
 #include "values/vdcPts.h"
 
 namespace {
 
 // A clip rectangle beyond the drawing area clips no more than one at its
 // edge; kept within the 16-bit range, the recording holds it unchanged.
-LONG widened(long long inVal) {
-    if (inVal > 30000) return 30000;
-    if (inVal < -30000) return -30000;
-    return static_cast<LONG>(inVal);
-}
+const long long clipLimit = 30000;
 
 } // namespace
 
@@ -46,14 +43,13 @@ void pcDisplay::clipRect(const vdcPts* inPts) {
         myError("couldn't get scaled points", nullptr, 1);
         return;
     }
-    const long long x0 = pts[0], y0 = pts[1], x1 = pts[2], y1 = pts[3];
+    // Widened by a pixel, so that a frame drawn along it stays whole.
+    const pixelRect r = widenedClip(pts[0], pts[1], pts[2], pts[3], clipLimit);
     delete[] pts;
-    // One pixel wider on every side than the corners, so that a frame
-    // drawn along the clip rectangle stays whole.
-    clipr.left = widened((x0 < x1 ? x0 : x1) - 1);
-    clipr.top = widened((y0 < y1 ? y0 : y1) - 1);
-    clipr.right = widened((x0 < x1 ? x1 : x0) + 1);
-    clipr.bottom = widened((y0 < y1 ? y1 : y0) + 1);
+    clipr.left = static_cast<LONG>(r.left);
+    clipr.top = static_cast<LONG>(r.top);
+    clipr.right = static_cast<LONG>(r.right);
+    clipr.bottom = static_cast<LONG>(r.bottom);
     if (useclip) applyClip();
 }
 

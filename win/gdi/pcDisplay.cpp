@@ -4,6 +4,7 @@
 #include "widePenDashes.h"
 
 #include "basicio/myError.h"
+#include "display/polygonMembers.h"
 #include "values/vdcPts.h"
 
 #include <new>
@@ -288,21 +289,13 @@ int pcDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
     if (!inFlags) return polygon(inPts);
     POINT* pts = mapPoints(inPts, 0);
     if (!pts) return 0;
-    const unsigned n = inPts->no();
+    const std::vector<polygonMember> members = polygonMembers(inFlags, inPts->no());
     std::vector<INT> counts;
-    std::vector<unsigned> firsts;
-    unsigned first = 0;
-    for (unsigned i = 0; i < n; ++i) {
-        if (inFlags[i] == 2 || inFlags[i] == 3 || i + 1 == n) {
-            firsts.push_back(first);
-            counts.push_back(static_cast<INT>(i + 1 - first));
-            first = i + 1;
-        }
-    }
-    auto visible = [&](unsigned i) { return inFlags[i] == 1 || inFlags[i] == 3; };
-    auto closedMember = [&](size_t m, std::vector<POINT>& out) {
-        out.assign(pts + firsts[m], pts + firsts[m] + counts[m]);
-        out.push_back(pts[firsts[m]]);
+    for (const polygonMember& m : members)
+        counts.push_back(static_cast<INT>(m.count));
+    auto closedMember = [&](const polygonMember& m, std::vector<POINT>& out) {
+        out.assign(pts + m.first, pts + m.first + m.count);
+        out.push_back(pts[m.first]);
     };
     std::vector<POINT> run;
     if (solidpoly && !counts.empty()) {
@@ -312,34 +305,22 @@ int pcDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
     }
     if (edgeseen) {
         SetEdgePen();
-        for (size_t m = 0; m < counts.size(); ++m) {
-            const unsigned f = firsts[m], c = static_cast<unsigned>(counts[m]);
-            unsigned shown = 0;
-            for (unsigned k = 0; k < c; ++k)
-                shown += visible(f + k) ? 1 : 0;
-            if (shown == c) {
+        for (const polygonMember& m : members) {
+            if (allEdgesVisible(inFlags, m)) {
                 closedMember(m, run);
                 polylineBoth(run.data(), static_cast<int>(run.size()));
                 continue;
             }
-            // Runs of visible edges; a run that reaches the member's end
-            // goes on round its first point.
-            run.clear();
-            for (unsigned k = 0; k < c; ++k) {
-                const unsigned from = f + k, to = f + (k + 1) % c;
-                if (!visible(from)) {
-                    if (run.size() > 1) polylineBoth(run.data(), static_cast<int>(run.size()));
-                    run.clear();
-                    continue;
-                }
-                if (run.empty()) run.push_back(pts[from]);
-                run.push_back(pts[to]);
+            for (const std::vector<unsigned>& indices : visibleEdgeRuns(inFlags, m)) {
+                run.clear();
+                for (unsigned i : indices)
+                    run.push_back(pts[i]);
+                polylineBoth(run.data(), static_cast<int>(run.size()));
             }
-            if (run.size() > 1) polylineBoth(run.data(), static_cast<int>(run.size()));
         }
     } else if (hollowpoly) {
         SetHollowPen(lFillBrush.lbColor);
-        for (size_t m = 0; m < counts.size(); ++m) {
+        for (const polygonMember& m : members) {
             closedMember(m, run);
             polylineBoth(run.data(), static_cast<int>(run.size()));
         }

@@ -5,6 +5,7 @@
 #include "shapeClip.h"
 
 #include "display/baseDisplay.h"
+#include "display/colourLevel.h"
 
 #include <windows.h>
 
@@ -173,7 +174,5 @@ class pcDisplay : public baseDisplay {
 // The palette-relative colour reference of a CGM colour; gives the colour
 // index of an indexed colour and 1 for a direct one.
 int set_color2(COLORREF* RGBOut, const genColr& genIn);
-// A colour component 0..1 as an 8-bit level.
-int colourLevel(float inVal);
 
 #endif

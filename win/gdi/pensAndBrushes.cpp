@@ -2,6 +2,7 @@
 // operations, handles made lazily by the drawing operations.
 #include "pcDisplay.h"
 
+#include "display/penWidth.h"
 #include "values/colour.h"
 #include "values/vdc.h"
 
@@ -12,15 +13,6 @@ COLORREF complementOf(COLORREF inColr) {
 }
 
 } // namespace
-
-int colourLevel(float inVal) {
-    // The small allowance keeps a component that went through a real
-    // (97 / 255 * 255) from falling to the level below.
-    const int v = truncToInt(static_cast<double>(inVal) * 255.0 + 1e-3);
-    if (v < 0) return 0;
-    if (v > 255) return 255;
-    return v;
-}
 
 int set_color2(COLORREF* RGBOut, const genColr& genIn) {
     *RGBOut = PALETTERGB(colourLevel(genIn.r(0)), colourLevel(genIn.r(1)), colourLevel(genIn.r(2)));
@@ -191,16 +183,7 @@ void pcDisplay::edgeType(int inVal) {
 }
 
 void pcDisplay::setPenWidth(LOGPEN& ioPen, int& ioOK, const vdcR* inVal) {
-    int pixels = 1;
-    if (inVal) {
-        if (inVal->type() == 1)
-            pixels = truncToInt(static_cast<double>(inVal->f()) * 0.5);
-        else
-            pixels = getSize(inVal->v());
-    }
-    if (pixels < 1) pixels = 1;
-    if (pixels > maxPenWidth) pixels = maxPenWidth;
-    ioPen.lopnWidth.x = pixels;
+    ioPen.lopnWidth.x = penWidthPixels(*this, inVal, maxPenWidth);
     ioOK = 0;
 }
 

@@ -9,11 +9,10 @@
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
-#include "values/vdcPts.h"
+#include "display/imageSize.h"
 
 #include <windows.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -98,30 +97,6 @@ int parse(int argc, char** argv, options& out) {
 void printReport(const char* message, const char* detail, int flag, void*) {
     std::printf("report: %s: %s%s%s\n", flag == 0 ? "severe" : "warning", message,
                 detail ? " / " : "", detail ? detail : "");
-}
-
-// The image size: the picture's aspect ratio unless both sides are given.
-void imageSize(const options& inOpt, const vdcPts* inExtent, int& outW, int& outH) {
-    double aspect = 1.0;
-    if (inExtent) {
-        const double w = inExtent->width(), h = inExtent->height();
-        if (std::isfinite(w) && std::isfinite(h) && w > 0.0 && h > 0.0) aspect = h / w;
-    }
-    auto side = [](double v) {
-        if (!(v >= 1.0)) return 1;
-        if (v > maxSide) return maxSide;
-        return static_cast<int>(std::lround(v));
-    };
-    if (inOpt.width && inOpt.height) {
-        outW = inOpt.width;
-        outH = inOpt.height;
-    } else if (inOpt.height) {
-        outH = inOpt.height;
-        outW = side(inOpt.height / aspect);
-    } else {
-        outW = inOpt.width ? inOpt.width : 1000;
-        outH = side(outW * aspect);
-    }
 }
 
 // A memory DC on a top-down 32-bit DIB.
@@ -241,7 +216,7 @@ int main(int argc, char** argv) {
         } else {
             chosen->readIn();
             int w = 0, h = 0;
-            imageSize(opt, chosen->vdcExtent(), w, h);
+            imageSizeFor(opt.width, opt.height, chosen->vdcExtent(), maxSide, w, h);
             canvas target(w, h);
             holder palette;
             HDC meta = CreateMetaFileA(nullptr);

@@ -1,0 +1,17 @@
+#include "display/clipBox.h"
+
+namespace {
+
+long long within(long long inVal, long long inLimit) {
+    if (inVal > inLimit) return inLimit;
+    if (inVal < -inLimit) return -inLimit;
+    return inVal;
+}
+
+} // namespace
+
+pixelRect widenedClip(long long x0, long long y0, long long x1, long long y1, long long inLimit) {
+    return pixelRect{
+        within((x0 < x1 ? x0 : x1) - 1, inLimit), within((y0 < y1 ? y0 : y1) - 1, inLimit),
+        within((x0 < x1 ? x1 : x0) + 1, inLimit), within((y0 < y1 ? y1 : y0) + 1, inLimit)};
+}
