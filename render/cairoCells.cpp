@@ -5,7 +5,6 @@
 #include "basicio/myError.h"
 #include "display/cellGeometry.h"
 #include "values/cellArray.h"
-#include "values/vdcPts.h"
 
 #include <cstdint>
 
@@ -25,16 +24,9 @@ struct pixels {
 } // namespace
 
 int cairoDisplay::cells(const cellArray* inCarray) {
-    if (!inCarray || !inCarray->corners()) return 1;
-    const vdcPts* corners = inCarray->corners();
-    if (corners->no() < 3) return 1;
-    int* pts = nullptr;
-    if (!getPts(corners, pts, 0) || !pts) {
-        myError("couldn't get scaled points", nullptr, 1);
-        return 0;
-    }
-    const cellPlacement c = placeCells(pts, myWidth, myHeight);
-    delete[] pts;
+    cellPlacement c;
+    int status = 1;
+    if (!placeCells(*this, inCarray, myWidth, myHeight, c, status)) return status;
     const long long w = c.width(), h = c.height();
     const long long nx = inCarray->nx(), ny = inCarray->ny();
     // Drawn or not, the array counts: a later background colour must not

@@ -147,14 +147,9 @@ void cairoDisplay::clipRect(const vdcPts* inPts) {
         myPendingClip = inPts;
         return;
     }
-    int* pts = nullptr;
-    if (!getPts(inPts, pts, 0) || !pts) {
-        myError("couldn't get scaled points", nullptr, 1);
-        return;
-    }
     // Widened by a pixel, so that a frame drawn along it stays whole.
-    const pixelRect r = widenedClip(pts[0], pts[1], pts[2], pts[3], clipLimit);
-    delete[] pts;
+    pixelRect r;
+    if (!scaledClip(*this, inPts, clipLimit, r)) return;
     myClipr[0] = static_cast<int>(r.left);
     myClipr[1] = static_cast<int>(r.top);
     myClipr[2] = static_cast<int>(r.right);

@@ -1,5 +1,10 @@
 #include "display/cellGeometry.h"
 
+#include "basicio/myError.h"
+#include "display/baseDisplay.h"
+#include "values/cellArray.h"
+#include "values/vdcPts.h"
+
 namespace {
 
 long long minOf(long long a, long long b, long long c, long long d) {
@@ -33,6 +38,23 @@ cellPlacement placeCells(const int* inPts, long long inDeviceWidth, long long in
     c.xMax = clampTo(maxOf(c.px, c.qx, c.rx, c.sx), 0, inDeviceWidth);
     c.yMax = clampTo(maxOf(c.py, c.qy, c.ry, c.sy), 0, inDeviceHeight);
     return c;
+}
+
+bool placeCells(baseDisplay& inDisplay, const cellArray* inCarray, long long inDeviceWidth,
+                long long inDeviceHeight, cellPlacement& out, int& outStatus) {
+    outStatus = 1;
+    if (!inCarray || !inCarray->corners()) return false;
+    const vdcPts* corners = inCarray->corners();
+    if (corners->no() < 3) return false;
+    int* pts = nullptr;
+    if (!inDisplay.getPts(corners, pts, 0) || !pts) {
+        myError("couldn't get scaled points", nullptr, 1);
+        outStatus = 0;
+        return false;
+    }
+    out = placeCells(pts, inDeviceWidth, inDeviceHeight);
+    delete[] pts;
+    return true;
 }
 
 cellFillMode cellFillModeFor(const cellRaster& inRaster) {

@@ -1,6 +1,9 @@
 #ifndef PCTAVIN_DISPLAY_CELLGEOMETRY_H
 #define PCTAVIN_DISPLAY_CELLGEOMETRY_H
 
+class baseDisplay;
+class cellArray;
+
 // Where a CELL ARRAY lands in device pixels, shared by the raster devices:
 // its parallelogram and bounding box, and which cell every pixel of the
 // box's image shows.
@@ -17,6 +20,12 @@ struct cellPlacement {
 
 // From the scaled corners P, Q, R (x, y pairs, as getPts gives them).
 cellPlacement placeCells(const int* inPts, long long inDeviceWidth, long long inDeviceHeight);
+
+// The placement of inCarray on inDisplay, scaled by it. False when there is
+// none, with outStatus what drawing the array returns: 1 for an array
+// without its three corners, 0 for corners that cannot be scaled (reported).
+bool placeCells(baseDisplay& inDisplay, const cellArray* inCarray, long long inDeviceWidth,
+                long long inDeviceHeight, cellPlacement& out, int& outStatus);
 
 // How the cells reach the image of the box. An array is axis-parallel when
 // its first row runs along x and R lies above or below Q. One pixel per

@@ -1,5 +1,8 @@
 #include "display/clipBox.h"
 
+#include "basicio/myError.h"
+#include "display/baseDisplay.h"
+
 namespace {
 
 long long within(long long inVal, long long inLimit) {
@@ -14,4 +17,15 @@ pixelRect widenedClip(long long x0, long long y0, long long x1, long long y1, lo
     return pixelRect{
         within((x0 < x1 ? x0 : x1) - 1, inLimit), within((y0 < y1 ? y0 : y1) - 1, inLimit),
         within((x0 < x1 ? x1 : x0) + 1, inLimit), within((y0 < y1 ? y1 : y0) + 1, inLimit)};
+}
+
+bool scaledClip(baseDisplay& inDisplay, const vdcPts* inPts, long long inLimit, pixelRect& out) {
+    int* pts = nullptr;
+    if (!inDisplay.getPts(inPts, pts, 0) || !pts) {
+        myError("couldn't get scaled points", nullptr, 1);
+        return false;
+    }
+    out = widenedClip(pts[0], pts[1], pts[2], pts[3], inLimit);
+    delete[] pts;
+    return true;
 }

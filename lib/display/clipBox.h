@@ -1,6 +1,9 @@
 #ifndef PCTAVIN_DISPLAY_CLIPBOX_H
 #define PCTAVIN_DISPLAY_CLIPBOX_H
 
+class baseDisplay;
+class vdcPts;
+
 // A rectangle in device pixels, left <= right and top <= bottom.
 struct pixelRect {
     long long left, top, right, bottom;
@@ -11,5 +14,9 @@ struct pixelRect {
 // drawn along the clip rectangle stays whole, and every side kept within
 // -inLimit..inLimit, the range the device can hold.
 pixelRect widenedClip(long long x0, long long y0, long long x1, long long y1, long long inLimit);
+
+// The widened clip rectangle of the first two points of inPts, scaled by
+// inDisplay. False, reported, when they cannot be scaled.
+bool scaledClip(baseDisplay& inDisplay, const vdcPts* inPts, long long inLimit, pixelRect& out);
 
 #endif

@@ -9,21 +9,13 @@
 #include "basicio/myError.h"
 #include "display/cellGeometry.h"
 #include "values/cellArray.h"
-#include "values/vdcPts.h"
 
 #include <vector>
 
 int pcDisplay::cells(const cellArray* inCarray) {
-    if (!inCarray || !inCarray->corners()) return 1;
-    const vdcPts* corners = inCarray->corners();
-    if (corners->no() < 3) return 1;
-    int* pts = nullptr;
-    if (!getPts(corners, pts, 0) || !pts) {
-        myError("couldn't get scaled points", nullptr, 1);
-        return 0;
-    }
-    const cellPlacement c = placeCells(pts, width(), height());
-    delete[] pts;
+    cellPlacement c;
+    int status = 1;
+    if (!placeCells(*this, inCarray, width(), height(), c, status)) return status;
     const long long px = c.px, py = c.py, qx = c.qx, qy = c.qy, rx = c.rx, ry = c.ry;
     const long long sx = c.sx, sy = c.sy, xMin = c.xMin, yMin = c.yMin;
     // Drawn or not, the array counts: a later background colour must not

@@ -38,14 +38,9 @@ void pcDisplay::clipRect(const vdcPts* inPts) {
         pendingClip = inPts;
         return;
     }
-    int* pts = nullptr;
-    if (!getPts(inPts, pts, 0) || !pts) {
-        myError("couldn't get scaled points", nullptr, 1);
-        return;
-    }
     // Widened by a pixel, so that a frame drawn along it stays whole.
-    const pixelRect r = widenedClip(pts[0], pts[1], pts[2], pts[3], clipLimit);
-    delete[] pts;
+    pixelRect r;
+    if (!scaledClip(*this, inPts, clipLimit, r)) return;
     clipr.left = static_cast<LONG>(r.left);
     clipr.top = static_cast<LONG>(r.top);
     clipr.right = static_cast<LONG>(r.right);
