@@ -23,6 +23,17 @@ const int maxPenWidth = 4096;
 // kept well inside the int range.
 const long long clipLimit = 2000000000LL;
 
+// Cairo keeps coordinates in 24.8 fixed point and fails, even crashes, on
+// points far beyond about 8 million pixels; a point that a file puts there
+// (a huge coordinate in a tiny VDC extent) is held at this distance, far
+// off any page, and a point that is not a number goes to the origin.
+const double pointLimit = 4194304.0;
+
+double heldOnCairoRange(double inV) {
+    if (std::isnan(inV)) return 0.0;
+    return std::fmax(-pointLimit, std::fmin(pointLimit, inV));
+}
+
 // The viewer's hatch brushes: 8 x 8 pixels fixed to the device origin,
 // one-pixel lines, the background showing between them.
 cairo_pattern_t* makeHatch(bool inCross) {
@@ -318,6 +329,7 @@ bool cairoDisplay::mapPoints(const vdcPts* inPts, double*& outXY) {
         myError("couldn't get scaled points", nullptr, 1);
         return false;
     }
+    for (unsigned k = 0; k < 2 * n; ++k) xy[k] = heldOnCairoRange(xy[k]);
     outXY = xy;
     return true;
 }

@@ -9,6 +9,7 @@
 #include "cgm/cgmPicture.h"
 #include "cgmio/NCARInput.h"
 #include "elementHarness.h"
+#include "render/cairoDisplay.h"
 #include "render/traceDisplay.h"
 #include "testSupport.h"
 
@@ -462,4 +463,31 @@ TEST(hostileFiles, picturesSetAsideKeepNoColourTable) {
     EXPECT_EQ(pictureCount, 50);
     ASSERT_EQ(mf->firstPic->readIn(), 1); // read in again, it has a table again
     EXPECT_NE(mf->firstPic->colrs(), nullptr);
+}
+
+// A closed arc whose points land some 10^26 pixels away, in a file the
+// display target found: Cairo crashed on them. Points far beyond any page
+// are held at a distance Cairo can take.
+TEST(hostileFiles, pointsFarBeyondThePageOnCairo) {
+    errorCapture errors;
+    byteFile file(readFixture("hostile/polygonOfPointsBeyondCairosRange.cgm"));
+    cgmFile opened("hostile.cgm", file.handle());
+    cgmMetafile* mf = opened.foundMetafile();
+    ASSERT_NE(mf, nullptr);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 96, 64);
+    cairo_t* cr = cairo_create(surface);
+    int drawn = 0;
+    for (cgmPicture* pic = mf->firstPic; pic; pic = pic->next) {
+        pic->readIn();
+        for (bool antialias : {true, false}) {
+            cairoDisplay image(cr, 96, 64, antialias);
+            drawn += pic->display(&image);
+        }
+        pic->setAside();
+    }
+    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    EXPECT_GT(drawn, 0);
+    EXPECT_TRUE(errors.has("illegal binary integer precision")) << errors.messages();
 }
