@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -242,11 +241,11 @@ std::vector<manifestRow> manifestRows() {
 void checkManifestRow(const manifestRow& row) {
     SCOPED_TRACE(row.path);
     run r = infoOn(corpus() + "/generated/" + row.path);
-    static const std::regex summary("pictures: ([0-9]+), reports: [0-9]+");
-    std::smatch m;
-    std::string last = lastLine(r.out);
-    ASSERT_TRUE(std::regex_match(last, m, summary)) << r.out;
-    int listed = std::atoi(m[1].str().c_str());
+    int listed = -1, reports = -1;
+    char rest = 0;
+    const std::string last = lastLine(r.out);
+    ASSERT_EQ(std::sscanf(last.c_str(), "pictures: %d, reports: %d%c", &listed, &reports, &rest), 2)
+        << r.out;
     EXPECT_EQ(r.status, 0) << r.out;
     if (row.metafiles > 1) {
         EXPECT_EQ(
