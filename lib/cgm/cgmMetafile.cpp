@@ -76,7 +76,8 @@ namespace {
 // Elements of one replacement, counted up to inLimit + 1.
 int elementsIn(const cgmDefaults* inDefaults, int inLimit) {
     int n = 0;
-    for (const baseCGM* e = inDefaults->contents(); e && n <= inLimit; e = e->next) ++n;
+    for (const baseCGM* e = inDefaults->contents(); e && n <= inLimit; e = e->next)
+        ++n;
     return n;
 }
 } // namespace
