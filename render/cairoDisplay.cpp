@@ -19,19 +19,18 @@ namespace {
 // would only make Cairo work hard for a page painted over.
 const int maxPenWidth = 4096;
 
-// Clip rectangles far beyond the page clip no more than one at its edge;
-// kept well inside the int range.
-const long long clipLimit = 2000000000LL;
-
-// Cairo keeps coordinates in 24.8 fixed point and fails, even crashes, on
-// points far beyond about 8 million pixels; a point that a file puts there
-// (a huge coordinate in a tiny VDC extent) is held at this distance, far
-// off any page, and a point that is not a number goes to the origin.
-const double pointLimit = 4194304.0;
+// Cairo keeps coordinates in 24.8 fixed point, below about 8.4 million
+// pixels, and fails, even crashes, on points or distances beyond. A point
+// or a clip edge that a file puts further out than this (a huge coordinate
+// in a tiny VDC extent) is held at this distance, far off any page, so
+// that no two points are further apart than Cairo can take; a point that
+// is not a number goes to the origin.
+const long long cairoLimit = 2097152;
 
 double heldOnCairoRange(double inV) {
     if (std::isnan(inV)) return 0.0;
-    return std::fmax(-pointLimit, std::fmin(pointLimit, inV));
+    const double limit = static_cast<double>(cairoLimit);
+    return std::fmax(-limit, std::fmin(limit, inV));
 }
 
 // The viewer's hatch brushes: 8 x 8 pixels fixed to the device origin,
@@ -160,7 +159,7 @@ void cairoDisplay::clipRect(const vdcPts* inPts) {
     }
     // Widened by a pixel, so that a frame drawn along it stays whole.
     pixelRect r;
-    if (!scaledClip(*this, inPts, clipLimit, r)) return;
+    if (!scaledClip(*this, inPts, cairoLimit, r)) return;
     myClipr[0] = static_cast<int>(r.left);
     myClipr[1] = static_cast<int>(r.top);
     myClipr[2] = static_cast<int>(r.right);

@@ -465,29 +465,46 @@ TEST(hostileFiles, picturesSetAsideKeepNoColourTable) {
     EXPECT_NE(mf->firstPic->colrs(), nullptr);
 }
 
-// A closed arc whose points land some 10^26 pixels away, in a file the
-// display target found: Cairo crashed on them. Points far beyond any page
-// are held at a distance Cairo can take.
-TEST(hostileFiles, pointsFarBeyondThePageOnCairo) {
-    errorCapture errors;
-    byteFile file(readFixture("hostile/polygonOfPointsBeyondCairosRange.cgm"));
-    cgmFile opened("hostile.cgm", file.handle());
-    cgmMetafile* mf = opened.foundMetafile();
-    ASSERT_NE(mf, nullptr);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 96, 64);
-    cairo_t* cr = cairo_create(surface);
-    int drawn = 0;
-    for (cgmPicture* pic = mf->firstPic; pic; pic = pic->next) {
-        pic->readIn();
-        for (bool antialias : {true, false}) {
-            cairoDisplay image(cr, 96, 64, antialias);
-            drawn += pic->display(&image);
+// Geometry far beyond any page on the Cairo device, in both drawing modes:
+// a closed arc whose points land some 10^26 pixels away (a fuzz finding:
+// Cairo crashed on it), and a clip rectangle, a cell array, lines, a
+// circle and text 10^11 pixels out, made with 32-bit fixed-point VDC in
+// an extent of 1/65536 (the clip rectangle's width overflowed an int, the
+// cell array's parallelogram a long long). Points and clip edges so far
+// out are held at a distance Cairo can take.
+TEST(hostileFiles, geometryFarBeyondThePageOnCairo) {
+    const struct {
+        const char* file;
+        const char* message; // a report the file must give, or none
+    } cases[] = {
+        {"polygonOfPointsBeyondCairosRange.cgm", "illegal binary integer precision"},
+        {"clipAndCellArrayFarBeyondThePage.cgm", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        errorCapture errors;
+        byteFile file(readFixture(std::string("hostile/") + c.file));
+        cgmFile opened("hostile.cgm", file.handle());
+        cgmMetafile* mf = opened.foundMetafile();
+        ASSERT_NE(mf, nullptr);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 96, 64);
+        cairo_t* cr = cairo_create(surface);
+        int drawn = 0;
+        for (cgmPicture* pic = mf->firstPic; pic; pic = pic->next) {
+            pic->readIn();
+            for (bool antialias : {true, false}) {
+                cairoDisplay image(cr, 96, 64, antialias);
+                drawn += pic->display(&image);
+            }
+            pic->setAside();
         }
-        pic->setAside();
+        EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+        EXPECT_GT(drawn, 0);
+        if (c.message)
+            EXPECT_TRUE(errors.has(c.message)) << errors.messages();
+        else
+            EXPECT_TRUE(errors.reports.empty()) << errors.messages();
     }
-    EXPECT_EQ(cairo_status(cr), CAIRO_STATUS_SUCCESS);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    EXPECT_GT(drawn, 0);
-    EXPECT_TRUE(errors.has("illegal binary integer precision")) << errors.messages();
 }

@@ -76,10 +76,12 @@ template <class setPixel> void forEachCellPixel(const cellRaster& inRaster, setP
         }
         return;
     case cellFillMode::general: {
-        const long long d = rx * qy - ry * qx;
-        if (d == 0) return;
+        // Corners far off the device put the offsets near 2^32: their
+        // products are taken in double, where they cannot overflow.
+        const double dd = static_cast<double>(rx) * static_cast<double>(qy) -
+                          static_cast<double>(ry) * static_cast<double>(qx);
+        if (dd == 0.0) return;
         // The inverse of the map from (column / nx, row / ny) to the offset from P.
-        const double dd = static_cast<double>(d);
         const double axx = static_cast<double>(qy - ry) * nx / dd;
         const double axy = static_cast<double>(rx - qx) * nx / dd;
         const double ayx = static_cast<double>(-ry) * ny / dd;
