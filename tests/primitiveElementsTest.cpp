@@ -110,6 +110,9 @@ struct fixture {
     const char* shown;   // the display trace
 };
 
+// Test listings name a fixture by what it holds, not by its bytes.
+void PrintTo(const fixture& inFixture, std::ostream* outStream) { *outStream << inFixture.what; }
+
 // Default precisions: 16-bit integer VDC, 16-bit integers and enumerations,
 // 8-bit colour indexes.
 const std::vector<fixture>& fixtures() {
