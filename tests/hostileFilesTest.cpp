@@ -479,6 +479,8 @@ TEST(hostileFiles, geometryFarBeyondThePageOnCairo) {
     } cases[] = {
         {"polygonOfPointsBeyondCairosRange.cgm", "illegal binary integer precision"},
         {"clipAndCellArrayFarBeyondThePage.cgm", nullptr},
+        // the display target's find of the same clip rectangle overflow
+        {"clipRectangleWiderThanAnInt.cgm", "bad string"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
