@@ -430,6 +430,9 @@ TEST(hostileFiles, fuzzFindings) {
         {"gdpPointCountBeyondTheData.cgm", "not enough bytes for point", "(65, 83) = (4, 10)"},
         {"gdpPointCountBeyondTheDataAfterACellArray.cgm", "not enough bytes for point",
          "(65, 87) = (4, 10)"},
+        // the next index block 4 bytes back: null words there, then the
+        // block itself, read again and again, a picture more each time
+        {"indexChainBackOntoItselfOverNullWords.cgm", "next index block already read", "offset 12"},
         {"gdpPointCountBeyondTheDataInTheDescriptor.cgm",
          "illegal command in metafile descriptor area", "GDP"},
     };

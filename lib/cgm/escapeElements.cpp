@@ -216,6 +216,12 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
             myError("couldn't get next index block", nullptr, 1);
             break;
         }
+        // Null words before a command are skipped, so an offset just before
+        // a block already read reaches that block again, and again.
+        if (blocksRead.count(cgmIn->lastPos())) {
+            reportLong("next index block already read", "offset %ld", cgmIn->lastPos());
+            break;
+        }
         // Look the command up before building anything from it: only an
         // ESCAPE is wanted, and any other element would register itself
         // with the metafile or the decoder.
