@@ -433,6 +433,8 @@ TEST(hostileFiles, fuzzFindings) {
         // the next index block 4 bytes back: null words there, then the
         // block itself, read again and again, a picture more each time
         {"indexChainBackOntoItselfOverNullWords.cgm", "next index block already read", "offset 12"},
+        {"indexChainBackOntoItselfOverNullWords2.cgm", "next index block already read",
+         "offset 12"},
         {"gdpPointCountBeyondTheDataInTheDescriptor.cgm",
          "illegal command in metafile descriptor area", "GDP"},
     };
