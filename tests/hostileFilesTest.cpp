@@ -434,7 +434,7 @@ TEST(hostileFiles, fuzzFindings) {
         // block itself, read again and again, a picture more each time
         {"indexChainBackOntoItselfOverNullWords.cgm", "next index block already read", "offset 12"},
         {"indexChainBackOntoItselfOverNullWords2.cgm", "next index block already read",
-         "offset 12"},
+         "offset 126"},
         {"gdpPointCountBeyondTheDataInTheDescriptor.cgm",
          "illegal command in metafile descriptor area", "GDP"},
     };
