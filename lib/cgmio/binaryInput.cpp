@@ -517,16 +517,7 @@ cgmDefaults* binaryInput::getDefaults(cgmMetafile* mf) {
     while (tempBufferIndex < tempBufferSize && getCmd()) {
         baseCGM* e = doCmd(mf, last);
         if (!e) continue;
-        int cls = e->cgmClass();
-        if (cls != 2 && cls != 3 && cls != 5) {
-            myError("illegal defaults replacement", e->cgmName(), 1);
-            // kept linked after the last good element, where the list owns
-            // it; with no good element before it nothing would
-            if (!first) delete e;
-            break;
-        }
-        if (!first) first = e;
-        last = e;
+        if (!keepDefaultsElement(e, first, last)) break;
     }
 
     delete[] tempBuffer;

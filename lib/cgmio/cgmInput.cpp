@@ -1,5 +1,6 @@
 #include "cgmio/cgmInput.h"
 
+#include "basicio/myError.h"
 #include "cgm/controlElements.h"
 #include "cgm/metafileDescriptorElements.h"
 #include "values/colour.h"
@@ -170,4 +171,16 @@ colrTable* cgmInput::getColrTable(const colrValueExtent* inExtent) {
         table->addColr(scratch);
     }
     return table;
+}
+
+bool cgmInput::keepDefaultsElement(baseCGM* inElement, baseCGM*& ioFirst, baseCGM*& ioLast) {
+    const int cls = inElement->cgmClass();
+    if (cls != 2 && cls != 3 && cls != 5) {
+        myError("illegal defaults replacement", inElement->cgmName(), 1);
+        if (!ioFirst) delete inElement;
+        return false;
+    }
+    if (!ioFirst) ioFirst = inElement;
+    ioLast = inElement;
+    return true;
 }

@@ -126,6 +126,13 @@ class cgmInput : public basicInput {
     cgmVdcReal* defVdcRealPrecCmd;
     int inputError;
 
+    // Takes one element read inside a defaults replacement into the list
+    // ioFirst .. ioLast. Only descriptor, control and attribute elements may
+    // stand there: another is reported and ends the replacement (false). It
+    // stays linked after the last good element, where the list owns it; with
+    // no good element before it nothing would, so it is deleted.
+    bool keepDefaultsElement(baseCGM* inElement, baseCGM*& ioFirst, baseCGM*& ioLast);
+
   private:
     // Ties a just-created precision element to this decoder.
     void tiePrecision(baseCGM* element);
