@@ -53,17 +53,7 @@ void CGMWindow::Register() {
 CGMWindow::CGMWindow(FileObject* myfile) : DrawRect(drawingArea()), FObj(myfile) {
     hMenu = ::LoadMenuA(Appl::hInstance, szMenu);
     hMenuWindow = GetSubMenu(hMenu, 5);
-    MDICREATESTRUCTA create = {};
-    create.szClass = szClass;
-    create.szTitle = "CGM";
-    create.hOwner = Appl::hInstance;
-    create.x = CW_USEDEFAULT;
-    create.y = CW_USEDEFAULT;
-    create.cx = CW_USEDEFAULT;
-    create.cy = CW_USEDEFAULT;
-    create.style = WS_HSCROLL | WS_VSCROLL;
-    SetObjectPt(this, &create.lParam);
-    if (!SendMessageA(Appl::hWndClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create))) EndForFailure();
+    CreateMdiChild(szClass, "CGM");
 }
 
 CGMWindow::~CGMWindow() {
@@ -128,14 +118,8 @@ LRESULT CGMWindow::OnCreate() {
     return 0;
 }
 
-// A close or the end of the session asks first; on OK the message goes on
-// to the default handling (a close destroys the window). The message is
-// passed in: the question's own messages pass through WndProc meanwhile and
-// replace the stored one.
 LRESULT CGMWindow::OnClose(UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
-    SendMessageA(Appl::hWndClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(hWndThis), 0);
-    if (MessageBoxA(hWndThis, "OK to close window??", "CGM Close", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return 0;
-    return DefMDIChildProcA(hWndThis, inMessage, inWParam, inLParam);
+    return AskToClose("CGM Close", inMessage, inWParam, inLParam);
 }
 
 // The popups are recognised by handle: a maximised child puts its system

@@ -53,17 +53,7 @@ void WMetaWindow::LoadMenu(HINSTANCE hInstance) {
 }
 
 WMetaWindow::WMetaWindow(FileObject* myfile) : DrawRect(drawingArea()), FObj(myfile) {
-    MDICREATESTRUCTA create = {};
-    create.szClass = szClass;
-    create.szTitle = "Metafile";
-    create.hOwner = Appl::hInstance;
-    create.x = CW_USEDEFAULT;
-    create.y = CW_USEDEFAULT;
-    create.cx = CW_USEDEFAULT;
-    create.cy = CW_USEDEFAULT;
-    create.style = WS_HSCROLL | WS_VSCROLL;
-    SetObjectPt(this, &create.lParam);
-    if (!SendMessageA(Appl::hWndClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create))) EndForFailure();
+    CreateMdiChild(szClass, "Metafile");
 }
 
 WMetaWindow::~WMetaWindow() {
@@ -122,14 +112,8 @@ LRESULT WMetaWindow::OnCreate() {
     return 0;
 }
 
-// A close or the end of the session asks first; on OK the message goes on
-// to the default handling (a close destroys the window). The message is
-// passed in: the question's own messages pass through WndProc meanwhile and
-// replace the stored one.
 LRESULT WMetaWindow::OnClose(UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
-    SendMessageA(Appl::hWndClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(hWndThis), 0);
-    if (MessageBoxA(hWndThis, "OK to close window??", "Metafile Close", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return 0;
-    return DefMDIChildProcA(hWndThis, inMessage, inWParam, inLParam);
+    return AskToClose("Metafile Close", inMessage, inWParam, inLParam);
 }
 
 void WMetaWindow::SetExtents() {

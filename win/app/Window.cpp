@@ -44,3 +44,23 @@ LRESULT CALLBACK TVNWNDPROC(HWND hWnd, UINT iMessage, WPARAM wParam, LPARAM lPar
     }
     return window->WndProc(hWnd, iMessage, wParam, lParam);
 }
+
+void Window::CreateMdiChild(const char* inClass, const char* inTitle) {
+    MDICREATESTRUCTA create = {};
+    create.szClass = inClass;
+    create.szTitle = inTitle;
+    create.hOwner = Appl::hInstance;
+    create.x = CW_USEDEFAULT;
+    create.y = CW_USEDEFAULT;
+    create.cx = CW_USEDEFAULT;
+    create.cy = CW_USEDEFAULT;
+    create.style = WS_HSCROLL | WS_VSCROLL;
+    SetObjectPt(this, &create.lParam);
+    if (!SendMessageA(Appl::hWndClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create))) EndForFailure();
+}
+
+LRESULT Window::AskToClose(const char* inCaption, UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
+    SendMessageA(Appl::hWndClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(hWndThis), 0);
+    if (MessageBoxA(hWndThis, "OK to close window??", inCaption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return 0;
+    return DefMDIChildProcA(hWndThis, inMessage, inWParam, inLParam);
+}

@@ -27,6 +27,16 @@ class Window {
   protected:
     void StoreMessage(UINT inMessage, WPARAM inWParam, LPARAM inLParam);
 
+    // Makes this object's window as a child of the MDI client, with scroll
+    // bars at the default place and size; a refusal ends the process.
+    void CreateMdiChild(const char* inClass, const char* inTitle);
+    // The close question of a document window: a close or the end of the
+    // session asks first; on OK the message goes on to the default handling
+    // (a close destroys the window). The message is passed in: the
+    // question's own messages pass through WndProc meanwhile and replace the
+    // stored one.
+    LRESULT AskToClose(const char* inCaption, UINT inMessage, WPARAM inWParam, LPARAM inLParam);
+
     HWND hWndThis = nullptr;
     UINT iMessage = 0;
     WPARAM wParam = 0;
