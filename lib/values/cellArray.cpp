@@ -265,50 +265,44 @@ unsigned char toByte(double inVal) {
         return 255;
     return static_cast<unsigned char>(v);
 }
-} // namespace
 
-int cellArray::fillGrey(unsigned char*& out) const {
+// A raster of inBytesPerCell bytes a cell, row by row, each cell's bytes
+// written by inWrite from its colour; inWhat names the raster in a report.
+template <typename WriteCell>
+int fillRaster(const cellArray& inCells, unsigned char*& out, unsigned inBytesPerCell,
+               const char* inWhat, WriteCell inWrite) {
     out = nullptr;
-    unsigned long long n = static_cast<unsigned long long>(myNx) * myNy;
-    if (!myUsable || n == 0)
+    unsigned long long n = static_cast<unsigned long long>(inCells.nx()) * inCells.ny();
+    if (!inCells.hasContents() || n == 0)
         return 0;
-    if (n > maxBytes) {
-        myError("cell array too large", "grey raster", 1);
+    if (n > cellArray::maxBytes / inBytesPerCell) {
+        myError("cell array too large", inWhat, 1);
         return 0;
     }
-    out = new (std::nothrow) unsigned char[n];
+    out = new (std::nothrow) unsigned char[n * inBytesPerCell];
     if (!out)
         return 0;
     unsigned char* p = out;
-    for (unsigned y = 0; y < myNy; ++y) {
-        for (unsigned x = 0; x < myNx; ++x) {
-            rgbFloats c = getFloats(x, y);
-            *p++ = toByte(0.3 * c.r + 0.59 * c.g + 0.11 * c.b);
+    for (unsigned y = 0; y < inCells.ny(); ++y) {
+        for (unsigned x = 0; x < inCells.nx(); ++x) {
+            inWrite(inCells.getFloats(x, y), p);
+            p += inBytesPerCell;
         }
     }
     return 1;
 }
+} // namespace
+
+int cellArray::fillGrey(unsigned char*& out) const {
+    return fillRaster(*this, out, 1, "grey raster", [](const rgbFloats& c, unsigned char* p) {
+        p[0] = toByte(0.3 * c.r + 0.59 * c.g + 0.11 * c.b);
+    });
+}
 
 int cellArray::fillColr(unsigned char*& out) const {
-    out = nullptr;
-    unsigned long long n = static_cast<unsigned long long>(myNx) * myNy;
-    if (!myUsable || n == 0)
-        return 0;
-    if (n > maxBytes / 3) {
-        myError("cell array too large", "colour raster", 1);
-        return 0;
-    }
-    out = new (std::nothrow) unsigned char[n * 3];
-    if (!out)
-        return 0;
-    unsigned char* p = out;
-    for (unsigned y = 0; y < myNy; ++y) {
-        for (unsigned x = 0; x < myNx; ++x) {
-            rgbFloats c = getFloats(x, y);
-            *p++ = toByte(c.r);
-            *p++ = toByte(c.g);
-            *p++ = toByte(c.b);
-        }
-    }
-    return 1;
+    return fillRaster(*this, out, 3, "colour raster", [](const rgbFloats& c, unsigned char* p) {
+        p[0] = toByte(c.r);
+        p[1] = toByte(c.g);
+        p[2] = toByte(c.b);
+    });
 }
