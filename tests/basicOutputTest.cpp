@@ -17,28 +17,7 @@
 
 namespace {
 
-// A writer on an anonymous file, and what the file holds afterwards.
-class writtenText {
-  public:
-    writtenText() : file(temporaryFile()), out(new basicOutput("", handleOf(file))) {}
-    ~writtenText() {
-        delete out;
-        std::fclose(file);
-    }
-    writtenText(const writtenText&) = delete;
-    writtenText& operator=(const writtenText&) = delete;
-
-    std::string text() {
-        std::string all;
-        std::rewind(file);
-        int c;
-        while ((c = std::fgetc(file)) != EOF) all += static_cast<char>(c);
-        return all;
-    }
-
-    FILE* file;
-    basicOutput* out;
-};
+using writtenText = writerOnFile<basicOutput>;
 
 // One step of a test: a separator ('s'), a token ('t'), an end of line ('e').
 struct step {

@@ -33,26 +33,7 @@ namespace {
 
 using namespace harness;
 
-// A clear-text encoder on an anonymous file, and what the file holds.
-class clearText {
-  public:
-    clearText() : file(temporaryFile()), out(new clearOutput("", handleOf(file))) {}
-    ~clearText() {
-        delete out;
-        std::fclose(file);
-    }
-    clearText(const clearText&) = delete;
-    clearText& operator=(const clearText&) = delete;
-    std::string text() {
-        std::string all;
-        std::rewind(file);
-        int c;
-        while ((c = std::fgetc(file)) != EOF) all += static_cast<char>(c);
-        return all;
-    }
-    FILE* file;
-    clearOutput* out;
-};
+using clearText = writerOnFile<clearOutput>;
 
 std::string clearOf(baseCGM* inElement) {
     clearText t;

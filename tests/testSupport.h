@@ -100,4 +100,29 @@ class byteFile {
     FILE* file;
 };
 
+// A writer (the line writer or an encoder, made from a name and a handle) on
+// an anonymous file, and what the file holds afterwards.
+template <typename Writer>
+class writerOnFile {
+  public:
+    writerOnFile() : file(temporaryFile()), out(new Writer("", handleOf(file))) {}
+    ~writerOnFile() {
+        delete out;
+        std::fclose(file);
+    }
+    writerOnFile(const writerOnFile&) = delete;
+    writerOnFile& operator=(const writerOnFile&) = delete;
+
+    std::string text() {
+        std::string all;
+        std::rewind(file);
+        int c;
+        while ((c = std::fgetc(file)) != EOF) all += static_cast<char>(c);
+        return all;
+    }
+
+    FILE* file;
+    Writer* out;
+};
+
 #endif
