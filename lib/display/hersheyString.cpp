@@ -183,7 +183,7 @@ void hersheyString::left(const genText* inText, float& x, float& y) {
 
 // Along the up and down paths every character advances by its own height
 // in the up direction.
-void hersheyString::up(const genText* inText, float& x, float& y) {
+void hersheyString::alongUp(const genText* inText, float& x, float& y, float inSign) {
     angle upDir(1.0, 0.0);
     angle baseDir(0.0, 1.0);
     if (!hersheyChar::directions(inText, &upDir, &baseDir)) return;
@@ -192,21 +192,11 @@ void hersheyString::up(const genText* inText, float& x, float& y) {
         float cx = x + c->shift1() * e;
         float cy = y;
         c->shift(cx, cy);
-        y += static_cast<float>(c->height() * upDir.sin());
-        x += static_cast<float>(c->height() * upDir.cos());
+        y += static_cast<float>(inSign * c->height() * upDir.sin());
+        x += static_cast<float>(inSign * c->height() * upDir.cos());
     }
 }
 
-void hersheyString::down(const genText* inText, float& x, float& y) {
-    angle upDir(1.0, 0.0);
-    angle baseDir(0.0, 1.0);
-    if (!hersheyChar::directions(inText, &upDir, &baseDir)) return;
-    float e = spacing(inText, upDir, baseDir);
-    for (hersheyChar* c = contents; c; c = c->next) {
-        float cx = x + c->shift1() * e;
-        float cy = y;
-        c->shift(cx, cy);
-        y -= static_cast<float>(c->height() * upDir.sin());
-        x -= static_cast<float>(c->height() * upDir.cos());
-    }
-}
+void hersheyString::up(const genText* inText, float& x, float& y) { alongUp(inText, x, y, 1.0f); }
+
+void hersheyString::down(const genText* inText, float& x, float& y) { alongUp(inText, x, y, -1.0f); }

@@ -44,6 +44,10 @@ class hersheyString {
     float myDepth;         // largest character depth
 
   private:
+    // Up and down: every character advances by its height, inSign +1 up the
+    // up direction, -1 down it.
+    void alongUp(const genText* inText, float& x, float& y, float inSign);
+
     hersheyChar* myLast = nullptr; // where addChar appends, so long strings build in one pass
 };
 
