@@ -25,23 +25,6 @@ bytes readAll(const std::string& path) {
     return bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The binary stream cut into NCAR records of at most inChunk data bytes
-// (an even number, so only the last record can have an odd count).
-bytes ncarBlocked(const bytes& inStream, size_t inChunk) {
-    bytes out;
-    for (size_t at = 0; at < inStream.size(); at += inChunk) {
-        const size_t n = std::min(inChunk, inStream.size() - at);
-        bytes r(NCARInput::recordSize, 0);
-        r[0] = static_cast<unsigned char>(n >> 8);
-        r[1] = static_cast<unsigned char>(n & 0xff);
-        r[2] = at == 0 ? 0x34 : 0x30;
-        std::copy(inStream.begin() + static_cast<long>(at), inStream.begin() + static_cast<long>(at + n),
-                  r.begin() + 4);
-        out.insert(out.end(), r.begin(), r.end());
-    }
-    return out;
-}
-
 bytes withPreamble(const bytes& inStream, size_t inSize, const bytes& inStart) {
     bytes out(inSize, 0);
     std::copy(inStart.begin(), inStart.end(), out.begin());

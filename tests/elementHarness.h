@@ -14,6 +14,7 @@
 
 #include "cgm/baseCGM.h"
 #include "cgm/cgmContainer.h"
+#include "cgmio/NCARInput.h"
 #include "cgmio/binaryInput.h"
 #include "recordingOutput.h"
 #include "render/traceDisplay.h"
@@ -22,9 +23,12 @@
 #include "values/vdcPts.h"
 
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -235,6 +239,31 @@ inline std::unique_ptr<decoded> decodeOne(const bytes& inBytes, testContainer& i
     d->gotCmd = d->input->getCmd() != nullptr;
     if (d->gotCmd) d->element = d->input->doCmd(&inContainer, nullptr);
     return d;
+}
+
+// ---- whole files ----
+
+// A file of tests/fixtures, whole.
+inline bytes readFixture(const std::string& name) {
+    std::ifstream in(std::string(PCTAVIN_FIXTURES) + "/" + name, std::ios::binary);
+    return bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The binary stream cut into NCAR records of at most inChunk data bytes
+// (an even number, so only the last record can have an odd count).
+inline bytes ncarBlocked(const bytes& inStream, size_t inChunk) {
+    bytes out;
+    for (size_t at = 0; at < inStream.size(); at += inChunk) {
+        const size_t n = std::min(inChunk, inStream.size() - at);
+        bytes r(NCARInput::recordSize, 0);
+        r[0] = static_cast<unsigned char>(n >> 8);
+        r[1] = static_cast<unsigned char>(n & 0xff);
+        r[2] = at == 0 ? 0x34 : 0x30;
+        std::copy(inStream.begin() + static_cast<long>(at),
+                  inStream.begin() + static_cast<long>(at + n), r.begin() + 4);
+        out.insert(out.end(), r.begin(), r.end());
+    }
+    return out;
 }
 
 } // namespace harness

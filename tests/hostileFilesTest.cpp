@@ -70,11 +70,6 @@ outcome readEverything(const bytes& inFile) {
     return out;
 }
 
-bytes readFixture(const std::string& name) {
-    std::ifstream in(std::string(PCTAVIN_FIXTURES) + "/" + name, std::ios::binary);
-    return bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 bytes text(const std::string& s) { return bytes(s.begin(), s.end()); }
 
 // A binary metafile with one picture around inBody; inDescriptor goes
@@ -88,22 +83,6 @@ bytes metafileWith(const bytes& inBody, const bytes& inDescriptor = {}) {
 bytes metafileEndingIn(const bytes& inBody) {
     return join(
         {cmd(0, 1, str("hostile")), cmd(1, 1, i16({1})), cmd(0, 3, str("p")), cmd(0, 4), inBody});
-}
-
-// The binary stream in NCAR records of at most inChunk data bytes each.
-bytes ncarBlocked(const bytes& inStream, size_t inChunk) {
-    bytes out;
-    for (size_t at = 0; at < inStream.size(); at += inChunk) {
-        const size_t n = std::min(inChunk, inStream.size() - at);
-        bytes r(NCARInput::recordSize, 0);
-        r[0] = static_cast<unsigned char>(n >> 8);
-        r[1] = static_cast<unsigned char>(n & 0xff);
-        r[2] = at == 0 ? 0x34 : 0x30;
-        std::copy(inStream.begin() + static_cast<long>(at),
-                  inStream.begin() + static_cast<long>(at + n), r.begin() + 4);
-        out.insert(out.end(), r.begin(), r.end());
-    }
-    return out;
 }
 
 const bytes aPolyline = cmd(4, 1, i16({0, 0, 100, 100}));
