@@ -51,10 +51,16 @@ inline int countOf(const std::string& text, const std::string& word) {
     return n;
 }
 
+// The longest caption a document window shows; longer ones are cut.
+const size_t captionLength = 79;
+
 // The caption of a document window, compared without regard to case (the
-// system's directory listing hands names back in capitals).
+// system's directory listing hands names back in capitals). The expected
+// text is cut as the window cuts it, so that the stories pass wherever the
+// tree is checked out.
 inline bool captionIs(HWND window, const std::string& expected) {
-    return waitFor([&] { return lower(windowText(window)) == lower(expected); }, 5000);
+    std::string shown = lower(expected.substr(0, captionLength));
+    return waitFor([&] { return lower(windowText(window)) == shown; }, 5000);
 }
 
 // Starts the viewer with path on its command line, answers the open dialog
