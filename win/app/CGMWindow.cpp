@@ -9,7 +9,6 @@
 #include "resourceIds.h"
 #include "utilities.h"
 
-#include <cstdio>
 #include <cstring>
 
 HWND CGMWindow::hWindow = nullptr;
@@ -19,8 +18,6 @@ const char CGMWindow::szMenu[] = "tvnMenuCGM";
 namespace {
 
 const unsigned listAttributes = 0x4010;
-// Window captions are cut at 79 characters.
-const int captionSize = 80;
 const int pageTextSize = 150;
 
 // The drawing area: the screen's work area below a caption and a menu bar.
@@ -255,9 +252,7 @@ void CGMWindow::Size() {
 }
 
 void CGMWindow::DoCaption(const char* mesg) {
-    char caption[captionSize];
-    std::snprintf(caption, sizeof caption, "%s - %s", mesg, FObj ? FObj->GetFileName() : "");
-    SetWindowTextA(hWndThis, caption);
+    DoCaptionWithFile(mesg, FObj ? FObj->GetFileName() : "");
 }
 
 void CGMWindow::Activate() {

@@ -5,8 +5,6 @@
 #include "FrameWindow.h"
 #include "Scroller.h"
 
-#include <cstdio>
-
 HMENU WMetaWindow::hMenu = nullptr;
 HMENU WMetaWindow::hMenuWindow = nullptr;
 const char WMetaWindow::szClass[] = "tvnWMeta";
@@ -14,7 +12,6 @@ const char WMetaWindow::szMenu[] = "tvnMenuWMeta";
 
 namespace {
 
-const int captionSize = 80;
 const WORD rectangleRecord = 0x041B;
 
 // What the enumeration looks for: the right and bottom edges of the first
@@ -197,9 +194,7 @@ void WMetaWindow::Size() {
 }
 
 void WMetaWindow::DoCaption(const char* mesg) {
-    char caption[captionSize];
-    std::snprintf(caption, sizeof caption, "%s - %s", mesg, FObj ? FObj->GetFileName() : "");
-    SetWindowTextA(hWndThis, caption);
+    DoCaptionWithFile(mesg, FObj ? FObj->GetFileName() : "");
 }
 
 void WMetaWindow::Activate() {

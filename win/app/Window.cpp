@@ -2,7 +2,22 @@
 
 #include "Appl.h"
 
+#include <cstdio>
+
+namespace {
+
+// Window captions are cut at 79 characters.
+const int captionSize = 80;
+
+}  // namespace
+
 void Window::DoCaption(const char* text) { SetWindowTextA(hWndThis, text); }
+
+void Window::DoCaptionWithFile(const char* mesg, const char* fileName) {
+    char caption[captionSize];
+    std::snprintf(caption, sizeof caption, "%s - %s", mesg, fileName);
+    SetWindowTextA(hWndThis, caption);
+}
 
 void Window::Show(int nCmdShow) { ShowWindow(hWndThis, nCmdShow); }
 

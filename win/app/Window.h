@@ -30,6 +30,8 @@ class Window {
     // Makes this object's window as a child of the MDI client, with scroll
     // bars at the default place and size; a refusal ends the process.
     void CreateMdiChild(const char* inClass, const char* inTitle);
+    // A document window's caption: "MESG - FILENAME", cut at 79 characters.
+    void DoCaptionWithFile(const char* mesg, const char* fileName);
     // The close question of a document window: a close or the end of the
     // session asks first; on OK the message goes on to the default handling
     // (a close destroys the window). The message is passed in: the
