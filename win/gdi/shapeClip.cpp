@@ -7,40 +7,18 @@ namespace {
 const long long deviceLimit = (1LL << 27) - 1;
 const double recordLimit = 30000.0;
 
-POINT toPoint(double inX, double inY) {
-    POINT p;
-    p.x = static_cast<LONG>(std::floor(inX + 0.5));
-    p.y = static_cast<LONG>(std::floor(inY + 0.5));
-    return p;
-}
-
 bool inside(const POINT& p, const shapeClip::box& b) {
     return p.x >= b.left && p.x <= b.right && p.y >= b.top && p.y <= b.bottom;
 }
 
-// Liang-Barsky: the part of segment a-b inside the box; false when none.
+// The part of segment a-b inside the box; false when none.
 bool clipSegment(const POINT& a, const POINT& b, const shapeClip::box& inBox, POINT& outA,
                  POINT& outB) {
-    const double x0 = a.x, y0 = a.y, dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - inBox.left, inBox.right - x0, y0 - inBox.top, inBox.bottom - y0};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0.0) {
-            if (q[k] < 0.0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0.0) {
-            if (t > t1) return false;
-            if (t > t0) t0 = t;
-        } else {
-            if (t < t0) return false;
-            if (t < t1) t1 = t;
-        }
-    }
-    outA = t0 == 0.0 ? a : toPoint(x0 + t0 * dx, y0 + t0 * dy);
-    outB = t1 == 1.0 ? b : toPoint(x0 + t1 * dx, y0 + t1 * dy);
+    double t0, t1;
+    if (!shapeClip::segmentRange(a, b, inBox, t0, t1)) return false;
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    outA = t0 == 0.0 ? a : shapeClip::nearestPoint(a.x + t0 * dx, a.y + t0 * dy);
+    outB = t1 == 1.0 ? b : shapeClip::nearestPoint(a.x + t1 * dx, a.y + t1 * dy);
     return true;
 }
 
@@ -60,6 +38,36 @@ LONG toDevice(long long inVal) {
     if (inVal > deviceLimit) return static_cast<LONG>(deviceLimit);
     if (inVal < -deviceLimit) return static_cast<LONG>(-deviceLimit);
     return static_cast<LONG>(inVal);
+}
+
+POINT nearestPoint(double inX, double inY) {
+    POINT p;
+    p.x = static_cast<LONG>(std::floor(inX + 0.5));
+    p.y = static_cast<LONG>(std::floor(inY + 0.5));
+    return p;
+}
+
+bool segmentRange(const POINT& a, const POINT& b, const box& inBox, double& outT0, double& outT1) {
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - inBox.left, inBox.right - a.x, a.y - inBox.top, inBox.bottom - a.y};
+    outT0 = 0.0;
+    outT1 = 1.0;
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0.0) {
+            if (t > outT1) return false;
+            if (t > outT0) outT0 = t;
+        } else {
+            if (t < outT0) return false;
+            if (t < outT1) outT1 = t;
+        }
+    }
+    return true;
 }
 
 bool fits(const POINT* inPts, size_t inNo, const box& inBox) {
@@ -133,7 +141,7 @@ std::vector<POINT> polygonPart(const POINT* inPts, size_t inNo, const box& inBox
     std::vector<POINT> part;
     part.reserve(ring.size() / 2);
     for (size_t i = 0; i + 1 < ring.size(); i += 2)
-        part.push_back(toPoint(ring[i], ring[i + 1]));
+        part.push_back(nearestPoint(ring[i], ring[i + 1]));
     return part;
 }
 

@@ -27,6 +27,11 @@ struct box {
 box around(const RECT& inArea, int inMargin);
 // GDI's own range for device points.
 LONG toDevice(long long inVal);
+// The device point nearest to (inX, inY).
+POINT nearestPoint(double inX, double inY);
+// Liang-Barsky: the parameter range [outT0, outT1] of segment a-b inside
+// the box; false when the segment misses it.
+bool segmentRange(const POINT& a, const POINT& b, const box& inBox, double& outT0, double& outT1);
 bool fits(const POINT* inPts, size_t inNo, const box& inBox);
 // The pieces of a polyline inside the box, each a run of its own.
 std::vector<std::vector<POINT>> polylinePieces(const POINT* inPts, size_t inNo, const box& inBox);

@@ -1,5 +1,7 @@
 #include "widePenDashes.h"
 
+#include "shapeClip.h"
+
 #include <cmath>
 
 namespace {
@@ -26,38 +28,6 @@ pattern patternFor(UINT inStyle) {
         return {dashDotDot, 6};
     }
     return {nullptr, 0};
-}
-
-// Liang-Barsky: the parameter range of segment a-b inside the box; false
-// when the segment misses it.
-bool insideRange(const POINT& a, const POINT& b, const double inBox[4], double& t0, double& t1) {
-    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - inBox[0], inBox[2] - a.x, a.y - inBox[1], inBox[3] - a.y};
-    t0 = 0.0;
-    t1 = 1.0;
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0.0) {
-            if (q[k] < 0.0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0.0) {
-            if (t > t1) return false;
-            if (t > t0) t0 = t;
-        } else {
-            if (t < t0) return false;
-            if (t < t1) t1 = t;
-        }
-    }
-    return true;
-}
-
-POINT rounded(double x, double y) {
-    POINT p;
-    p.x = static_cast<LONG>(std::floor(x + 0.5));
-    p.y = static_cast<LONG>(std::floor(y + 0.5));
-    return p;
 }
 
 } // namespace
@@ -87,7 +57,7 @@ std::vector<std::vector<POINT>> cut(const POINT* inPts, int inNo, UINT inStyle, 
         const double t = b > a ? (d - a) / (b - a) : 0.0;
         const POINT& s = inPts[ioSeg];
         const POINT& e = inPts[ioSeg + 1];
-        return rounded(s.x + t * (double(e.x) - s.x), s.y + t * (double(e.y) - s.y));
+        return shapeClip::nearestPoint(s.x + t * (double(e.x) - s.x), s.y + t * (double(e.y) - s.y));
     };
     // The pattern is bounded so that a huge line on a thin pen stays cheap:
     // beyond that count the rest of the line is drawn whole.
@@ -98,8 +68,8 @@ std::vector<std::vector<POINT>> cut(const POINT* inPts, int inNo, UINT inStyle, 
     // The view, widened by the pen and a whole pattern, so that every dash
     // that shows is made.
     const double margin = w + period;
-    const double box[4] = {inView.left - margin, inView.top - margin, inView.right + margin,
-                           inView.bottom + margin};
+    const shapeClip::box box = {inView.left - margin, inView.top - margin, inView.right + margin,
+                                inView.bottom + margin};
     // The first distance from d on at which the line is inside the box;
     // total when it never is again.
     int scan = 0;
@@ -108,7 +78,7 @@ std::vector<std::vector<POINT>> cut(const POINT* inPts, int inNo, UINT inStyle, 
             const double a = at[static_cast<size_t>(scan)], b = at[static_cast<size_t>(scan + 1)];
             if (b < d) continue;
             double t0, t1;
-            if (!insideRange(inPts[scan], inPts[scan + 1], box, t0, t1)) continue;
+            if (!shapeClip::segmentRange(inPts[scan], inPts[scan + 1], box, t0, t1)) continue;
             const double enter = a + t0 * (b - a), leave = a + t1 * (b - a);
             if (leave < d) continue;
             return enter > d ? enter : d;
