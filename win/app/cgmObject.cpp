@@ -112,49 +112,31 @@ unsigned cgmObject::IndexCgm() {
     return Pictures;
 }
 
-cgmPicture* cgmObject::pictureAt(cgmPicture* pic) const { return pic ? pic : cgmMeta->firstPic; }
+cgmPicture* cgmObject::takePicture(cgmPicture*& pic) const {
+    cgmPicture* at = nullptr;
+    if (cgmMeta) at = pic ? pic : cgmMeta->firstPic;
+    pic = at ? at->next : nullptr;
+    return at;
+}
 
 void cgmObject::GetPictureText(std::string& text, cgmPicture*& pic) const {
     text.clear();
-    if (!cgmMeta) {
-        pic = nullptr;
-        return;
-    }
-    cgmPicture* at = pictureAt(pic);
-    if (!at) {
-        pic = nullptr;
-        return;
-    }
+    cgmPicture* at = takePicture(pic);
+    if (!at) return;
     if (const char* name = at->name()) text = name;
-    pic = at->next;
 }
 
 int cgmObject::GetSel(cgmPicture*& pic) const {
-    if (!cgmMeta || !IsIndexed) {
+    if (!IsIndexed) {
         pic = nullptr;
         return 0;
     }
-    cgmPicture* at = pictureAt(pic);
-    if (!at) {
-        pic = nullptr;
-        return 0;
-    }
-    pic = at->next;
-    return at->want() ? 1 : 0;
+    cgmPicture* at = takePicture(pic);
+    return at && at->want() ? 1 : 0;
 }
 
 void cgmObject::SetSel(int sel, cgmPicture*& pic) {
-    if (!cgmMeta) {
-        pic = nullptr;
-        return;
-    }
-    cgmPicture* at = pictureAt(pic);
-    if (!at) {
-        pic = nullptr;
-        return;
-    }
-    at->setWant(sel);
-    pic = at->next;
+    if (cgmPicture* at = takePicture(pic)) at->setWant(sel);
 }
 
 // The first pass draws on the window and records at once; the recording is

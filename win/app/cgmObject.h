@@ -45,7 +45,10 @@ class cgmObject {
     void WriteMetaFile(FileObject* f);
 
   private:
-    cgmPicture* pictureAt(cgmPicture* pic) const;
+    // One step of the index dialog's walk over the pictures: the picture
+    // at pic (null means the first), with pic moved on to the next one;
+    // null, with pic null, when the walk is over or there is no metafile.
+    cgmPicture* takePicture(cgmPicture*& pic) const;
     void releaseBitmap();
 
     FileObject* file;
