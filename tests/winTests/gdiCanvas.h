@@ -6,6 +6,7 @@
 // with a memory metafile recording beside it, in the steps the viewer
 // takes (construct, extent, background, picture, clip off, frame).
 
+#include "dibSurface.h"
 #include "pcDisplay.h"
 
 #include "values/vdcPts.h"
@@ -18,47 +19,23 @@
 #include <string>
 #include <vector>
 
-// A memory DC on a top-down 32-bit DIB, white at first.
-class gdiCanvas {
+// The device's drawing surface, with the reads the tests make of it.
+class gdiCanvas : public dibSurface {
   public:
-    gdiCanvas(int inWidth, int inHeight) : myWidth(inWidth), myHeight(inHeight) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = inWidth;
-        info.bmiHeader.biHeight = -inHeight;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        dc = CreateCompatibleDC(nullptr);
-        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        myBits = static_cast<uint32_t*>(bits);
-        old = SelectObject(dc, bitmap);
-        for (int k = 0; k < inWidth * inHeight; ++k)
-            myBits[k] = 0xffffff;
-    }
-    ~gdiCanvas() {
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    gdiCanvas(const gdiCanvas&) = delete;
-    gdiCanvas& operator=(const gdiCanvas&) = delete;
+    gdiCanvas(int inWidth, int inHeight) : dibSurface(inWidth, inHeight) {}
 
-    int width() const { return myWidth; }
-    int height() const { return myHeight; }
     // 0xRRGGBB; 0xff000000 outside the bitmap.
     uint32_t at(int x, int y) const {
-        if (x < 0 || y < 0 || x >= myWidth || y >= myHeight) return 0xff000000u;
+        if (x < 0 || y < 0 || x >= width() || y >= height()) return 0xff000000u;
         GdiFlush();
-        return myBits[y * myWidth + x] & 0xffffff;
+        return bits()[y * width() + x] & 0xffffff;
     }
     // Pixels differing from another canvas of the same size.
     int differences(const gdiCanvas& other) const {
         GdiFlush();
         int n = 0;
-        for (int k = 0; k < myWidth * myHeight; ++k)
-            n += (myBits[k] & 0xffffff) != (other.myBits[k] & 0xffffff) ? 1 : 0;
+        for (int k = 0; k < width() * height(); ++k)
+            n += (bits()[k] & 0xffffff) != (other.bits()[k] & 0xffffff) ? 1 : 0;
         return n;
     }
     int count(uint32_t inColour, int x0, int y0, int x1, int y1) const {
@@ -68,15 +45,6 @@ class gdiCanvas {
                 n += at(x, y) == inColour ? 1 : 0;
         return n;
     }
-
-    HDC dc;
-
-  private:
-    int myWidth;
-    int myHeight;
-    HBITMAP bitmap;
-    HGDIOBJ old;
-    uint32_t* myBits;
 };
 
 const uint32_t white = 0xffffff;
@@ -92,7 +60,7 @@ class gdiPass {
         meta = CreateMetaFileA(nullptr);
         info = CreateCompatibleDC(nullptr);
         RECT area = {0, 0, inWidth, inHeight};
-        display.reset(new pcDisplay(&holder, target.dc, meta, info, &area));
+        display.reset(new pcDisplay(&holder, target.dc(), meta, info, &area));
         display->setExtent(&area);
         display->backColr2();
         display->newPic();
@@ -122,7 +90,7 @@ class gdiPass {
     std::unique_ptr<gdiCanvas> played() {
         finish();
         std::unique_ptr<gdiCanvas> c(new gdiCanvas(target.width(), target.height()));
-        PlayMetaFile(c->dc, recording);
+        PlayMetaFile(c->dc(), recording);
         return c;
     }
 

@@ -53,7 +53,7 @@ TEST(gdiCellArray, onePixelPerCellStretched) {
     EXPECT_EQ(pass.target.at(50, 40), white);
     EXPECT_EQ(pass.target.at(9, 9), white);
     // before any clip element: clipped to the constructor's rectangle after
-    const RECT r = clipBox(pass.target.dc);
+    const RECT r = clipBox(pass.target.dc());
     EXPECT_EQ(r.right, 640);
     EXPECT_EQ(r.bottom, 480);
     expectSamePlayback(pass);
@@ -132,12 +132,12 @@ TEST(gdiCellArray, clippingStateIsRestoredAfterTheArray) {
     pass.display->cells(a.get());
     EXPECT_EQ(pass.target.at(19, 30), cellColour(0, 1));
     EXPECT_EQ(pass.target.at(18, 30), white) << "the clip rectangle holds for the array";
-    RECT r = clipBox(pass.target.dc);
+    RECT r = clipBox(pass.target.dc());
     EXPECT_EQ(r.left, 19);
     EXPECT_EQ(r.right, 61);
     pass.display->clip(0);
     pass.display->cells(a.get());
-    r = clipBox(pass.target.dc);
+    r = clipBox(pass.target.dc());
     EXPECT_EQ(r.left, 0);
     EXPECT_EQ(r.right, 200);
     EXPECT_EQ(pass.target.at(5, 5), cellColour(0, 0));

@@ -313,7 +313,7 @@ TEST(gdiDisplay, colourTablesMakeThePaletteAndPensFollowThem) {
     paletteHolder& holder = pass.holder;
     HDC meta = CreateMetaFileA(nullptr);
     RECT area = {0, 0, 10, 10};
-    delete new pcDisplay(&holder, pass.target.dc, meta, nullptr, &area);
+    delete new pcDisplay(&holder, pass.target.dc(), meta, nullptr, &area);
     DeleteMetaFile(CloseMetaFile(meta));
     EXPECT_EQ(holder.pPalette, nullptr);
     EXPECT_EQ(holder.hPal, nullptr);
@@ -347,7 +347,7 @@ RECT clipBox(HDC inDC) {
 TEST(gdiDisplay, clipRectangleIsWidenedByOnePixel) {
     gdiPass pass(200, 100);
     pass.display->clipRect(pass.points({10, 20, 110, 70}));
-    const RECT r = clipBox(pass.target.dc);
+    const RECT r = clipBox(pass.target.dc());
     EXPECT_EQ(r.left, 9);
     EXPECT_EQ(r.top, 19);
     EXPECT_EQ(r.right, 111);
@@ -376,7 +376,7 @@ TEST(gdiDisplay, clipRectangleBeforeThePictureBodyWaitsForItsMapping) {
     paletteHolder holder;
     RECT area = {0, 0, 200, 100};
     {
-        pcDisplay d(&holder, target.dc, meta, nullptr, &area);
+        pcDisplay d(&holder, target.dc(), meta, nullptr, &area);
         d.setExtent(&area);
         d.backColr2();
         d.newPic();
@@ -386,7 +386,7 @@ TEST(gdiDisplay, clipRectangleBeforeThePictureBodyWaitsForItsMapping) {
         d.clipRect(&corners);
         d.newPicBody(1000.0f, 500.0f, 0.0f, 0.0f);
         d.clearScreen(nullptr);
-        const RECT r = clipBox(target.dc);
+        const RECT r = clipBox(target.dc());
         EXPECT_EQ(r.left, 19);
         EXPECT_EQ(r.top, 19);
         EXPECT_EQ(r.right, 121);
@@ -463,7 +463,7 @@ TEST(gdiDisplay, metafileOnDiskPlaysBackTheSame) {
     HMETAFILE loaded = GetMetaFileA(name.c_str());
     ASSERT_NE(loaded, nullptr);
     gdiCanvas back(120, 90);
-    PlayMetaFile(back.dc, loaded);
+    PlayMetaFile(back.dc(), loaded);
     EXPECT_EQ(back.differences(pass.target), 0);
     DeleteMetaFile(loaded);
     DeleteFileA(name.c_str());

@@ -3,6 +3,7 @@
 // file; optionally the recorded Windows metafile as well. Used to compare
 // the GDI device with the Cairo device and to check the recordings with
 // other programs.
+#include "dibSurface.h"
 #include "pcDisplay.h"
 
 #include "basicio/myError.h"
@@ -99,37 +100,6 @@ void printReport(const char* message, const char* detail, int flag, void*) {
                 detail ? " / " : "", detail ? detail : "");
 }
 
-// A memory DC on a top-down 32-bit DIB.
-struct canvas {
-    HDC dc = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ old = nullptr;
-    uint32_t* bits = nullptr;
-    int w = 0;
-    int h = 0;
-    canvas(int inW, int inH) : w(inW), h(inH) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = inW;
-        info.bmiHeader.biHeight = -inH;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* p = nullptr;
-        dc = CreateCompatibleDC(nullptr);
-        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &p, nullptr, 0);
-        bits = static_cast<uint32_t*>(p);
-        if (bitmap) old = SelectObject(dc, bitmap);
-        for (long long k = 0; bits && k < static_cast<long long>(inW) * inH; ++k)
-            bits[k] = 0xffffff;
-    }
-    ~canvas() {
-        if (old) SelectObject(dc, old);
-        if (bitmap) DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-};
-
 void put16(std::vector<unsigned char>& b, unsigned v) {
     b.push_back(static_cast<unsigned char>(v));
     b.push_back(static_cast<unsigned char>(v >> 8));
@@ -141,10 +111,11 @@ void put32(std::vector<unsigned char>& b, unsigned long v) {
 }
 
 // 24-bit bottom-up BMP.
-bool writeBmp(const canvas& inC, const std::string& inName) {
+bool writeBmp(const dibSurface& inC, const std::string& inName) {
+    if (!inC.bits()) return false;
     GdiFlush();
-    const unsigned long rowBytes = (3ul * inC.w + 3) & ~3ul;
-    const unsigned long dataBytes = rowBytes * inC.h;
+    const unsigned long rowBytes = (3ul * inC.width() + 3) & ~3ul;
+    const unsigned long dataBytes = rowBytes * inC.height();
     std::vector<unsigned char> b;
     b.push_back('B');
     b.push_back('M');
@@ -152,8 +123,8 @@ bool writeBmp(const canvas& inC, const std::string& inName) {
     put32(b, 0);
     put32(b, 54);
     put32(b, 40);
-    put32(b, inC.w);
-    put32(b, inC.h);
+    put32(b, inC.width());
+    put32(b, inC.height());
     put16(b, 1);
     put16(b, 24);
     put32(b, 0);
@@ -162,10 +133,10 @@ bool writeBmp(const canvas& inC, const std::string& inName) {
     put32(b, 2835);
     put32(b, 0);
     put32(b, 0);
-    for (int y = inC.h - 1; y >= 0; --y) {
+    for (int y = inC.height() - 1; y >= 0; --y) {
         const size_t start = b.size();
-        for (int x = 0; x < inC.w; ++x) {
-            const uint32_t p = inC.bits[static_cast<size_t>(y) * inC.w + x];
+        for (int x = 0; x < inC.width(); ++x) {
+            const uint32_t p = inC.bits()[static_cast<size_t>(y) * inC.width() + x];
             b.push_back(static_cast<unsigned char>(p));
             b.push_back(static_cast<unsigned char>(p >> 8));
             b.push_back(static_cast<unsigned char>(p >> 16));
@@ -217,13 +188,13 @@ int main(int argc, char** argv) {
             chosen->readIn();
             int w = 0, h = 0;
             imageSizeFor(opt.width, opt.height, chosen->vdcExtent(), maxSide, w, h);
-            canvas target(w, h);
+            dibSurface target(w, h);
             holder palette;
             HDC meta = CreateMetaFileA(nullptr);
             HDC info = CreateCompatibleDC(nullptr);
             RECT area = {0, 0, w, h};
             {
-                pcDisplay display(&palette, target.dc, meta, info, &area);
+                pcDisplay display(&palette, target.dc(), meta, info, &area);
                 display.setExtent(&area);
                 display.backColr2();
                 chosen->display(&display);
@@ -232,10 +203,10 @@ int main(int argc, char** argv) {
             }
             HMETAFILE recording = CloseMetaFile(meta);
             DeleteDC(info);
-            bool ok = target.bits != nullptr;
+            bool ok = target.bits() != nullptr;
             if (ok && opt.played) {
-                canvas back(w, h);
-                PlayMetaFile(back.dc, recording);
+                dibSurface back(w, h);
+                PlayMetaFile(back.dc(), recording);
                 ok = writeBmp(back, opt.output);
             } else if (ok) {
                 ok = writeBmp(target, opt.output);

@@ -1,0 +1,33 @@
+#ifndef PCTAVIN_WIN_GDI_DIBSURFACE_H
+#define PCTAVIN_WIN_GDI_DIBSURFACE_H
+
+#include <windows.h>
+
+#include <cstdint>
+
+// A memory DC on a top-down 32-bit DIB, white at first: what the GDI
+// device draws on away from the screen, and whose pixels are then read
+// (0x00RRGGBB each, row after row). When the bitmap cannot be made, bits()
+// is null and nothing drawn on dc() shows anywhere.
+class dibSurface {
+  public:
+    dibSurface(int inWidth, int inHeight);
+    ~dibSurface();
+    dibSurface(const dibSurface&) = delete;
+    dibSurface& operator=(const dibSurface&) = delete;
+
+    HDC dc() const { return myDc; }
+    int width() const { return myWidth; }
+    int height() const { return myHeight; }
+    uint32_t* bits() const { return myBits; }
+
+  private:
+    int myWidth;
+    int myHeight;
+    HDC myDc = nullptr;
+    HBITMAP myBitmap = nullptr;
+    HGDIOBJ myOld = nullptr;
+    uint32_t* myBits = nullptr;
+};
+
+#endif
