@@ -121,26 +121,51 @@ int clearInput::getBased(int inBase) {
     return signedResult(value, false, overflow);
 }
 
-int clearInput::getInt(int flags) {
-    if (!buffer) return 0;
-    if (flags & skipParen) {
-        while (aIndex < bIndex &&
-               (isSep(buffer[aIndex]) || buffer[aIndex] == '(' || buffer[aIndex] == ')'))
-            ++aIndex;
-    } else if (!(flags & noSep)) {
-        skipSeps();
-    }
+void clearInput::skipSepsAndParens() {
+    while (aIndex < bIndex &&
+           (isSep(buffer[aIndex]) || buffer[aIndex] == '(' || buffer[aIndex] == ')'))
+        ++aIndex;
+}
+
+bool clearInput::numberStart(bool& outNegative) {
     if (aIndex >= bIndex) {
         myError("couldn't find integer", nullptr, 1);
         inputError = 1;
-        return 0;
+        return false;
+    }
+    outNegative = buffer[aIndex] == '-';
+    if (buffer[aIndex] == '-' || buffer[aIndex] == '+') ++aIndex;
+    return true;
+}
+
+bool clearInput::readBasedTail(unsigned long long& ioValue, bool& overflow,
+                               unsigned long long inLimit) {
+    if (overflow || ioValue < 2 || ioValue > 16) {
+        myError("illegal base", nullptr, 1);
+        inputError = 1;
+        return false;
+    }
+    ++aIndex;
+    const unsigned long digitsAt = aIndex;
+    ioValue = readDigits(static_cast<int>(ioValue), overflow, inLimit);
+    if (aIndex == digitsAt) {
+        myError("illegal based integer", nullptr, 1);
+        inputError = 1;
+        return false;
+    }
+    return true;
+}
+
+int clearInput::getInt(int flags) {
+    if (!buffer) return 0;
+    if (flags & skipParen) {
+        skipSepsAndParens();
+    } else if (!(flags & noSep)) {
+        skipSeps();
     }
     unsigned long start = aIndex;
     bool negative = false;
-    if (buffer[aIndex] == '-' || buffer[aIndex] == '+') {
-        negative = buffer[aIndex] == '-';
-        ++aIndex;
-    }
+    if (!numberStart(negative)) return 0;
     if (aIndex >= bIndex || !isDigitChar(buffer[aIndex])) {
         aIndex = start;
         if (flags & noErrors) return 0;
@@ -151,22 +176,8 @@ int clearInput::getInt(int flags) {
     }
     bool overflow = false;
     unsigned long long value = readDigits(10, overflow);
-    if (aIndex < bIndex && buffer[aIndex] == '#') {
-        if (overflow || value < 2 || value > 16) {
-            myError("illegal base", nullptr, 1);
-            inputError = 1;
-            return 0;
-        }
-        ++aIndex;
-        unsigned long digitsAt = aIndex;
-        unsigned long long based = readDigits(static_cast<int>(value), overflow);
-        if (aIndex == digitsAt) {
-            myError("illegal based integer", nullptr, 1);
-            inputError = 1;
-            return 0;
-        }
-        return signedResult(based, negative, overflow);
-    }
+    if (aIndex < bIndex && buffer[aIndex] == '#' && !readBasedTail(value, overflow))
+        return 0;
     return signedResult(value, negative, overflow);
 }
 
@@ -174,9 +185,7 @@ unsigned clearInput::getCellValue(int flags) {
     if (!buffer) return 0;
     const unsigned long start = aIndex;
     if (flags & skipParen) {
-        while (aIndex < bIndex &&
-               (isSep(buffer[aIndex]) || buffer[aIndex] == '(' || buffer[aIndex] == ')'))
-            ++aIndex;
+        skipSepsAndParens();
     } else {
         skipSeps();
     }
@@ -188,21 +197,8 @@ unsigned clearInput::getCellValue(int flags) {
     const unsigned long long limit = 0xFFFFFFFFull;
     bool overflow = false;
     unsigned long long value = readDigits(10, overflow, limit);
-    if (aIndex < bIndex && buffer[aIndex] == '#') {
-        if (overflow || value < 2 || value > 16) {
-            myError("illegal base", nullptr, 1);
-            inputError = 1;
-            return 0;
-        }
-        ++aIndex;
-        const unsigned long digitsAt = aIndex;
-        value = readDigits(static_cast<int>(value), overflow, limit);
-        if (aIndex == digitsAt) {
-            myError("illegal based integer", nullptr, 1);
-            inputError = 1;
-            return 0;
-        }
-    }
+    if (aIndex < bIndex && buffer[aIndex] == '#' && !readBasedTail(value, overflow, limit))
+        return 0;
     if (overflow) {
         myError("integer too large for 32 bits", cmdSignature(), 1);
         return 0xFFFFFFFFu;
@@ -223,17 +219,9 @@ int clearInput::getCI(int flags) { return getInt(flags); }
 float clearInput::getReal() {
     if (!buffer) return 0.0f;
     skipSeps();
-    if (aIndex >= bIndex) {
-        myError("couldn't find integer", nullptr, 1);
-        inputError = 1;
-        return 0.0f;
-    }
     unsigned long start = aIndex;
     bool negative = false;
-    if (buffer[aIndex] == '-' || buffer[aIndex] == '+') {
-        negative = buffer[aIndex] == '-';
-        ++aIndex;
-    }
+    if (!numberStart(negative)) return 0.0f;
 
     unsigned long long mantissa = 0;
     int significant = 0;

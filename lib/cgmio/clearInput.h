@@ -78,14 +78,28 @@ class clearInput : public cgmInput, public clearInfo {
     unsigned long readIndex() const { return aIndex; }
 
   private:
+    // Integers may reach 2^31 in magnitude: the 32-bit range with one more
+    // for the sign.
+    static constexpr unsigned long long intLimit = 1ull << 31;
+
     void skipSeps();
+    // Separators and ( ) before a value of a list that may be bracketed.
+    void skipSepsAndParens();
+    // The start of a number at aIndex: false with a report when the
+    // parameters have ended; otherwise its sign consumed and outNegative
+    // set.
+    bool numberStart(bool& outNegative);
+    // After digits that ended at '#': they are the base (2 to 16), and the
+    // digits of that base that follow become ioValue. False with a report
+    // when the base or its digits are not there.
+    bool readBasedTail(unsigned long long& ioValue, bool& overflow,
+                       unsigned long long inLimit = intLimit);
     // Tokens from aIndex up to the terminator; with parens, ( and ) count
     // as separators too; with toString, a string ends the count.
     unsigned long countTokens(bool parens, bool toString = false) const;
     // Digits of base inBase at aIndex, consumed; overflow is set when the
     // value went beyond what 32 bits hold with one more for the sign.
-    unsigned long long readDigits(int inBase, bool& overflow,
-                                  unsigned long long inLimit = 1ull << 31);
+    unsigned long long readDigits(int inBase, bool& overflow, unsigned long long inLimit = intLimit);
     // A colour precision or value of a cell array: an unsigned integer of
     // up to 32 bits, decimal or based; anything else as getInt reads it.
     unsigned getCellValue(int flags);
