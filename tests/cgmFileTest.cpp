@@ -32,14 +32,6 @@ bytes withPreamble(const bytes& inStream, size_t inSize, const bytes& inStart) {
     return out;
 }
 
-// The element names of one picture, BEGIN PICTURE first.
-std::vector<std::string> namesOf(const cgmPicture* inPic) {
-    std::vector<std::string> names;
-    if (inPic->myBeginPicture) names.push_back(inPic->myBeginPicture->cgmName());
-    for (const baseCGM* e = inPic->contents; e; e = e->next) names.push_back(e->cgmName());
-    return names;
-}
-
 // Pages through every picture in order, as the viewer does, and gives the
 // elements of each.
 std::vector<std::vector<std::string>> pageThrough(cgmMetafile* inMF) {
@@ -250,17 +242,7 @@ TEST(cgmFile, corpusFilesGiveTheirPictures) {
             const auto inOrder = pageThrough(f.foundMetafile());
             EXPECT_EQ(static_cast<int>(inOrder.size()), pics);
             // backwards, each picture from its own position
-            cgmInput* in = f.decoder();
-            if (in) {
-                std::vector<cgmPicture*> chain;
-                for (cgmPicture* p = f.foundMetafile()->firstPic; p; p = p->next) chain.push_back(p);
-                ASSERT_EQ(chain.size(), inOrder.size());
-                for (size_t k = chain.size(); k-- > 0;) {
-                    chain[k]->readIn();
-                    EXPECT_EQ(namesOf(chain[k]), inOrder[k]) << "picture " << k;
-                    chain[k]->setAside();
-                }
-            }
+            if (f.decoder()) expectPicturesReadAgainBackwards(f.foundMetafile(), inOrder);
             for (const report& r : errors.reports)
                 EXPECT_EQ(r.message.find("NCAR"), std::string::npos) << r.message;
         }

@@ -48,14 +48,8 @@ std::vector<std::string> messagesOf(const errorCapture& inErrors) {
     return out;
 }
 
-// The element names of one picture, BEGIN PICTURE first.
-std::vector<std::string> namesOf(const cgmPicture* inPic) {
-    std::vector<std::string> names;
-    if (inPic->myBeginPicture) names.push_back(inPic->myBeginPicture->cgmName());
-    for (const baseCGM* e = inPic->contents; e; e = e->next)
-        names.push_back(e->cgmName());
-    return names;
-}
+using harness::expectPicturesReadAgainBackwards;
+using harness::namesOf;
 
 std::string pictureName(const cgmPicture* inPic) {
     return inPic->myBeginPicture ? inPic->myBeginPicture->name() : "";
@@ -684,15 +678,7 @@ TEST(clearInput, corpusClearTextFilesReadEveryPicture) {
             EXPECT_EQ(static_cast<int>(inOrder.size()), pics);
             // the scan finds no more, and each picture reads again alike
             mf->makeIndex();
-            std::vector<cgmPicture*> chain;
-            for (cgmPicture* p = mf->firstPic; p; p = p->next)
-                chain.push_back(p);
-            ASSERT_EQ(chain.size(), inOrder.size());
-            for (size_t k = chain.size(); k-- > 0;) {
-                chain[k]->readIn();
-                EXPECT_EQ(namesOf(chain[k]), inOrder[k]) << "picture " << k;
-                chain[k]->setAside();
-            }
+            expectPicturesReadAgainBackwards(mf, inOrder);
             // Only elements the catalogue does not hold (version 2 and 3
             // elements of plotutils) are reported; the empty metafile
             // pstoedit writes for a bitmap reads without a report.

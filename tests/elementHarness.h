@@ -14,6 +14,9 @@
 
 #include "cgm/baseCGM.h"
 #include "cgm/cgmContainer.h"
+#include "cgm/cgmMetafile.h"
+#include "cgm/cgmPicture.h"
+#include "cgm/delimiterElements.h"
 #include "cgmio/NCARInput.h"
 #include "cgmio/binaryInput.h"
 #include "recordingOutput.h"
@@ -21,6 +24,8 @@
 #include "testSupport.h"
 #include "values/colour.h"
 #include "values/vdcPts.h"
+
+#include <gtest/gtest.h>
 
 
 #include <algorithm>
@@ -264,6 +269,30 @@ inline bytes ncarBlocked(const bytes& inStream, size_t inChunk) {
         out.insert(out.end(), r.begin(), r.end());
     }
     return out;
+}
+
+// The element names of one picture, BEGIN PICTURE first.
+inline std::vector<std::string> namesOf(const cgmPicture* inPic) {
+    std::vector<std::string> names;
+    if (inPic->myBeginPicture) names.push_back(inPic->myBeginPicture->cgmName());
+    for (const baseCGM* e = inPic->contents; e; e = e->next)
+        names.push_back(e->cgmName());
+    return names;
+}
+
+// Reads every picture of the metafile again from its own position, the
+// last first, and expects of each the names inOrder gives for it.
+inline void expectPicturesReadAgainBackwards(cgmMetafile* inMF,
+                                             const std::vector<std::vector<std::string>>& inOrder) {
+    std::vector<cgmPicture*> chain;
+    for (cgmPicture* p = inMF->firstPic; p; p = p->next)
+        chain.push_back(p);
+    ASSERT_EQ(chain.size(), inOrder.size());
+    for (size_t k = chain.size(); k-- > 0;) {
+        chain[k]->readIn();
+        EXPECT_EQ(namesOf(chain[k]), inOrder[k]) << "picture " << k;
+        chain[k]->setAside();
+    }
 }
 
 } // namespace harness
