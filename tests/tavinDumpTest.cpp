@@ -1,5 +1,8 @@
 // tavin dump, run as the installed tool would be: its output, its messages
 // and its exit status.
+
+#include "shellRun.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -7,7 +10,6 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -19,12 +21,6 @@ struct run {
     int status = -1;
 };
 
-std::string shellWord(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
 std::string slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -35,14 +31,10 @@ run tavin(const std::string& arguments) {
     // tests may run side by side: one file per process
     std::string errPath = ::testing::TempDir() + "tavinDumpTest." + std::to_string(getpid()) + ".err";
     std::string line = shellWord(PCTAVIN_TAVIN) + " " + arguments + " 2>" + shellWord(errPath);
+    const shellRun ran = runShell(line);
     run result;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return result;
-    char chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) result.out.append(chunk, got);
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = ran.out;
+    result.status = ran.status;
     result.err = slurp(errPath);
     std::remove(errPath.c_str());
     return result;

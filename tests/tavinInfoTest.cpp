@@ -1,6 +1,9 @@
 // tavin info, run as the installed tool would be: its lines, its reports
 // and its exit status, on the bundled sample, on small made-up files and,
 // when the corpus of real files is there, on files of every encoding.
+
+#include "shellRun.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,37 +14,16 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct run {
-    std::string out;
-    int status = -1;
-};
-
-std::string shellWord(const std::string& s) {
-    std::string q = "'";
-    for (char c : s)
-        q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+using run = shellRun;
 
 // Runs tavin info with the given arguments (already quoted); stderr is dropped.
 run info(const std::string& arguments) {
-    std::string line = shellWord(PCTAVIN_TAVIN) + " info " + arguments + " 2>/dev/null";
-    run result;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return result;
-    char chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
-        result.out.append(chunk, got);
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return runShell(shellWord(PCTAVIN_TAVIN) + " info " + arguments + " 2>/dev/null");
 }
 
 run infoOn(const std::string& path) { return info(shellWord(path)); }

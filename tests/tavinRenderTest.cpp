@@ -2,46 +2,26 @@
 // PNG, SVG and PDF (each file opened again by a reader of its own), sizes,
 // usage errors, unreadable input and, when the corpus is there, a quick
 // sample of real files.
+
+#include "shellRun.h"
+
 #include <gtest/gtest.h>
 
 #include <cairo.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-struct run {
-    std::string out;
-    int status = -1;
-    bool crashed = false;
-};
+using run = shellRun;
 
-std::string shellWord(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-run shell(const std::string& line) {
-    run result;
-    FILE* pipe = popen((line + " 2>&1").c_str(), "r");
-    if (!pipe) return result;
-    char chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) result.out.append(chunk, got);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    // a shell reports a signal as 128 + its number
-    result.crashed = WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) > 128);
-    return result;
-}
+// The line's output and messages together.
+run shell(const std::string& line) { return runShell(line + " 2>&1"); }
 
 run render(const std::string& arguments) {
     return shell(shellWord(PCTAVIN_TAVIN) + " render " + arguments);

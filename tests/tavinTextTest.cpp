@@ -1,22 +1,17 @@
 // tavin text, run as the installed tool would be, on a copy of the bundled
 // sample in a directory of its own.
+
+#include "shellRun.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-std::string shellWord(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 struct run {
     std::string err;
@@ -27,14 +22,10 @@ struct run {
 run text(const std::string& inDir, const std::string& arguments) {
     const std::string line = "cd " + shellWord(inDir) + " && " + shellWord(PCTAVIN_TAVIN) +
                              " text " + arguments + " 2>&1 >/dev/null";
+    const shellRun ran = runShell(line);
     run result;
-    FILE* pipe = popen(line.c_str(), "r");
-    if (!pipe) return result;
-    char chunk[4096];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) result.err.append(chunk, got);
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.err = ran.out;
+    result.status = ran.status;
     return result;
 }
 
