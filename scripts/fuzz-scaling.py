@@ -18,36 +18,11 @@ Measures only; it fails nothing, except when a run crashes or takes more
 than 256 MB or 60 s, which it marks with "!".
 """
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 
-
-def cmd(cls, el, params=b""):
-    if len(params) < 31:
-        b = struct.pack(">H", (cls << 12) | (el << 5) | len(params)) + params
-    else:
-        b = struct.pack(">H", (cls << 12) | (el << 5) | 31)
-        rest = params
-        while True:
-            part, rest = rest[:32767], rest[32767:]
-            b += struct.pack(">H", len(part) | (0x8000 if rest else 0)) + part
-            if not rest:
-                break
-    return b + (b"\0" if len(b) % 2 else b"")
-
-
-def sstr(s):
-    return bytes([len(s)]) + s
-
-
-def i16(*v):
-    return b"".join(struct.pack(">h", x) for x in v)
-
-
-def i32(*v):
-    return b"".join(struct.pack(">i", x) for x in v)
+from cgmBytes import command as cmd, i16, i32, string as sstr
 
 
 HEADER = cmd(0, 1, sstr(b"scaling")) + cmd(1, 1, i16(1))

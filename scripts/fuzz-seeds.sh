@@ -34,29 +34,10 @@ if [ -d "$corpus" ]; then
     find "$corpus" -type f \( -iname '*.cgm' -o -iname '*.ncgm' -o -iname '*.cgc' \) -print0 | sort -z)
 fi
 
-python3 - "$out" <<'PY'
+PYTHONPATH=scripts python3 - "$out" <<'PY'
 import struct, sys
+from cgmBytes import command as cmd, i16, string as sstr
 out = sys.argv[1]
-
-def cmd(cls, el, params=b""):
-    # a short-form command, or a long one in partitions of at most 32767 bytes
-    if len(params) < 31:
-        b = struct.pack(">H", (cls << 12) | (el << 5) | len(params)) + params
-    else:
-        b = struct.pack(">H", (cls << 12) | (el << 5) | 31)
-        rest = params
-        while True:
-            part, rest = rest[:32767], rest[32767:]
-            b += struct.pack(">H", len(part) | (0x8000 if rest else 0)) + part
-            if not rest:
-                break
-    return b + (b"\0" if len(b) % 2 else b"")
-
-def sstr(s):
-    return bytes([len(s)]) + s
-
-def i16(*v):
-    return b"".join(struct.pack(">h", x) for x in v)
 
 def picture(name, body):
     return (cmd(0, 3, sstr(name)) + cmd(2, 6, i16(0, 0, 1000, 1000)) + cmd(0, 4) + body

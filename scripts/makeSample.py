@@ -4,34 +4,13 @@
 A small binary CGM in the default precisions (16-bit integer VDC) with two
 pictures: a framed polyline with a filled polygon, and a circle with text.
 """
-import struct
 import sys
 
-
-def command(cls, elem, params=b""):
-    """One command, short form up to 30 bytes, long form beyond."""
-    n = len(params)
-    if n < 31:
-        out = struct.pack(">H", (cls << 12) | (elem << 5) | n) + params
-    else:
-        out = struct.pack(">H", (cls << 12) | (elem << 5) | 31)
-        while True:
-            part, params = params[:32767], params[32767:]
-            out += struct.pack(">H", (0x8000 if params else 0) | len(part)) + part
-            if not params:
-                break
-    if n % 2:
-        out += b"\0"
-    return out
+from cgmBytes import command, i16 as ints, string
 
 
 def text(s):
-    b = s.encode("latin-1")
-    return bytes([len(b)]) + b
-
-
-def ints(*values):
-    return b"".join(struct.pack(">h", v) for v in values)
+    return string(s.encode("latin-1"))
 
 
 def picture(name, body):
