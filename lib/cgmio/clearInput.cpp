@@ -21,9 +21,6 @@ bool isLetterOrDigit(int c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || isDigitChar(c);
 }
 
-// Magnitudes beyond this no longer fit an int, even as a negative number.
-const unsigned long long intLimit = 1ull << 31;
-
 // Significant digits a real keeps; more do not change a float.
 const int realDigits = 19;
 

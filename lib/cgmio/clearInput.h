@@ -78,8 +78,8 @@ class clearInput : public cgmInput, public clearInfo {
     unsigned long readIndex() const { return aIndex; }
 
   private:
-    // Integers may reach 2^31 in magnitude: the 32-bit range with one more
-    // for the sign.
+    // Magnitudes beyond this no longer fit an int, even as a negative
+    // number.
     static constexpr unsigned long long intLimit = 1ull << 31;
 
     void skipSeps();
