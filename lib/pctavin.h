@@ -24,6 +24,7 @@
 #include "cgmio/offsetInputs.h"
 #include "cgmio/clearInfo.h"
 #include "cgmio/clearInput.h"
+#include "cgmio/clearWords.h"
 
 #include "cgm/baseCGM.h"
 #include "cgm/elements.h"
@@ -32,7 +33,8 @@
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
 #include "cgm/cgmFile.h"
-#include "cgm/parameterLists.h"
+#include "cgm/elementCatalogue.h"
+#include "cgm/pictureScan.h"
 
 #include "display/angle.h"
 #include "display/arcGenerator.h"

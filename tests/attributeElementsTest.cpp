@@ -2,6 +2,7 @@
 // container's modes, what it writes back, what it tells the display, and
 // how the text attributes move the container's tInfo.
 
+#include "cgm/elementCatalogue.h"
 #include "cgm/attributeElements.h"
 
 #include "cgm/elements.h"
@@ -26,10 +27,9 @@ namespace {
 // Every class of the attribute group, built with no decoder and no owner,
 // answers, writes and displays without touching either.
 TEST(attributeElements, everyClassStandsAloneWithoutOwnerOrDecoder) {
-    cgmInput::initNameArray();
-    int seen = 0;
-    for (int pos = 0; pos < cgmInput::cgmNoClasses; ++pos) {
-        const cgmNameNew& entry = cgmInput::cgmNameArray[pos];
+        int seen = 0;
+    for (int pos = 0; pos < elementCatalogue::noRows; ++pos) {
+        const cgmNameNew& entry = elementCatalogue::rows[pos];
         if (entry.myClass != 5) continue;
         ++seen;
         std::unique_ptr<baseCGM> e(entry.fp(nullptr, nullptr, nullptr));
@@ -185,7 +185,7 @@ struct run {
     run(const bytes& inBytes, testContainer& inPic) : d(inBytes, inPic) {
         baseCGM* last = nullptr;
         while (d.input->getCmd()) {
-            baseCGM* e = d.input->doCmd(&inPic, last);
+            baseCGM* e = doCmd(d.input.get(), &inPic, last);
             if (!e) continue;
             elements.emplace_back(e);
             last = e;

@@ -1,5 +1,6 @@
 // The binary decoder: commands, parameter readers, counts, cell arrays and
 // the defaults replacement, on small byte fixtures.
+#include "cgm/elementCatalogue.h"
 #include "cgmio/binaryInput.h"
 
 #include "cgm/baseCGM.h"
@@ -204,20 +205,16 @@ TEST(binaryInput, identifiesTheCommandInTheBuffer) {
     ASSERT_NE(d.in.getCmd(), nullptr);
     EXPECT_STREQ(d.in.cmdSignature(), "(0, 35) = (0, 1)");
     EXPECT_EQ(d.in.padCmd(), 1);
-    EXPECT_EQ(d.in.isa(), 1);
+    EXPECT_TRUE(d.in.positionsAreFileOffsets());
 
     ASSERT_NE(d.in.getCmd(), nullptr);
     EXPECT_EQ(d.in.padCmd(), 0);
-    if (!cgmInput::cgmNameArray) cgmInput::initNameArray();
-    int matches = 0;
-    for (int i = 0; i < cgmInput::cgmNoClasses; ++i) {
-        const cgmNameNew& entry = cgmInput::cgmNameArray[i];
-        if (!d.in.sameCmd(entry)) continue;
-        ++matches;
-        EXPECT_EQ(entry.myClass, 5);
-        EXPECT_EQ(entry.myElement, 3);
-    }
-    EXPECT_EQ(matches, 1);
+    EXPECT_EQ(d.in.identity().elementClass, 5);
+    EXPECT_EQ(d.in.identity().elementId, 3);
+    const cgmNameNew* entry = elementCatalogue::entryOf(d.in);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->myClass, 5);
+    EXPECT_EQ(entry->myElement, 3);
 
     ASSERT_NE(d.in.getCmd(), nullptr);
     EXPECT_STREQ(d.in.cmdSignature(), "(255, 224) = (15, 127)");
@@ -523,9 +520,9 @@ TEST(binaryInput, realPointsUnderRealVdc) {
     decoder d(cat({command(0, 1, text("\x01m")), command(1, 3, i16({1})),
                    command(4, 1, i16({1, 0, 2, 0x8000, 3, 0, 4, 0, 5}))}));
     ASSERT_NE(d.in.getCmd(), nullptr);
-    cgmMetafile mf(static_cast<cgmBeginMetafile*>(d.in.doCmd(nullptr, nullptr)), &d.in);
+    cgmMetafile mf(static_cast<cgmBeginMetafile*>(doCmd(&d.in, nullptr, nullptr)), &d.in);
     ASSERT_NE(d.in.getCmd(), nullptr);
-    baseCGM* type = d.in.doCmd(&mf, mf.contents);
+    baseCGM* type = doCmd(&d.in, &mf, mf.contents);
     ASSERT_NE(type, nullptr);
     ASSERT_EQ(d.in.myVdcType(), 1);
     ASSERT_NE(d.in.getCmd(), nullptr);
@@ -631,7 +628,7 @@ namespace {
 // A metafile read from the start of the decoder's file.
 std::unique_ptr<cgmMetafile> metafileOf(decoder& d) {
     EXPECT_NE(d.in.getCmd(), nullptr);
-    baseCGM* begin = d.in.doCmd(nullptr, nullptr);
+    baseCGM* begin = doCmd(&d.in, nullptr, nullptr);
     EXPECT_NE(begin, nullptr);
     return std::make_unique<cgmMetafile>(static_cast<cgmBeginMetafile*>(begin), &d.in);
 }
@@ -646,7 +643,7 @@ TEST(binaryInput, defaultsReplacementStopsAtAnElementOfTheWrongClass) {
     ASSERT_NE(d.in.getCmd(), nullptr);
     long outer = d.in.lastPos();
     errorCapture errors;
-    cgmDefaults* defaults = d.in.getDefaults(mf.get());
+    cgmDefaults* defaults = cgmDefaults::read(&d.in, mf.get());
     ASSERT_NE(defaults, nullptr);
     mf->addDefaults(defaults);
     ASSERT_TRUE(errors.has("illegal defaults replacement")) << errors.messages();
@@ -687,7 +684,7 @@ TEST(binaryInput, defaultsReplacementFailures) {
         ASSERT_NE(d.in.getCmd(), nullptr);
         if (c.busy) d.in.tempBufferSize = 1;
         errorCapture errors;
-        cgmDefaults* defaults = d.in.getDefaults(mf.get());
+        cgmDefaults* defaults = cgmDefaults::read(&d.in, mf.get());
         EXPECT_TRUE(errors.has(c.message)) << c.what << "\n" << errors.messages();
         d.in.tempBufferSize = 0;
         if (c.none) {

@@ -1,3 +1,4 @@
+#include "cgm/elementCatalogue.h"
 #include "cgmio/clearInput.h"
 
 #include "cgm/baseCGM.h"
@@ -369,7 +370,7 @@ TEST(clearInput, pointsAndCounts) {
         clearText t(c.file);
         harness::testContainer pic;
         ASSERT_NE(t.next(), "<none>");
-        std::unique_ptr<baseCGM> vdcType(t.in->doCmd(&pic, nullptr));
+        std::unique_ptr<baseCGM> vdcType(doCmd(t.in.get(), &pic, nullptr));
         ASSERT_NE(t.next(), "<none>");
         ASSERT_TRUE(t.in->same("Line"));
         std::unique_ptr<vdcPts> pts(t.in->getVdcPts(0));

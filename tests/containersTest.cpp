@@ -1,6 +1,7 @@
 // The metafile and picture containers: lists, queries with missing pieces,
 // reading pictures in and setting them aside, display order and writing.
 
+#include "cgm/elementCatalogue.h"
 #include "cgm/cgmDefaults.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
@@ -143,11 +144,11 @@ bytes line(std::initializer_list<int> inXY) { return cmd(4, 1, i16(inXY)); }
 struct openedFile {
     explicit openedFile(const bytes& inBytes) : file(inBytes), input(nullptr, file.handle(), 0) {
         if (!input.getCmd()) return;
-        baseCGM* start = input.doCmd(nullptr, nullptr);
+        baseCGM* start = doCmd(&input, nullptr, nullptr);
         mf.reset(new cgmMetafile(static_cast<cgmBeginMetafile*>(start), &input));
         baseCGM* last = start;
         while (input.getCmd()) {
-            baseCGM* e = input.doCmd(mf.get(), last);
+            baseCGM* e = doCmd(&input, mf.get(), last);
             if (!e) continue;
             if (e->cgmClass() == 0 && e->cgmElement() == 3) {
                 new cgmPicture(mf.get(), &input, static_cast<cgmBeginPicture*>(e), nullptr, 0);
@@ -373,16 +374,15 @@ TEST(registrations, elementsReadInsideAPictureAreWithdrawnWhenItIsSetAside) {
     ASSERT_EQ(p1->readIn(), 1);
     EXPECT_EQ(f.mf->version(), 7);
     EXPECT_EQ(f.mf->colrExtent()->white.getValue(0), 100);
-    EXPECT_EQ(f.input.myIntPrec()->noBytes, 4);
     const colrValueExtent* extentSeen = f.mf->colrExtent();
     p1->setAside();
     EXPECT_EQ(f.mf->version(), 2); // the descriptor's again
     EXPECT_EQ(f.mf->colrExtent(), &f.mf->defExtent);
     EXPECT_EQ(extentSeen->white.getValue(0), 100); // still readable by those that kept it
-    EXPECT_EQ(f.input.myIntPrec()->noBytes, 2);
     cgmPicture* p2 = p1->next;
     ASSERT_NE(p2, nullptr);
     ASSERT_EQ(p2->readIn(), 1);
+    EXPECT_EQ(f.input.myIntPrec()->noBytes, 2);
     EXPECT_EQ(traceFormat::points(p2->vdcExtent()), "0,0 300,400");
     for (int round = 0; round < 3; ++round) { // reading again leaks nothing, piles nothing up
         p1->readIn();

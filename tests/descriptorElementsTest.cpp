@@ -1,6 +1,7 @@
 // The delimiter, descriptor and control elements: what each reads, writes
 // and displays, where it registers, and that it withdraws when deleted.
 
+#include "cgm/elementCatalogue.h"
 #include "cgm/elements.h"
 #include "elementHarness.h"
 
@@ -245,15 +246,15 @@ TEST(dispatch, onlyBeginMetafileMayComeFirst) {
     byteFile file(join({cmd(0, 3, str("p")), cmd(0, 1, str("m"))}));
     binaryInput in(nullptr, file.handle(), 0);
     ASSERT_NE(in.getCmd(), nullptr);
-    EXPECT_EQ(in.doCmd(nullptr, nullptr), nullptr);
+    EXPECT_EQ(doCmd(&in, nullptr, nullptr), nullptr);
     EXPECT_TRUE(errors.has("illegal first command"));
     ASSERT_NE(in.getCmd(), nullptr);
-    baseCGM* begin = in.doCmd(nullptr, nullptr);
+    baseCGM* begin = doCmd(&in, nullptr, nullptr);
     EXPECT_NE(dynamic_cast<cgmBeginMetafile*>(begin), nullptr);
     delete begin;
 }
 
-TEST(precisionElements, tiedToTheDecoderAndWithdrawnWhenDeleted) {
+TEST(precisionElements, inForceUntilTheNextPictureStarts) {
     testContainer pic;
     // INTEGER PRECISION last: the others' parameters are integers themselves
     byteFile file(join({cmd(1, 7, i16({16})), cmd(3, 1, i16({32})), cmd(3, 2, i16({0, 9, 23})),
@@ -263,7 +264,7 @@ TEST(precisionElements, tiedToTheDecoderAndWithdrawnWhenDeleted) {
     baseCGM* last = nullptr;
     baseCGM* first = nullptr;
     while (in.getCmd()) {
-        last = in.doCmd(&pic, last);
+        last = doCmd(&in, &pic, last);
         if (!first) first = last;
     }
     EXPECT_EQ(in.myIntPrec()->noBytes, 4);
@@ -277,6 +278,9 @@ TEST(precisionElements, tiedToTheDecoderAndWithdrawnWhenDeleted) {
         delete first;
         first = rest;
     }
+    EXPECT_EQ(in.myIntPrec()->noBytes, 4); // values, not the elements that set them
+    // read in a picture, they were never the metafile's
+    in.beginPicture();
     EXPECT_EQ(in.myIntPrec()->noBytes, 2);
     EXPECT_EQ(in.colrPrec()->noBytes, 1);
     EXPECT_EQ(in.vdcIntPrec()->noBytes, 2);

@@ -12,6 +12,7 @@
 //   EXPECT_EQ(traceOf(d->element), "lineWidth abs 7\n");
 //   EXPECT_EQ(writtenBy(d->element), "startCmd LineWidth\noutVdc 7\nendCmd\n");
 
+#include "cgm/elementCatalogue.h"
 #include "cgm/baseCGM.h"
 #include "cgm/cgmContainer.h"
 #include "cgm/cgmMetafile.h"
@@ -242,7 +243,7 @@ struct decoded {
 inline std::unique_ptr<decoded> decodeOne(const bytes& inBytes, testContainer& inContainer) {
     std::unique_ptr<decoded> d(new decoded(inBytes, inContainer));
     d->gotCmd = d->input->getCmd() != nullptr;
-    if (d->gotCmd) d->element = d->input->doCmd(&inContainer, nullptr);
+    if (d->gotCmd) d->element = doCmd(d->input.get(), &inContainer, nullptr);
     return d;
 }
 

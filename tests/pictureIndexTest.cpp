@@ -1,5 +1,6 @@
 // The picture index: read from ESCAPE elements that carry it, or built by
 // scanning the file for BEGIN PICTURE.
+#include "cgm/elementCatalogue.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
 #include "cgm/delimiterElements.h"
@@ -89,12 +90,12 @@ struct openedFile {
         else
             input.reset(new binaryInput(nullptr, file.handle(), 0));
         if (!input->getCmd()) return;
-        baseCGM* first = input->doCmd(nullptr, nullptr);
+        baseCGM* first = doCmd(input.get(), nullptr, nullptr);
         if (!first) return;
         metafile.reset(new cgmMetafile(static_cast<cgmBeginMetafile*>(first), input.get()));
         baseCGM* last = first;
         while (input->getCmd()) {
-            baseCGM* element = input->doCmd(metafile.get(), last);
+            baseCGM* element = doCmd(input.get(), metafile.get(), last);
             if (!element) continue;
             if (element->cgmClass() == 0 && element->cgmElement() == 3) {
                 last->next = nullptr;
@@ -423,19 +424,19 @@ TEST(PictureIndex, ClearTextMetafileCarriesNoIndex) {
     class notBinary : public binaryInput {
       public:
         using binaryInput::binaryInput;
-        int isa() override { return 2; }
+        bool positionsAreFileOffsets() const override { return false; }
     };
     errorCapture errors;
     byteFile file(indexedFile(escape(-64, "2 100 5 Pic-1 400 5 Pic-2 0")));
     notBinary input(nullptr, file.handle(), 0);
     ASSERT_NE(input.getCmd(), nullptr);
-    baseCGM* first = input.doCmd(nullptr, nullptr);
+    baseCGM* first = doCmd(&input, nullptr, nullptr);
     ASSERT_NE(first, nullptr);
     cgmMetafile metafile(static_cast<cgmBeginMetafile*>(first), &input);
     baseCGM* last = first;
     baseCGM* esc = nullptr;
     while (!esc && input.getCmd()) {
-        baseCGM* e = input.doCmd(&metafile, last);
+        baseCGM* e = doCmd(&input, &metafile, last);
         if (e) last = e;
         if (e && e->cgmClass() == 6) esc = e;
     }

@@ -2,6 +2,7 @@
 // writes back, the one display call it makes, and the base encoder's
 // polygon set writer.
 
+#include "cgm/elementCatalogue.h"
 #include "cgm/primitiveElements.h"
 
 #include "cgm/attributeElements.h"
@@ -28,10 +29,9 @@ namespace {
 // Every primitive built with no decoder and no owner answers, writes and
 // displays without touching either.
 TEST(primitiveElements, everyClassStandsAloneWithoutOwnerOrDecoder) {
-    cgmInput::initNameArray();
-    int seen = 0;
-    for (int pos = 0; pos < cgmInput::cgmNoClasses; ++pos) {
-        const cgmNameNew& entry = cgmInput::cgmNameArray[pos];
+        int seen = 0;
+    for (int pos = 0; pos < elementCatalogue::noRows; ++pos) {
+        const cgmNameNew& entry = elementCatalogue::rows[pos];
         if (entry.myClass != 4) continue;
         ++seen;
         std::unique_ptr<baseCGM> e(entry.fp(nullptr, nullptr, nullptr));
@@ -371,7 +371,7 @@ TEST(primitiveElements, realPointsAreReadAndWrittenAsReals) {
     auto d = decodeOne(join({cmd(1, 3, i16({1})), cmd(4, 12, fx32({1.5, -2.25, 0.5}))}), pic);
     ASSERT_TRUE(d->element);
     ASSERT_TRUE(d->input->getCmd());
-    std::unique_ptr<baseCGM> circle(d->input->doCmd(&pic, d->element));
+    std::unique_ptr<baseCGM> circle(doCmd(d->input.get(), &pic, d->element));
     ASSERT_TRUE(dynamic_cast<cgmCircle*>(circle.get()));
     EXPECT_EQ(writtenBy(circle.get()), "startCmd Circle\noutVdcPts 1.5,-2.25\noutVdc 0.5\nendCmd\n");
     EXPECT_EQ(traceOf(circle.get()), "circle 1.5,-2.25 r 0.5 lineOnly 0\n");

@@ -3,6 +3,7 @@
 #include "commands.h"
 
 #include "cgm/cgmFile.h"
+#include "cgm/elementCatalogue.h"
 #include "cgmio/binaryInput.h"
 #include "cgmio/clearInput.h"
 #include "reportPrinter.h"
@@ -19,22 +20,10 @@
 namespace {
 
 // The catalogue keyword of class cls, element id, or null.
-const char* keyword(int cls, int id) {
-    if (!cgmInput::cgmNameArray) cgmInput::initNameArray();
-    for (int i = 0; i < cgmInput::cgmNoClasses; ++i) {
-        const cgmNameNew& entry = cgmInput::cgmNameArray[i];
-        if (entry.myClass == cls && entry.myElement == id) return entry.myName ? *entry.myName : nullptr;
-    }
-    return nullptr;
-}
+const char* keyword(int cls, int id) { return elementCatalogue::nameOf(cls, id); }
 
 // The catalogue entry the command in the decoder's buffer matches, or null.
-const cgmNameNew* entryOf(cgmInput& in) {
-    if (!cgmInput::cgmNameArray) cgmInput::initNameArray();
-    for (int i = 0; i < cgmInput::cgmNoClasses; ++i)
-        if (in.sameCmd(cgmInput::cgmNameArray[i])) return &cgmInput::cgmNameArray[i];
-    return nullptr;
-}
+const cgmNameNew* entryOf(cgmInput& in) { return elementCatalogue::entryOf(in); }
 
 // One line: offset, class, element id, parameter length, keyword. Clear
 // text names its commands, so class and id come from the catalogue (-1

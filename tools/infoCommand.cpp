@@ -3,6 +3,9 @@
 
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
+#include "cgm/delimiterElements.h"
+#include "cgm/elementCatalogue.h"
+#include "cgmio/binaryInput.h"
 #include "cgm/cgmPicture.h"
 #include "cgm/delimiterElements.h"
 #include "cgmio/cgmInput.h"
@@ -62,9 +65,12 @@ const char* decoderName(cgmFile::encoding inEncoding) {
 // look past it is quiet, since reading off the end of the data is expected.
 int followingMetafiles(cgmMetafile* inMetafile, reportPrinter& inPrinter) {
     cgmInput* in = inMetafile->input();
-    if (!in || in->isa() != 1 || !cgmInput::cgmNameArray) return 0;
-    const cgmNameNew& beginMetafile = cgmInput::cgmNameArray[0];
-    const cgmNameNew& endMetafile = cgmInput::cgmNameArray[cgmInput::endMetafileIndex];
+    // only the binary encodings are written one metafile after another
+    if (!dynamic_cast<binaryInput*>(in)) return 0;
+    const cgmNameNew* beginMetafile =
+        elementCatalogue::find(cgmBeginMetafile::myClass, cgmBeginMetafile::myElement);
+    const cgmNameNew* endMetafile =
+        elementCatalogue::find(cgmEndMetafile::myClass, cgmEndMetafile::myElement);
     inPrinter.setQuiet(true);
     long saved = in->pos();
     int following = 0;
@@ -76,10 +82,10 @@ int followingMetafiles(cgmMetafile* inMetafile, reportPrinter& inPrinter) {
             if (after <= before) break; // a decoder that stands still would never end
             before = after;
             if (!ended) {
-                ended = in->sameCmd(endMetafile);
+                ended = elementCatalogue::entryOf(*in) == endMetafile;
                 continue;
             }
-            if (in->sameCmd(beginMetafile)) ++following;
+            if (elementCatalogue::entryOf(*in) == beginMetafile) ++following;
         }
     }
     in->goTo(saved);

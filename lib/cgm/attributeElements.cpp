@@ -2,7 +2,6 @@
 
 #include "basicio/myError.h"
 #include "cgm/cgmContainer.h"
-#include "cgm/parameterLists.h"
 #include "cgmio/cgmInput.h"
 #include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
@@ -444,7 +443,7 @@ cgmPatTable::cgmPatTable(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev
       myDirect(0) {
     if (!cgmIn) return;
     myDirect = inOwner && inOwner->colrMode() ? 1 : 0;
-    myIndex = readIndexValue(cgmIn);
+    myIndex = cgmIn->getIndex();
     myNx = cgmIn->getInt(0);
     myNy = cgmIn->getInt(0);
     const int localPrec = cgmIn->getInt(0);
@@ -455,23 +454,7 @@ cgmPatTable::cgmPatTable(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev
             : 0;
     // every list below stops at the end of the command, so a count from
     // the file costs only the values actually there
-    if (cgmIn->isa() == 0) {
-        myLargest = localPrec;
-        while (myValues.size() < count && parametersLeft(cgmIn)) {
-            const unsigned long before = parameterPosition(cgmIn);
-            myValues.push_back(static_cast<unsigned>(cgmIn->getInt(cgmInput::skipParen)));
-            if (parameterPosition(cgmIn) == before) break;
-        }
-    } else if (localPrec == 0) {
-        // the colour precision in force, one value at a time
-        while (myValues.size() < count && parametersLeft(cgmIn))
-            myValues.push_back(static_cast<unsigned>(myDirect ? cgmIn->getCD(0) : cgmIn->getCI(0)));
-    } else {
-        // packed at the local precision, in bits
-        if (!readPackedValues(cgmIn, localPrec, count, myValues) && count > 0)
-            myError("illegal local colour precision in pattern table", nullptr, 1);
-        myLargest = localPrec >= 31 ? INT_MAX : (1 << (localPrec > 0 ? localPrec : 0)) - 1;
-    }
+    cgmIn->getPatternValues(localPrec, myDirect, count, myValues, myLargest);
     if (myValues.size() < count) myError("pattern table shorter than its size", nullptr, 1);
 }
 
@@ -491,20 +474,17 @@ int cgmPatTable::cgmOut(cgmOutput* inOut) {
 
 cgmASF::cgmASF(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
     : cgmAttribute(inOwner, inPrev, inNext) {
-    while (parametersLeft(cgmIn)) {
-        const unsigned long before = parameterPosition(cgmIn);
-        int type = cgmIn->getType(typeList, typeListSize);
+    while (cgmIn && cgmIn->parametersLeft()) {
+        const unsigned long before = cgmIn->parameterPosition();
+        const int type = cgmIn->getASFType(typeList, typeListSize);
         const int value = cgmIn->getType(valueList, valueListSize);
-        // the binary encoding numbers the groups of flags from 506 on
-        if (cgmIn->isa() != 0 && type >= 506 && type <= 511) type = 18 + (type - 506);
-        else if (cgmIn->isa() != 0 && type >= 18) type = -1;
         if (type < 0 || type >= typeListSize || value < 0 || value >= valueListSize) {
             myError("enumerated value out of range", cgmIn->cmdSignature(), 1);
         } else {
             myTypes.push_back(type);
             myValues.push_back(value);
         }
-        if (parameterPosition(cgmIn) == before) break;
+        if (cgmIn->parameterPosition() == before) break;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "cgm/baseCGM.h"
 #include "cgm/cgmMetafile.h"
-#include "cgmio/cgmInput.h"
 #include "values/colour.h"
 
 cgmContainer::cgmContainer()
@@ -30,8 +29,4 @@ void cgmContainer::withdraw(const baseCGM* inElement) {
     cgmMetafile* theMetafile = mfOwner();
     if (theMetafile && theMetafile != this) theMetafile->forgetElement(inElement);
     if (theMetafile) theMetafile->forgetDescriptor(inElement);
-    cgmInput* reader = input();
-    if (reader) reader->forgetElement(inElement);
-    cgmInput* mfReader = theMetafile ? theMetafile->input() : nullptr;
-    if (mfReader && mfReader != reader) mfReader->forgetElement(inElement);
 }

@@ -1,6 +1,17 @@
 #include "cgm/cgmDefaults.h"
 
+#include "basicio/myError.h"
 #include "cgm/baseCGM.h"
+#include "cgm/elementCatalogue.h"
+#include "cgm/metafileDescriptorElements.h"
+#include "cgmio/cgmInput.h"
+
+namespace {
+bool mayStandInDefaults(int inClass) {
+    return inClass == cgmPictureDescriptor::myClass || inClass == cgmControl::myClass ||
+           inClass == cgmAttribute::myClass;
+}
+} // namespace
 
 cgmDefaults::cgmDefaults(baseCGM* inContents) : myContents(inContents), myNext(nullptr) {}
 
@@ -20,9 +31,35 @@ cgmDefaults::~cgmDefaults() {
 // so on without end.
 int cgmDefaults::display(baseDisplay* inDisplay) const {
     for (baseCGM* e = myContents; e; e = e->next) {
-        const int kind = e->cgmClass();
-        if (kind != 2 && kind != 3 && kind != 5) break;
+        if (!mayStandInDefaults(e->cgmClass())) break;
         e->display(inDisplay);
     }
     return 1;
+}
+
+cgmDefaults* cgmDefaults::read(cgmInput* inInput, cgmContainer* inOwner) {
+    if (!inInput || !inInput->beginDefaults()) return nullptr;
+    const cgmNameNew* nested = elementCatalogue::find(cgmMetafileDefaultsReplacement::myClass,
+                                                      cgmMetafileDefaultsReplacement::myElement);
+    baseCGM* first = nullptr;
+    baseCGM* last = nullptr;
+    while (inInput->nextDefaultsCmd()) {
+        // a replacement inside a replacement would recurse for as long as
+        // the file repeats the opening command
+        if (elementCatalogue::entryOf(*inInput) == nested) {
+            myError("illegal defaults replacement", cgmMetafileDefaultsReplacement::myName, 1);
+            break;
+        }
+        baseCGM* e = doCmd(inInput, inOwner, last);
+        if (!e) continue;
+        if (!mayStandInDefaults(e->cgmClass())) {
+            myError("illegal defaults replacement", e->cgmName(), 1);
+            if (!first) delete e;
+            break;
+        }
+        if (!first) first = e;
+        last = e;
+    }
+    inInput->endDefaults();
+    return new cgmDefaults(first);
 }

@@ -3,12 +3,20 @@
 
 class baseCGM;
 class baseDisplay;
+class cgmContainer;
+class cgmInput;
 
 // One METAFILE DEFAULTS REPLACEMENT: the list of elements it holds (owned by
 // the metafile) and the next replacement of the same metafile.
 class cgmDefaults {
   public:
     explicit cgmDefaults(baseCGM* inContents);
+    // Reads the elements of the replacement whose command the decoder has
+    // just read, as elements of inOwner. Only descriptor, control and
+    // attribute elements may stand there: another is reported and ends the
+    // replacement, and stays last in the list (unless it would be alone).
+    // None when the replacement holds no commands at all.
+    static cgmDefaults* read(cgmInput* inInput, cgmContainer* inOwner);
     ~cgmDefaults();
     cgmDefaults(const cgmDefaults&) = delete;
     cgmDefaults& operator=(const cgmDefaults&) = delete;

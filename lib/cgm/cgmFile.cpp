@@ -5,6 +5,7 @@
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
 #include "cgm/delimiterElements.h"
+#include "cgm/elementCatalogue.h"
 #include "cgmio/NCARInput.h"
 #include "cgmio/binaryInput.h"
 #include "cgmio/cgmInput.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-bool isElement(const baseCGM* inElement, int inClass, int inId) {
-    return inElement && inElement->cgmClass() == inClass && inElement->cgmElement() == inId;
-}
 
 bool isTextByte(unsigned char inByte) {
     if (inByte >= 0x80) return false;
@@ -112,12 +110,12 @@ void cgmFile::readMetafile() {
         myError("no commands in file", inputName, 1);
         return;
     }
-    baseCGM* first = in->doCmd(nullptr, nullptr);
+    baseCGM* first = doCmd(in, nullptr, nullptr);
     if (!first) {
         myError("couldn't parse first command in", inputName, 1);
         return;
     }
-    if (!isElement(first, 0, 1)) {
+    if (!isElement<cgmBeginMetafile>(first)) {
         myError("illegal first command", first->cgmName(), 1);
         delete first;
         return;
@@ -129,16 +127,16 @@ void cgmFile::readMetafile() {
     baseCGM* latest = first;
     bool ended = false;
     while (in->getCmd()) {
-        baseCGM* e = in->doCmd(metafile, last);
+        baseCGM* e = doCmd(in, metafile, last);
         latest = e;
         if (!e) continue;
-        if (isElement(e, 0, 3) || isElement(e, 0, 2)) {
+        if (isElement<cgmBeginPicture>(e) || isElement<cgmEndMetafile>(e)) {
             if (last->next == e) last->next = nullptr;
             e->prev = nullptr;
             e->next = nullptr;
             // END METAFILE right after the descriptor: a metafile of no
             // pictures, complete as it is
-            if (isElement(e, 0, 2)) {
+            if (isElement<cgmEndMetafile>(e)) {
                 delete e;
                 latest = nullptr;
                 ended = true;
@@ -151,14 +149,14 @@ void cgmFile::readMetafile() {
         last = e;
     }
 
-    const bool haveBegin = isElement(latest, 0, 3);
+    const bool haveBegin = isElement<cgmBeginPicture>(latest);
     if (!metafile->firstPic) {
         if (ended) return;
         if (!haveBegin) {
             myError("no first picture", inputName, 1);
             return;
         }
-        new cgmPicture(metafile, in, static_cast<cgmBeginPicture*>(latest), nullptr, 0);
+        metafile->appendPicture(in, static_cast<cgmBeginPicture*>(latest), 0);
     } else if (haveBegin) {
         // an index in the descriptor made the pictures, each with its own
         // BEGIN PICTURE; this one belongs to nobody

@@ -7,6 +7,7 @@
 #include "cgm/delimiterElements.h"
 #include "cgm/metafileDescriptorElements.h"
 #include "cgm/pictureDescriptorElements.h"
+#include "cgm/pictureScan.h"
 #include "cgmio/cgmInput.h"
 #include "output/cgmOutput.h"
 #include "values/vdcPts.h"
@@ -151,8 +152,18 @@ int cgmMetafile::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
+cgmPicture* cgmMetafile::appendPicture(cgmInput* inInput, cgmBeginPicture* inBegin, long inPos) {
+    // the last picture added is where the search for the end starts, so an
+    // index of many pictures is not walked again for each
+    cgmPicture* last = myLastPicture ? myLastPicture : firstPic;
+    while (last && last->next)
+        last = last->next;
+    myLastPicture = new cgmPicture(this, inInput, inBegin, last, inPos);
+    return myLastPicture;
+}
+
 int cgmMetafile::makeIndex() {
-    if (!myIndexed && myInput) myInput->makeIndex(this);
+    if (!myIndexed && myInput) scanPictures(*myInput, *this);
     myIndexed = 1;
     return 1;
 }

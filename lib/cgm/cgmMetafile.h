@@ -9,6 +9,7 @@
 class baseCGM;
 class baseDisplay;
 class cgmBeginMetafile;
+class cgmBeginPicture;
 class cgmColrValueExtent;
 class cgmDefaults;
 class cgmInput;
@@ -56,6 +57,10 @@ class cgmMetafile : public cgmContainer {
     void displayDefaults(baseDisplay* inDisplay) const;
     int display(baseDisplay* inDisplay);
     int cgmOut(cgmOutput* inOut);
+    // Adds a picture at the end of the chain, which owns it, starting at
+    // inPos (the decoder's position when 0); it takes inBegin. Gives the
+    // picture.
+    cgmPicture* appendPicture(cgmInput* inInput, cgmBeginPicture* inBegin, long inPos);
     int makeIndex();
     int indexed() const { return myIndexed; }
     void setIndexed() { myIndexed = 1; }
@@ -91,6 +96,9 @@ class cgmMetafile : public cgmContainer {
     // even when the element (say, one read inside a picture) is deleted.
     std::deque<colrValueExtent> myExtents;
     const colrValueExtent* myExtentInForce;
+    cgmPicture* myLastPicture = nullptr; // where appendPicture looks for the end
+
+    friend class cgmPicture; // keeps myLastPicture off a picture that goes
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "basicio/myError.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/delimiterElements.h"
+#include "cgm/elementCatalogue.h"
 #include "cgm/pictureDescriptorElements.h"
 #include "cgmio/cgmInput.h"
 #include "values/colour.h"
@@ -59,6 +60,7 @@ cgmPicture::~cgmPicture() {
     if (prev && prev->next == this) prev->next = next;
     if (next && next->prev == this) next->prev = prev;
     if (metafile && metafile->firstPic == this) metafile->firstPic = next;
+    if (metafile && metafile->myLastPicture == this) metafile->myLastPicture = prev;
 }
 
 void cgmPicture::deleteContents() {
@@ -118,7 +120,7 @@ int cgmPicture::readIn() {
         myError("couldn't goTo beginning of picture", nullptr, 1);
         return 0;
     }
-    myInput->clearPictureVdcPrecisions();
+    myInput->beginPicture();
     tInfo = metafile ? metafile->tInfo : textInfo();
     // Nothing of this picture is in memory, so nothing points at an older table.
     delete myColrTable;
@@ -129,7 +131,7 @@ int cgmPicture::readIn() {
     }
     baseCGM* last = nullptr;
     while (myInput->getCmd()) {
-        baseCGM* element = myInput->doCmd(this, last);
+        baseCGM* element = doCmd(myInput, this, last);
         if (!element) continue;
         if (isDelimiter(element, cgmEndMetafile::myElement)) {
             delete element; // unlinks it from last
@@ -142,7 +144,7 @@ int cgmPicture::readIn() {
             }
             if (!next) {
                 detach(element);
-                new cgmPicture(metafile, myInput, static_cast<cgmBeginPicture*>(element), this, 0);
+                metafile->appendPicture(myInput, static_cast<cgmBeginPicture*>(element), 0);
                 return 1;
             }
             myError("unexpected begin picture", nullptr, 1);

@@ -17,6 +17,7 @@ cgmVdcInteger::cgmVdcInteger(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* in
                              baseCGM* inNext)
     : cgmControl(inOwner, inPrev, inNext), thisPrec(-32768, 16384, 2) {
     cgmIn->getIntPrec(&thisPrec);
+    assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.vdcInteger = thisPrec; });
 }
 
 cgmVdcInteger::~cgmVdcInteger() {
@@ -34,6 +35,7 @@ int cgmVdcInteger::cgmOut(cgmOutput* inOut) {
 cgmVdcReal::cgmVdcReal(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
     : cgmControl(inOwner, inPrev, inNext), thisPrec(-33000.0f, 33000.0f, 7, 1, 16, 16) {
     cgmIn->getRealPrec(&thisPrec);
+    assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.vdcReal = thisPrec; });
 }
 
 cgmVdcReal::~cgmVdcReal() {

@@ -5,6 +5,7 @@
 // and control groups.
 
 #include "basicio/myError.h"
+#include "cgm/cgmContainer.h"
 #include "cgmio/cgmInput.h"
 
 // An enumerated parameter from a word list of inListSize words. The value
@@ -15,6 +16,17 @@ inline int readListValue(cgmInput* inInput, const char** inList, int inListSize)
     if (value >= 0 && value < inListSize) return value;
     myError("enumerated value out of range", inInput->cmdSignature(), 1);
     return 0;
+}
+
+// Puts a precision (or the VDC type) in force: inSet changes a record of
+// the decoder's. Everything read after the element decodes with it; when
+// the element belongs to the metafile itself (its descriptor or a defaults
+// replacement) every picture starts with it too.
+template <typename setter>
+void assignPrecision(cgmContainer* inOwner, cgmInput* inInput, setter inSet) {
+    if (!inInput) return;
+    inSet(inInput->precisions());
+    if (inOwner && inOwner->mf()) inSet(inInput->metafilePrecisions());
 }
 
 #endif

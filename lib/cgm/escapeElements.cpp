@@ -4,6 +4,7 @@
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
 #include "cgm/delimiterElements.h"
+#include "cgm/elementCatalogue.h"
 #include "cgmio/cgmInput.h"
 #include "output/cgmOutput.h"
 
@@ -66,14 +67,6 @@ class indexText {
     unsigned long at;
 };
 
-// The catalogue entry of the command the decoder has just read, or none.
-const cgmNameNew* entryOf(cgmInput* cgmIn) {
-    if (!cgmInput::cgmNameArray) cgmInput::initNameArray();
-    for (int i = 0; i < cgmInput::cgmNoClasses; ++i)
-        if (cgmIn->sameCmd(cgmInput::cgmNameArray[i])) return &cgmInput::cgmNameArray[i];
-    return nullptr;
-}
-
 void reportLong(const char* message, const char* format, long value) {
     char detail[64];
     std::snprintf(detail, sizeof detail, format, value);
@@ -99,7 +92,7 @@ cgmEscapeElement::cgmEscapeElement(cgmContainer* inOwner, cgmInput* cgmIn, baseC
     cgmMetafile* metafile = mfOwner();
     // Offsets in an index are byte offsets of the binary encoding; a clear
     // text file cannot carry one.
-    if (!metafile || metafile->indexed() || cgmIn->isa() != 1) return;
+    if (!metafile || metafile->indexed() || !cgmIn->positionsAreFileOffsets()) return;
     metafile->setIndexed();
     long saved = cgmIn->pos();
     makeIndex(metafile, cgmIn);
@@ -187,9 +180,7 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
 
             cgmBeginPicture* begin = new cgmBeginPicture(
                 inMF, text.here(), static_cast<int>(nameLength), nullptr, nullptr);
-            cgmPicture* picture = new cgmPicture(inMF, cgmIn, begin, lastPic, start);
-            if (!lastPic) inMF->firstPic = picture;
-            lastPic = picture;
+            lastPic = inMF->appendPicture(cgmIn, begin, start);
             ++added;
             text.skip(static_cast<unsigned long>(nameLength));
         }
@@ -225,7 +216,7 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
         // Look the command up before building anything from it: only an
         // ESCAPE is wanted, and any other element would register itself
         // with the metafile or the decoder.
-        const cgmNameNew* entry = entryOf(cgmIn);
+        const cgmNameNew* entry = elementCatalogue::entryOf(*cgmIn);
         if (!entry) {
             if (!cgmIn->padCmd()) myError("unknown command", cgmIn->cmdSignature(), 1);
             myError("couldn't parse next index block", nullptr, 1);
@@ -236,7 +227,7 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
             myError("next index block not in an escape element", *entry->myName, 1);
             break;
         }
-        cgmEscapeElement* nextBlock = static_cast<cgmEscapeElement*>(cgmIn->doCmd(inMF, nullptr));
+        cgmEscapeElement* nextBlock = static_cast<cgmEscapeElement*>(doCmd(cgmIn, inMF, nullptr));
         if (!nextBlock) {
             myError("couldn't parse next index block", nullptr, 1);
             break;

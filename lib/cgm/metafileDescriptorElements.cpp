@@ -2,8 +2,8 @@
 
 #include "cgm/cgmDefaults.h"
 #include "cgm/cgmMetafile.h"
+#include "cgm/elementCatalogue.h"
 #include "cgm/elementReading.h"
-#include "cgm/parameterLists.h"
 #include "cgmio/cgmInput.h"
 #include "cgmio/clearInfo.h"
 #include "output/cgmOutput.h"
@@ -89,6 +89,7 @@ cgmVdcType::cgmVdcType(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, 
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), myType(0) {
     if (cgmMetafile* mf = mfOwner()) mf->vdcTypeCmd = this;
     myType = static_cast<signed char>(readListValue(cgmIn, typeList, typeListSize));
+    assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.vdcType = myType; });
 }
 
 cgmVdcType::~cgmVdcType() { withdrawFrom(owner, this); }
@@ -105,6 +106,7 @@ cgmIntegerPrec::cgmIntegerPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* 
                                baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), thisPrec(-32768, 16384, 2) {
     cgmIn->getIntPrec(&thisPrec);
+    assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.integer = thisPrec; });
 }
 
 cgmIntegerPrec::~cgmIntegerPrec() { withdrawFrom(owner, this); }
@@ -114,6 +116,7 @@ int cgmIntegerPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &th
 cgmRealPrec::cgmRealPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), thisPrec(-33000.0f, 33000.0f, 7, 1, 16, 16) {
     cgmIn->getRealPrec(&thisPrec);
+    assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.real = thisPrec; });
 }
 
 cgmRealPrec::~cgmRealPrec() { withdrawFrom(owner, this); }
@@ -129,6 +132,7 @@ int cgmRealPrec::cgmOut(cgmOutput* inOut) {
 cgmIndexPrec::cgmIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), thisPrec(-32768, 16384, 2) {
     cgmIn->getIntPrec(&thisPrec);
+    assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.index = thisPrec; });
 }
 
 cgmIndexPrec::~cgmIndexPrec() { withdrawFrom(owner, this); }
@@ -138,6 +142,7 @@ int cgmIndexPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &this
 cgmColrPrec::cgmColrPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), thisPrec(32768, 2) {
     cgmIn->getIntPrec(&thisPrec);
+    assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.colour = thisPrec; });
 }
 
 cgmColrPrec::~cgmColrPrec() { withdrawFrom(owner, this); }
@@ -148,6 +153,7 @@ cgmColrIndexPrec::cgmColrIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseC
                                    baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), thisPrec(32768, 2) {
     cgmIn->getIntPrec(&thisPrec);
+    assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.colourIndex = thisPrec; });
 }
 
 cgmColrIndexPrec::~cgmColrIndexPrec() { withdrawFrom(owner, this); }
@@ -201,7 +207,7 @@ cgmMetafileDefaultsReplacement::cgmMetafileDefaultsReplacement(cgmContainer* inO
                                                                baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), myDefaults(nullptr) {
     cgmMetafile* mf = mfOwner();
-    myDefaults = cgmIn->getDefaults(mf);
+    myDefaults = cgmDefaults::read(cgmIn, mf);
     // Only a replacement of the metafile's own descriptor joins the chain
     // that every picture applies. One met inside a picture stays with its
     // element: joining would add a copy each time the picture is read, and
@@ -267,33 +273,15 @@ bool readString(cgmInput* inInput, std::string& out) {
 
 const char* cgmMetafileElementList::nameOf(int inClass, int inId) {
     if (inClass == -1) return inId >= 0 && inId < setListSize ? setList[inId] : nullptr;
-    if (!cgmInput::cgmNameArray) cgmInput::initNameArray();
-    for (int k = 0; cgmInput::cgmNameArray && k < cgmInput::cgmNoClasses; ++k) {
-        const cgmNameNew& entry = cgmInput::cgmNameArray[k];
-        if (entry.myClass == inClass && entry.myElement == inId && entry.myName)
-            return *entry.myName;
-    }
-    return nullptr;
+    return elementCatalogue::nameOf(inClass, inId);
 }
 
 cgmMetafileElementList::cgmMetafileElementList(cgmContainer* inOwner, cgmInput* cgmIn,
                                                baseCGM* inPrev, baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext) {
     if (!cgmIn) return;
-    if (cgmIn->isa() != 0) {
-        // the count, then the pairs; only as many as the command holds
-        int count = cgmIn->getInt(0);
-        for (int k = 0; k < count && parametersLeft(cgmIn); ++k) {
-            int elementClass = readIndexValue(cgmIn);
-            int elementId = readIndexValue(cgmIn);
-            myElements.push_back(elementClass);
-            myElements.push_back(elementId);
-        }
-        return;
-    }
     std::string names;
-    if (!readString(cgmIn, names)) return;
-    if (!cgmInput::cgmNameArray) cgmInput::initNameArray();
+    cgmIn->getElementList(myElements, names);
     size_t at = 0;
     while (at < names.size()) {
         while (at < names.size() && clearInfo::isSep(static_cast<unsigned char>(names[at]))) ++at;
@@ -310,11 +298,9 @@ cgmMetafileElementList::cgmMetafileElementList(cgmContainer* inOwner, cgmInput* 
             myElements.push_back(id);
             found = true;
         }
-        for (int k = 0; !found && cgmInput::cgmNameArray && k < cgmInput::cgmNoClasses; ++k) {
-            const cgmNameNew& entry = cgmInput::cgmNameArray[k];
-            if (!entry.myName || !sameWord(word, *entry.myName)) continue;
-            myElements.push_back(entry.myClass);
-            myElements.push_back(entry.myElement);
+        if (const cgmNameNew* row = found ? nullptr : elementCatalogue::findKeyword(word.data(), word.size())) {
+            myElements.push_back(row->myClass);
+            myElements.push_back(row->myElement);
             found = true;
         }
         if (!found) myError("unknown element name in the element list", word.c_str(), 1);
@@ -339,12 +325,12 @@ int cgmMetafileElementList::cgmOut(cgmOutput* inOut) {
 cgmFontList::cgmFontList(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
                          baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext) {
-    while (parametersLeft(cgmIn)) {
-        const unsigned long before = parameterPosition(cgmIn);
+    while (cgmIn && cgmIn->parametersLeft()) {
+        const unsigned long before = cgmIn->parameterPosition();
         std::string font;
         if (!readString(cgmIn, font)) break;
         myFonts.push_back(font);
-        if (parameterPosition(cgmIn) == before) break;
+        if (cgmIn->parameterPosition() == before) break;
     }
 }
 
@@ -359,14 +345,14 @@ int cgmFontList::cgmOut(cgmOutput* inOut) {
 cgmCharacterSetList::cgmCharacterSetList(cgmContainer* inOwner, cgmInput* cgmIn,
                                          baseCGM* inPrev, baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext) {
-    while (parametersLeft(cgmIn)) {
-        const unsigned long before = parameterPosition(cgmIn);
+    while (cgmIn && cgmIn->parametersLeft()) {
+        const unsigned long before = cgmIn->parameterPosition();
         int type = readListValue(cgmIn, typeList, typeListSize);
         std::string designation;
         if (!readString(cgmIn, designation)) break;
         myTypes.push_back(type);
         myDesignations.push_back(designation);
-        if (parameterPosition(cgmIn) == before) break;
+        if (cgmIn->parameterPosition() == before) break;
     }
 }
 

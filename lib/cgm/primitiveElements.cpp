@@ -21,7 +21,6 @@ const char* cgmApndText::typeList[] = PCTAVIN_FINAL_WORDS;
 const char* cgmArc3PtClose::typeList[] = PCTAVIN_CLOSE_WORDS;
 const char* cgmArcCtrClose::typeList[] = PCTAVIN_CLOSE_WORDS;
 const char* cgmEllipArcClose::typeList[] = PCTAVIN_CLOSE_WORDS;
-const char* cgmPolygonSet::typeList[] = {"INVIS", "VIS", "CLOSEINVIS", "CLOSEVIS"};
 
 #undef PCTAVIN_FINAL_WORDS
 #undef PCTAVIN_CLOSE_WORDS
@@ -306,8 +305,10 @@ cgmGDP::cgmGDP(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM*
       dataSize(0) {
     if (cgmIn) {
         myId = cgmIn->getInt(0);
-        int count = cgmIn->isa() ? cgmIn->getInt(0) : 0;
-        if (count > 0 || !cgmIn->isa()) myPts = cgmIn->getVdcPts(count);
+        // -1: the points run up to the data record
+        int count = cgmIn->getListCount();
+        if (count > 0) myPts = cgmIn->getVdcPts(count);
+        if (count < 0) myPts = cgmIn->getVdcPts(0);
         // the binary count may promise more points than the element holds
         if (count > 0 && myPts && myPts->no() < static_cast<unsigned>(count))
             myError("not enough points for GDP", nullptr, 1);

@@ -2,6 +2,7 @@
 #define PCTAVIN_CGM_PRIMITIVEELEMENTS_H
 
 #include "cgm/baseCGM.h"
+#include "cgmio/clearWords.h"
 
 class cellArray;
 class genText;
@@ -94,8 +95,8 @@ class cgmPolygonSet : public cgmGraphicalPrimitive {
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
     // the edge flags: 0 "INVIS", 1 "VIS", 2 "CLOSEINVIS", 3 "CLOSEVIS"
-    static const char* typeList[];
-    static const int typeListSize = 4;
+    static constexpr const char** typeList = clearWords::edgeFlags;
+    static const int typeListSize = clearWords::edgeFlagCount;
     vdcPts* myPts; // owned
     int* myFlags;  // owned; one per point of myPts
 };

@@ -1,9 +1,6 @@
 #include "cgmio/binaryInput.h"
 
 #include "basicio/myError.h"
-#include "cgm/baseCGM.h"
-#include "cgm/cgmDefaults.h"
-#include "cgm/cgmMetafile.h"
 #include "values/cellArray.h"
 #include "values/vdcPts.h"
 
@@ -105,19 +102,21 @@ int binaryInput::bufferElement() const {
     return ((buffer[0] << 3) & 0x7F) + (buffer[1] >> 5);
 }
 
-int binaryInput::sameCmd(const cgmNameNew& inCmd) {
-    return bufferClass() == inCmd.myClass && bufferElement() == inCmd.myElement;
+commandIdentity binaryInput::identity() {
+    commandIdentity id;
+    id.elementClass = bufferClass();
+    id.elementId = bufferElement();
+    return id;
 }
 
 int binaryInput::padCmd() { return (bufferClass() == 0 || bufferElement() == 0) ? 1 : 0; }
 
 char* binaryInput::cmdSignature() {
-    static char signature[60];
     int b0 = buffer ? buffer[0] : 0;
     int b1 = buffer ? buffer[1] : 0;
-    std::snprintf(signature, sizeof signature, "(%d, %d) = (%d, %d)", b0, b1, bufferClass(),
+    std::snprintf(mySignature, sizeof mySignature, "(%d, %d) = (%d, %d)", b0, b1, bufferClass(),
                   bufferElement());
-    return signature;
+    return mySignature;
 }
 
 unsigned long binaryInput::thisSize() { return (bIndex + 1) & ~1ul; }
@@ -493,38 +492,105 @@ cellArray* binaryInput::getCellArray(int inColMode, const colrValueExtent* inExt
 
 // ---- defaults replacement ----
 
-cgmDefaults* binaryInput::getDefaults(cgmMetafile* mf) {
+bool binaryInput::beginDefaults() {
     if (tempBuffer || tempBufferIndex || tempBufferSize) {
         myError("tempBuffer already in use", nullptr, 1);
-        return nullptr;
+        return false;
     }
     unsigned long size = left();
     tempBufferIndex = 0;
     if (size == 0) {
         tempBufferSize = 0;
         myError("no contents to binary Metafile Defaults", nullptr, 1);
-        return nullptr;
+        return false;
     }
     tempBuffer = new unsigned char[size];
     std::memcpy(tempBuffer, buffer + aIndex, size);
     tempBufferSize = size;
     // the embedded commands do not move the file; the enclosing command
     // keeps its own position
-    long outerPos = myLastPos;
+    myOuterPos = myLastPos;
+    return true;
+}
 
-    baseCGM* first = nullptr;
-    baseCGM* last = nullptr;
-    while (tempBufferIndex < tempBufferSize && getCmd()) {
-        baseCGM* e = doCmd(mf, last);
-        if (!e) continue;
-        if (!keepDefaultsElement(e, first, last)) break;
-    }
+bool binaryInput::nextDefaultsCmd() { return tempBufferIndex < tempBufferSize && getCmd(); }
 
+void binaryInput::endDefaults() {
     delete[] tempBuffer;
     tempBuffer = nullptr;
     tempBufferIndex = 0;
     tempBufferSize = 0;
-    myLastPos = outerPos;
+    myLastPos = myOuterPos;
     aIndex = bIndex; // the buffer holds an embedded command now, not ours
-    return new cgmDefaults(first);
+}
+
+// ---- parameters whose form is the binary encoding's own ----
+
+int binaryInput::parametersLeft() { return aIndex < bIndex; }
+
+int binaryInput::getIndex() { return gInt(indexPrec()->noBytes); }
+
+// A negative count from the file counts no values.
+int binaryInput::getListCount() {
+    const int count = getInt(0);
+    return count > 0 ? count : 0;
+}
+
+// The binary encoding numbers the groups of flags from 506 on; the word
+// list has them after the single flags.
+int binaryInput::getASFType(const char** inList, int inListSize) {
+    const int type = getType(inList, inListSize);
+    const int firstGroup = 18;
+    if (type >= 506 && type <= 511) return firstGroup + (type - 506);
+    if (type >= firstGroup) return -1;
+    return type;
+}
+
+void binaryInput::getElementList(std::vector<int>& outPairs, std::string&) {
+    // the count, then the pairs; only as many as the command holds
+    const int count = getInt(0);
+    for (int k = 0; k < count && parametersLeft(); ++k) {
+        const int elementClass = getIndex();
+        const int elementId = getIndex();
+        outPairs.push_back(elementClass);
+        outPairs.push_back(elementId);
+    }
+}
+
+void binaryInput::getPatternValues(int inLocalPrec, bool inDirect, unsigned long long inCount,
+                                   std::vector<unsigned>& out, int& ioLargest) {
+    if (inLocalPrec == 0) {
+        // the colour precision in force, one value at a time
+        while (out.size() < inCount && parametersLeft())
+            out.push_back(static_cast<unsigned>(inDirect ? getCD(0) : getCI(0)));
+        return;
+    }
+    // packed at the local precision, in bits
+    if (!getPackedValues(inLocalPrec, inCount, out) && inCount > 0)
+        myError("illegal local colour precision in pattern table", nullptr, 1);
+    ioLargest = inLocalPrec >= 31 ? INT_MAX : (1 << (inLocalPrec > 0 ? inLocalPrec : 0)) - 1;
+}
+
+unsigned long binaryInput::getPackedValues(int inBits, unsigned long long inCount,
+                                           std::vector<unsigned>& out) {
+    if (inBits != 1 && inBits != 2 && inBits != 4 && inBits != 8 && inBits != 16 &&
+        inBits != 24 && inBits != 32)
+        return 0;
+    const unsigned long there = left();
+    const unsigned long long wanted = (inCount * static_cast<unsigned>(inBits) + 7) / 8;
+    const unsigned long take = wanted < there ? static_cast<unsigned long>(wanted) : there;
+    std::vector<unsigned char> bytes;
+    bytes.reserve(take);
+    for (unsigned long k = 0; k < take; ++k) bytes.push_back(static_cast<unsigned char>(gUInt(1)));
+    const unsigned long long bitsThere = static_cast<unsigned long long>(take) * 8;
+    unsigned long got = 0;
+    unsigned long long bit = 0;
+    while (got < inCount && bit + static_cast<unsigned>(inBits) <= bitsThere) {
+        unsigned value = 0;
+        for (int k = 0; k < inBits; ++k, ++bit)
+            value = (value << 1) | ((bytes[bit / 8] >> (7 - bit % 8)) & 1u);
+        out.push_back(value);
+        ++got;
+    }
+    return got;
 }

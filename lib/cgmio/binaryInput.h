@@ -16,8 +16,8 @@ class binaryInput : public cgmInput {
     binaryInput(FILE* inPtr, int refHand, int offset);
     ~binaryInput() override;
 
-    int isa() override { return 1; }
     char* getCmd() override;
+    commandIdentity identity() override;
     char* getString(int& outSize) override;
     int getInt(int flags) override;
     float getReal() override;
@@ -36,12 +36,24 @@ class binaryInput : public cgmInput {
     int getPt(float* xy) override;
     int getPt(int* xy) override;
     int getNoDColrs() override;
-    cgmDefaults* getDefaults(cgmMetafile* mf) override;
     char* cmdSignature() override;
     cellArray* getCellArray(int inColMode, const colrValueExtent* inExtent,
                             const colrTable* inTable) override;
     int padCmd() override;
-    int sameCmd(const cgmNameNew& inCmd) override;
+
+    int parametersLeft() override;
+    unsigned long parameterPosition() const override { return aIndex; }
+    int getIndex() override;
+    int getListCount() override;
+    int getASFType(const char** inList, int inListSize) override;
+    void getElementList(std::vector<int>& outPairs, std::string& outNames) override;
+    void getPatternValues(int inLocalPrec, bool inDirect, unsigned long long inCount,
+                          std::vector<unsigned>& out, int& ioLargest) override;
+    bool positionsAreFileOffsets() const override { return true; }
+
+    bool beginDefaults() override;
+    bool nextDefaultsCmd() override;
+    void endDefaults() override;
 
     // An integer at the integer precision that starts bitShift bits into
     // the current byte (run-length cell arrays).
@@ -67,6 +79,11 @@ class binaryInput : public cgmInput {
     float gFP(const realPrec* p);
 
   private:
+    // A colour list packed at inBits bits per value, most significant bit
+    // first: appends up to inCount values, as many as the command holds, to
+    // out and gives how many were read; 0 for a width it cannot unpack.
+    unsigned long getPackedValues(int inBits, unsigned long long inCount,
+                                  std::vector<unsigned>& out);
     // Reads noBytes bytes to buffer offset; 1 only when all of them came.
     int fetch(unsigned noBytes, unsigned long offset);
     // Parameter bytes not yet decoded.
@@ -85,6 +102,9 @@ class binaryInput : public cgmInput {
     // past them when out is given; complete tells whether the last
     // partition was reached whole.
     unsigned long walkLongString(char* out, bool& complete);
+
+    char mySignature[60] = {};
+    long myOuterPos = 0; // where the command of a defaults replacement began
 };
 
 #endif

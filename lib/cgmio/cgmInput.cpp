@@ -1,8 +1,7 @@
 #include "cgmio/cgmInput.h"
 
 #include "basicio/myError.h"
-#include "cgm/controlElements.h"
-#include "cgm/metafileDescriptorElements.h"
+#include "cgmio/clearWords.h"
 #include "values/colour.h"
 #include "values/vdc.h"
 #include "values/vdcPts.h"
@@ -11,81 +10,17 @@
 #include <new>
 
 cgmInput::cgmInput(FILE* inPtr, int refHand, int offset)
-    : basicInput(inPtr, refHand, offset), defIntPrec(-32768, 16384, 2), defColrPrec(32768, 2),
-      defColrIndexPrec(32768, 2), defRealPrec(-33000.0f, 33000.0f, 7, 1, 16, 16),
-      defVdcIntPrec(-32768, 16384, 2), defVdcRealPrec(-33000.0f, 33000.0f, 7, 1, 16, 16),
-      vdcTypeCmd(nullptr), intPrecCmd(nullptr), realPrecCmd(nullptr), indexPrecCmd(nullptr),
-      colrPrecCmd(nullptr), colrIndexPrecCmd(nullptr), vdcIntPrecCmd(nullptr),
-      defVdcIntPrecCmd(nullptr), vdcRealPrecCmd(nullptr), defVdcRealPrecCmd(nullptr),
-      inputError(0) {
-    initialize();
-}
+    : basicInput(inPtr, refHand, offset), inputError(0) {}
 
 cgmInput::~cgmInput() {}
 
-void cgmInput::initialize() {
-    if (!cgmNameArray) initNameArray();
-    vdcTypeCmd = nullptr;
-    intPrecCmd = nullptr;
-    realPrecCmd = nullptr;
-    indexPrecCmd = nullptr;
-    colrPrecCmd = nullptr;
-    colrIndexPrecCmd = nullptr;
-    vdcIntPrecCmd = nullptr;
-    defVdcIntPrecCmd = nullptr;
-    vdcRealPrecCmd = nullptr;
-    defVdcRealPrecCmd = nullptr;
-    defColrPrec.maxInt = 255;
-    defColrPrec.noBytes = 1;
-    defColrIndexPrec.maxInt = 255;
-    defColrIndexPrec.noBytes = 1;
-    inputError = 0;
-}
-
-void cgmInput::clearPictureVdcPrecisions() {
-    vdcIntPrecCmd = nullptr;
-    vdcRealPrecCmd = nullptr;
-}
-
-void cgmInput::forgetElement(const baseCGM* inElement) {
-    if (!inElement) return;
-    if (static_cast<const baseCGM*>(vdcTypeCmd) == inElement) vdcTypeCmd = nullptr;
-    if (static_cast<const baseCGM*>(intPrecCmd) == inElement) intPrecCmd = nullptr;
-    if (static_cast<const baseCGM*>(realPrecCmd) == inElement) realPrecCmd = nullptr;
-    if (static_cast<const baseCGM*>(indexPrecCmd) == inElement) indexPrecCmd = nullptr;
-    if (static_cast<const baseCGM*>(colrPrecCmd) == inElement) colrPrecCmd = nullptr;
-    if (static_cast<const baseCGM*>(colrIndexPrecCmd) == inElement) colrIndexPrecCmd = nullptr;
-    if (static_cast<const baseCGM*>(vdcIntPrecCmd) == inElement) vdcIntPrecCmd = nullptr;
-    if (static_cast<const baseCGM*>(defVdcIntPrecCmd) == inElement) defVdcIntPrecCmd = nullptr;
-    if (static_cast<const baseCGM*>(vdcRealPrecCmd) == inElement) vdcRealPrecCmd = nullptr;
-    if (static_cast<const baseCGM*>(defVdcRealPrecCmd) == inElement) defVdcRealPrecCmd = nullptr;
-}
-
-// ---- precisions in force ----
-
-signed char cgmInput::myVdcType() { return vdcTypeCmd ? vdcTypeCmd->myType : 0; }
-intPrec* cgmInput::myIntPrec() { return intPrecCmd ? &intPrecCmd->thisPrec : &defIntPrec; }
-realPrec* cgmInput::myRealPrec() { return realPrecCmd ? &realPrecCmd->thisPrec : &defRealPrec; }
-intPrec* cgmInput::indexPrec() { return indexPrecCmd ? &indexPrecCmd->thisPrec : &defIntPrec; }
-uIntPrec* cgmInput::colrPrec() { return colrPrecCmd ? &colrPrecCmd->thisPrec : &defColrPrec; }
-
-uIntPrec* cgmInput::colrIndexPrec() {
-    return colrIndexPrecCmd ? &colrIndexPrecCmd->thisPrec : &defColrIndexPrec;
-}
-
-intPrec* cgmInput::vdcIntPrec() {
-    if (vdcIntPrecCmd) return &vdcIntPrecCmd->thisPrec;
-    if (defVdcIntPrecCmd) return &defVdcIntPrecCmd->thisPrec;
-    return &defVdcIntPrec;
-}
-
-realPrec* cgmInput::vdcRealPrec() {
-    if (vdcRealPrecCmd) return &vdcRealPrecCmd->thisPrec;
-    if (defVdcRealPrecCmd) return &defVdcRealPrecCmd->thisPrec;
-    return &defVdcRealPrec;
-}
-
 int cgmInput::padCmd() { return 0; }
+
+int cgmInput::getIndex() { return getInt(0); }
+
+int cgmInput::getListCount() { return -1; }
+
+int cgmInput::getASFType(const char** inList, int inListSize) { return getType(inList, inListSize); }
 
 // ---- composite readers ----
 
@@ -137,7 +72,7 @@ vdcPts* cgmInput::getVdcPts(int inNoPts) {
 }
 
 void cgmInput::polygonSet(vdcPts*& outPts, int*& outFlags) {
-    static const char* edgeFlags[] = {"INVIS", "VIS", "CLOSEINVIS", "CLOSEVIS"};
+    const char** edgeFlags = clearWords::edgeFlags;
     int count = polygonSetSize();
     if (count < 0) count = 0;
     outFlags = new int[static_cast<unsigned long>(count) + 1];
@@ -145,7 +80,7 @@ void cgmInput::polygonSet(vdcPts*& outPts, int*& outFlags) {
     if (myVdcType() == 1) {
         float* xy = new float[2 * static_cast<unsigned long>(count) + 2];
         while (got < count && getPt(xy + 2 * got)) {
-            outFlags[got] = getType(edgeFlags, 4);
+            outFlags[got] = getType(edgeFlags, clearWords::edgeFlagCount);
             ++got;
         }
         outPts = new vdcPts(xy, static_cast<unsigned>(got));
@@ -153,7 +88,7 @@ void cgmInput::polygonSet(vdcPts*& outPts, int*& outFlags) {
     }
     int* xy = new int[2 * static_cast<unsigned long>(count) + 2];
     while (got < count && getPt(xy + 2 * got)) {
-        outFlags[got] = getType(edgeFlags, 4);
+        outFlags[got] = getType(edgeFlags, clearWords::edgeFlagCount);
         ++got;
     }
     outPts = new vdcPts(xy, static_cast<unsigned>(got));
@@ -173,14 +108,3 @@ colrTable* cgmInput::getColrTable(const colrValueExtent* inExtent) {
     return table;
 }
 
-bool cgmInput::keepDefaultsElement(baseCGM* inElement, baseCGM*& ioFirst, baseCGM*& ioLast) {
-    const int cls = inElement->cgmClass();
-    if (cls != 2 && cls != 3 && cls != 5) {
-        myError("illegal defaults replacement", inElement->cgmName(), 1);
-        if (!ioFirst) delete inElement;
-        return false;
-    }
-    if (!ioFirst) ioFirst = inElement;
-    ioLast = inElement;
-    return true;
-}

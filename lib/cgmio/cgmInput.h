@@ -5,12 +5,10 @@
 #include "values/precision.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
-class baseCGM;
 class cellArray;
-class cgmContainer;
-class cgmDefaults;
-class cgmMetafile;
 class colrTable;
 class colrValueExtent;
 class dColr;
@@ -18,35 +16,30 @@ class genColr;
 class vdc;
 class vdcPts;
 
-class cgmVdcType;
-class cgmIntegerPrec;
-class cgmRealPrec;
-class cgmIndexPrec;
-class cgmColrPrec;
-class cgmColrIndexPrec;
-class cgmVdcInteger;
-class cgmVdcReal;
-
-// One entry of the element catalogue.
-struct cgmNameNew {
-    typedef baseCGM* (*factory)(cgmContainer* inOwner, class cgmInput* cgmIn, baseCGM* inPrev);
-    const char* const* myName = nullptr; // the element class's static keyword
-    int myClass = 0;
-    int myElement = 0;
-    factory fp = nullptr;
+// What the current command says it is, in the terms of its encoding: the
+// binary encodings give a class code and an element id, the clear text a
+// keyword (upper case, not terminated). The element catalogue turns either
+// into its row.
+struct commandIdentity {
+    int elementClass = -1;
+    int elementId = -1;
+    const char* keyword = nullptr;
+    unsigned long keywordSize = 0;
 };
 
-// The abstract metafile decoder: the interface through which the dispatch
-// reads commands and every element constructor reads its parameters. It keeps
+// The abstract metafile decoder: the interface through which the commands
+// are read and every element constructor reads its parameters. It keeps
 // the precisions in force and implements the composite readers once, on top
-// of the primitive readers each encoding supplies.
+// of the primitive readers each encoding supplies. Nothing here knows the
+// elements: an element asks for the next value, never which encoding it
+// comes from.
 class cgmInput : public basicInput {
   public:
     cgmInput(FILE* inPtr, int refHand, int offset);
     ~cgmInput() override;
 
-    virtual int isa() = 0;
     virtual char* getCmd() = 0;
+    virtual commandIdentity identity() = 0;
     virtual char* getString(int& outSize) = 0;
     virtual int getInt(int flags) = 0;
     virtual float getReal() = 0;
@@ -65,77 +58,88 @@ class cgmInput : public basicInput {
     virtual int getPt(float* xy) = 0;
     virtual int getPt(int* xy) = 0;
     virtual int getNoDColrs() = 0;
-    virtual cgmDefaults* getDefaults(cgmMetafile* mf) = 0;
     virtual char* cmdSignature() = 0;
     virtual cellArray* getCellArray(int inColMode, const colrValueExtent* inExtent,
                                     const colrTable* inTable) = 0;
-    virtual baseCGM* doCmd(cgmContainer* owner, baseCGM* prev);
     virtual void getDColr(dColr& c);
     virtual genColr* getColr(int mode, const colrValueExtent* inExtent, const colrTable* inTable);
     virtual vdc* getVdc();
     virtual vdcPts* getVdcPts(int inNoPts);
     virtual colrTable* getColrTable(const colrValueExtent* inExtent);
-    virtual int padCmd();
-    virtual void makeIndex(cgmMetafile* inMF);
-    virtual signed char myVdcType();
-    virtual intPrec* myIntPrec();
-    virtual realPrec* myRealPrec();
-    virtual intPrec* indexPrec();
-    virtual uIntPrec* colrPrec();
-    virtual uIntPrec* colrIndexPrec();
-    virtual intPrec* vdcIntPrec();
-    virtual realPrec* vdcRealPrec();
     virtual void polygonSet(vdcPts*& outPts, int*& outFlags);
-    virtual int sameCmd(const cgmNameNew& inCmd) = 0;
+    // 1 for a command that only fills space (the binary no-op), which is
+    // passed over without a report.
+    virtual int padCmd();
 
-    void initialize();
-    // Forgets the picture-level VDC precisions, as BEGIN PICTURE does.
-    void clearPictureVdcPrecisions();
-    // Withdraws every precision registration that points at inElement;
-    // called before an element is deleted.
-    void forgetElement(const baseCGM* inElement);
+    // ---- parameters whose form differs between the encodings ----
+
+    // 1 while the current command has parameters left to read.
+    virtual int parametersLeft() = 0;
+    // Where the reading stands in the current command's parameters; a list
+    // reader that sees this unchanged after a read stops, so a value that
+    // cannot be read never makes it loop.
+    virtual unsigned long parameterPosition() const = 0;
+    // An index (IX) at the index precision.
+    virtual int getIndex();
+    // The number of values of a list that states its length (a GDP's
+    // points), never negative; -1 when the encoding lists the values
+    // without a count.
+    virtual int getListCount();
+    // An aspect source flag's type, numbered as its word list is.
+    virtual int getASFType(const char** inList, int inListSize);
+    // METAFILE ELEMENT LIST: the binary encodings carry (class, id) pairs,
+    // appended to outPairs; the clear text carries the names as one string,
+    // left in outNames.
+    virtual void getElementList(std::vector<int>& outPairs, std::string& outNames) = 0;
+    // The colour values of a PATTERN TABLE of inCount values (direct
+    // colours count three), at the local precision inLocalPrec, appended to
+    // out as far as the command holds them; ioLargest is the largest value
+    // the precision allows, as the element writes it again.
+    virtual void getPatternValues(int inLocalPrec, bool inDirect, unsigned long long inCount,
+                                  std::vector<unsigned>& out, int& ioLargest) = 0;
+    // Whether positions of this decoder are the byte offsets that a picture
+    // index in the file speaks of.
+    virtual bool positionsAreFileOffsets() const { return false; }
+
+    // ---- the commands held by a METAFILE DEFAULTS REPLACEMENT ----
+
+    // Starts reading them, after the replacement's own command was read;
+    // false (reported) when the replacement cannot hold any.
+    virtual bool beginDefaults() = 0;
+    // Reads the next of them into the command buffer; false at the end of
+    // the replacement.
+    virtual bool nextDefaultsCmd() = 0;
+    // Goes back to the commands of the file, after the replacement.
+    virtual void endDefaults() = 0;
+
+    // ---- the precisions in force ----
+
+    // What values decode with now, and what every picture starts with.
+    precisionsInForce& precisions() { return myPrecisions; }
+    precisionsInForce& metafilePrecisions() { return myMetafilePrecisions; }
+    // A picture starts: its precisions are the metafile's again.
+    void beginPicture() { myPrecisions = myMetafilePrecisions; }
+
+    signed char myVdcType() const { return myPrecisions.vdcType; }
+    intPrec* myIntPrec() { return &myPrecisions.integer; }
+    realPrec* myRealPrec() { return &myPrecisions.real; }
+    intPrec* indexPrec() { return &myPrecisions.index; }
+    uIntPrec* colrPrec() { return &myPrecisions.colour; }
+    uIntPrec* colrIndexPrec() { return &myPrecisions.colourIndex; }
+    intPrec* vdcIntPrec() { return &myPrecisions.vdcInteger; }
+    realPrec* vdcRealPrec() { return &myPrecisions.vdcReal; }
 
     // flags of getInt, getCD and getCI (their meaning belongs to the clear-text decoder)
     static const int noErrors = 1;
     static const int noSep = 2;
     static const int skipParen = 4;
 
-    // the element catalogue, shared by every decoder
-    static void initNameArray();
-    static cgmNameNew* cgmNameArray;
-    static const int cgmNoClasses = 90;
-    static int beginPictureIndex;
-    static int endMetafileIndex;
-
   protected:
-    intPrec defIntPrec;
-    uIntPrec defColrPrec;
-    uIntPrec defColrIndexPrec;
-    realPrec defRealPrec;
-    intPrec defVdcIntPrec;
-    realPrec defVdcRealPrec;
-    cgmVdcType* vdcTypeCmd;
-    cgmIntegerPrec* intPrecCmd;
-    cgmRealPrec* realPrecCmd;
-    cgmIndexPrec* indexPrecCmd;
-    cgmColrPrec* colrPrecCmd;
-    cgmColrIndexPrec* colrIndexPrecCmd;
-    cgmVdcInteger* vdcIntPrecCmd;
-    cgmVdcInteger* defVdcIntPrecCmd;
-    cgmVdcReal* vdcRealPrecCmd;
-    cgmVdcReal* defVdcRealPrecCmd;
     int inputError;
 
-    // Takes one element read inside a defaults replacement into the list
-    // ioFirst .. ioLast. Only descriptor, control and attribute elements may
-    // stand there: another is reported and ends the replacement (false). It
-    // stays linked after the last good element, where the list owns it; with
-    // no good element before it nothing would, so it is deleted.
-    bool keepDefaultsElement(baseCGM* inElement, baseCGM*& ioFirst, baseCGM*& ioLast);
-
   private:
-    // Ties a just-created precision element to this decoder.
-    void tiePrecision(baseCGM* element);
+    precisionsInForce myPrecisions;
+    precisionsInForce myMetafilePrecisions;
 };
 
 #endif

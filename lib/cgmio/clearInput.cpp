@@ -1,10 +1,7 @@
 #include "cgmio/clearInput.h"
 
 #include "basicio/myError.h"
-#include "cgm/baseCGM.h"
-#include "cgm/cgmDefaults.h"
-#include "cgm/cgmMetafile.h"
-#include "cgm/metafileDescriptorElements.h"
+#include "cgmio/clearWords.h"
 #include "values/cellArray.h"
 #include "values/vdcPts.h"
 
@@ -488,28 +485,45 @@ cellArray* clearInput::getCellArray(int inColMode, const colrValueExtent* inExte
 
 // ---- defaults replacement ----
 
-cgmDefaults* clearInput::getDefaults(cgmMetafile* mf) {
+// A replacement in clear text is the commands up to the word that closes
+// it; they are read from the file like any other.
+bool clearInput::beginDefaults() {
     if (inDefaults) {
-        // only a replacement's own reader gets here; nesting would recurse
-        // for as long as the file repeats the opening command
-        myError("illegal defaults replacement", cgmMetafileDefaultsReplacement::myName, 1);
-        return nullptr;
+        myError("illegal defaults replacement", "nested", 1);
+        return false;
     }
     inDefaults = 1;
-    const long outerPos = myLastPos;
-    baseCGM* first = nullptr;
-    baseCGM* last = nullptr;
-    while (getCmd()) {
-        if (same(cgmMetafileDefaultsReplacement::endName)) break;
-        if (same(cgmMetafileDefaultsReplacement::myName)) {
-            myError("illegal defaults replacement", cgmMetafileDefaultsReplacement::myName, 1);
-            break;
-        }
-        baseCGM* e = doCmd(mf, last);
-        if (!e) continue;
-        if (!keepDefaultsElement(e, first, last)) break;
-    }
+    myOuterPos = myLastPos;
+    return true;
+}
+
+bool clearInput::nextDefaultsCmd() { return getCmd() && !same(clearWords::defaultsEnd); }
+
+void clearInput::endDefaults() {
     inDefaults = 0;
-    myLastPos = outerPos;
-    return new cgmDefaults(first);
+    myLastPos = myOuterPos;
+}
+
+// ---- parameters whose form is the clear text's own ----
+
+int clearInput::parametersLeft() { return getNoTokens() > 0; }
+
+void clearInput::getElementList(std::vector<int>&, std::string& outNames) {
+    int size = 0;
+    char* text = getString(size);
+    if (!text) return;
+    outNames.assign(text, size > 0 ? static_cast<size_t>(size) : 0);
+    delete[] text;
+}
+
+// The values are plain integers, whatever the precision; the precision is
+// written back as it was given.
+void clearInput::getPatternValues(int inLocalPrec, bool, unsigned long long inCount,
+                                  std::vector<unsigned>& out, int& ioLargest) {
+    ioLargest = inLocalPrec;
+    while (out.size() < inCount && parametersLeft()) {
+        const unsigned long before = parameterPosition();
+        out.push_back(static_cast<unsigned>(getInt(cgmInput::skipParen)));
+        if (parameterPosition() == before) break;
+    }
 }

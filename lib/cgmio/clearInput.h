@@ -23,8 +23,8 @@ class clearInput : public cgmInput, public clearInfo {
     clearInput(FILE* inPtr, int refHand, int offset);
     ~clearInput() override;
 
-    int isa() override { return 0; }
     char* getCmd() override;
+    commandIdentity identity() override;
     char* getString(int& outSize) override;
     int getInt(int flags) override;
     float getReal() override;
@@ -43,11 +43,19 @@ class clearInput : public cgmInput, public clearInfo {
     int getPt(float* xy) override;
     int getPt(int* xy) override;
     int getNoDColrs() override;
-    cgmDefaults* getDefaults(cgmMetafile* mf) override;
     char* cmdSignature() override;
     cellArray* getCellArray(int inColMode, const colrValueExtent* inExtent,
                             const colrTable* inTable) override;
-    int sameCmd(const cgmNameNew& inCmd) override;
+
+    int parametersLeft() override;
+    unsigned long parameterPosition() const override { return aIndex; }
+    void getElementList(std::vector<int>& outPairs, std::string& outNames) override;
+    void getPatternValues(int inLocalPrec, bool inDirect, unsigned long long inCount,
+                          std::vector<unsigned>& out, int& ioLargest) override;
+
+    bool beginDefaults() override;
+    bool nextDefaultsCmd() override;
+    void endDefaults() override;
 
     // The length of the command text, its terminator included.
     virtual unsigned long thisSize();
@@ -112,6 +120,8 @@ class clearInput : public cgmInput, public clearInfo {
 
     int inDefaults;
     unsigned long commandLimit;
+    long myOuterPos = 0; // where the command of a defaults replacement began
+    char myNothing[1] = {};
 };
 
 #endif

@@ -176,14 +176,21 @@ int clearInput::same(const char* inCmd) {
     return 1;
 }
 
-int clearInput::sameCmd(const cgmNameNew& inCmd) {
-    if (!inCmd.myName) return 0;
-    return same(*inCmd.myName);
+// The keyword is the run of letters and digits the command starts with; the
+// parameters are read from just after it.
+commandIdentity clearInput::identity() {
+    commandIdentity id;
+    if (!buffer) return id;
+    unsigned long end = 0;
+    while (end < bIndex && isLetterOrDigit(buffer[end])) ++end;
+    id.keyword = reinterpret_cast<const char*>(buffer);
+    id.keywordSize = end;
+    aIndex = end;
+    return id;
 }
 
 char* clearInput::cmdSignature() {
-    static char nothing[] = "";
-    return buffer ? reinterpret_cast<char*>(buffer) : nothing;
+    return buffer ? reinterpret_cast<char*>(buffer) : myNothing;
 }
 
 unsigned long clearInput::thisSize() { return bIndex; }

@@ -1,7 +1,7 @@
 #include "output/cgmOutput.h"
 
 #include "basicio/myError.h"
-#include "cgm/primitiveElements.h"
+#include "cgmio/clearWords.h"
 #include "values/vdc.h"
 #include "values/vdcPts.h"
 
@@ -23,13 +23,13 @@ int cgmOutput::polygonSet(const vdcPts* inPts, const int* inFlags) {
             if (!outVdc(&coord)) return 0;
         }
         int flag = inFlags[i];
-        if (flag < 0 || flag >= cgmPolygonSet::typeListSize) {
+        if (flag < 0 || flag >= clearWords::edgeFlagCount) {
             if (!reported) myError("edge flag out of range", nullptr, 1);
             reported = true;
             flag = 0;
             result = 0;
         }
-        if (!outType(cgmPolygonSet::typeList, flag)) return 0;
+        if (!outType(clearWords::edgeFlags, flag)) return 0;
     }
     return result;
 }

@@ -31,4 +31,20 @@ class realPrec {
     int fractPart; // fraction bits
 };
 
+// Everything that decides how later values decode: the VDC type and the
+// precisions, each starting at the value the metafile has before any
+// element sets it. A decoder keeps one record for the metafile and one for
+// the picture it reads, which starts as a copy of the metafile's at every
+// BEGIN PICTURE.
+struct precisionsInForce {
+    signed char vdcType = 0; // 0 integer, 1 real
+    intPrec integer{-32768, 16384, 2};
+    realPrec real{-33000.0f, 33000.0f, 7, 1, 16, 16};
+    intPrec index{-32768, 16384, 2};
+    uIntPrec colour{255, 1};
+    uIntPrec colourIndex{255, 1};
+    intPrec vdcInteger{-32768, 16384, 2};
+    realPrec vdcReal{-33000.0f, 33000.0f, 7, 1, 16, 16};
+};
+
 #endif

@@ -1,0 +1,114 @@
+#include "cgm/elementCatalogue.h"
+
+#include "basicio/myError.h"
+#include "cgm/elements.h"
+#include "cgmio/cgmInput.h"
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+// every element class's id and keyword, straight from the table
+#define PCTAVIN_ELEMENT(name, category, id, keyword)                                               \
+    const int name::myElement = id;                                                                \
+    const char* name::myName = keyword;
+#include "cgm/elementCatalogue.def"
+#undef PCTAVIN_ELEMENT
+
+const cgmNameNew elementCatalogue::rows[] = {
+#define PCTAVIN_ELEMENT(name, category, id, keyword)                                               \
+    {&name::myName, category::myClass, id, &name::getNew},
+#include "cgm/elementCatalogue.def"
+#undef PCTAVIN_ELEMENT
+};
+
+namespace {
+#define PCTAVIN_ELEMENT(name, category, id, keyword) +1
+constexpr int rowsInTable = 0
+#include "cgm/elementCatalogue.def"
+    ;
+#undef PCTAVIN_ELEMENT
+static_assert(rowsInTable == elementCatalogue::noRows,
+              "elementCatalogue::noRows must count the rows of elementCatalogue.def");
+
+// The binary command header has four bits of class and seven of id, so
+// every command names one cell of this table.
+constexpr int classCodes = 16;
+constexpr int elementIds = 128;
+
+struct dispatchTable {
+    const cgmNameNew* cell[classCodes][elementIds] = {};
+    dispatchTable() {
+        for (const cgmNameNew& row : elementCatalogue::rows)
+            if (row.myClass >= 0 && row.myClass < classCodes && row.myElement >= 0 &&
+                row.myElement < elementIds && !cell[row.myClass][row.myElement])
+                cell[row.myClass][row.myElement] = &row;
+    }
+};
+
+const dispatchTable& table() {
+    static const dispatchTable theTable;
+    return theTable;
+}
+
+std::string upperCase(const char* inWord, unsigned long inSize) {
+    std::string word(inWord, inSize);
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return word;
+}
+
+// Clear-text keywords are matched in either case.
+struct keywordTable {
+    std::unordered_map<std::string, const cgmNameNew*> rowOf;
+    keywordTable() {
+        for (const cgmNameNew& row : elementCatalogue::rows)
+            rowOf.emplace(upperCase(*row.myName, std::strlen(*row.myName)), &row);
+    }
+};
+
+const keywordTable& keywords() {
+    static const keywordTable theTable;
+    return theTable;
+}
+} // namespace
+
+const cgmNameNew* elementCatalogue::find(int inClass, int inId) {
+    if (inClass < 0 || inClass >= classCodes || inId < 0 || inId >= elementIds) return nullptr;
+    return table().cell[inClass][inId];
+}
+
+const cgmNameNew* elementCatalogue::findKeyword(const char* inWord, unsigned long inSize) {
+    if (!inWord || inSize == 0) return nullptr;
+    const auto& rowOf = keywords().rowOf;
+    const auto found = rowOf.find(upperCase(inWord, inSize));
+    return found == rowOf.end() ? nullptr : found->second;
+}
+
+const cgmNameNew* elementCatalogue::entryOf(cgmInput& inInput) {
+    const commandIdentity id = inInput.identity();
+    if (id.keyword) return findKeyword(id.keyword, id.keywordSize);
+    return find(id.elementClass, id.elementId);
+}
+
+const char* elementCatalogue::nameOf(int inClass, int inId) {
+    const cgmNameNew* row = find(inClass, inId);
+    return row ? *row->myName : nullptr;
+}
+
+baseCGM* doCmd(cgmInput* inInput, cgmContainer* inOwner, baseCGM* inPrev) {
+    if (!inInput) return nullptr;
+    const cgmNameNew* entry = elementCatalogue::entryOf(*inInput);
+    if (!entry) {
+        if (!inInput->padCmd()) myError("unknown command", inInput->cmdSignature(), 1);
+        return nullptr;
+    }
+    if (!inOwner && entry != elementCatalogue::find(cgmBeginMetafile::myClass,
+                                                    cgmBeginMetafile::myElement)) {
+        myError("illegal first command", *entry->myName, 1);
+        return nullptr;
+    }
+    baseCGM* element = entry->fp(inOwner, inInput, inPrev);
+    if (isElement<cgmBeginPicture>(element)) inInput->beginPicture();
+    return element;
+}
