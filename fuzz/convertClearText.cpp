@@ -5,7 +5,7 @@
 // was written is read back.
 #include "cgm/cgmFile.h"
 #include "fuzzSupport.h"
-#include "output/clearTextConversion.h"
+#include "cgm/clearTextConversion.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzSupport::quietReports();

@@ -51,6 +51,6 @@
 #include "output/cgmOutput.h"
 #include "output/basicOutput.h"
 #include "output/clearOutput.h"
-#include "output/clearTextConversion.h"
+#include "cgm/clearTextConversion.h"
 
 #endif

@@ -10,7 +10,7 @@
 #include "cgm/delimiterElements.h"
 #include "cgm/metafileDescriptorElements.h"
 #include "elementHarness.h"
-#include "output/clearTextConversion.h"
+#include "cgm/clearTextConversion.h"
 #include "testSupport.h"
 #include "values/cellArray.h"
 #include "values/colour.h"
@@ -101,7 +101,7 @@ TEST(clearOutput, valueForms) {
     intPrec fromText(-100, 100, 0);
     uIntPrec colour32(0, 4);
     realPrec fixed(-33000.0f, 33000.0f, 7, 1, 16, 16);
-    t.out->startCmd(&keyword);
+    t.out->startCmd(keyword.cgmName());
     t.out->outVdcPts(&realPts);
     t.out->outColr(&direct);
     t.out->outColr(&indexed);
@@ -122,7 +122,7 @@ TEST(clearOutput, stringsMoveWholeOrAreCutIntoLines) {
     cgmEndPicture keyword(nullptr, nullptr, nullptr, nullptr);
     const std::string fits(61, 'a');
     const std::string tooLong = "a string with blanks that runs on " + std::string(60, 'b');
-    t.out->startCmd(&keyword);
+    t.out->startCmd(keyword.cgmName());
     t.out->outString(fits.c_str());
     t.out->outString("next one");
     t.out->outString(tooLong.c_str());

@@ -21,7 +21,7 @@ class probeElement : public cgmAttribute {
         return 1;
     }
     int cgmOut(cgmOutput* inOut) override {
-        inOut->startCmd(this);
+        inOut->startCmd(cgmName());
         inOut->outInt(3, 0);
         return inOut->endCmd();
     }

@@ -43,8 +43,8 @@ class recordingOutput : public cgmOutput {
         return out;
     }
 
-    int startCmd(baseCGM* inCGM) override {
-        return add(std::string("startCmd ") + (inCGM ? inCGM->cgmName() : "none"));
+    int startCmd(const char* inKeyword) override {
+        return add(std::string("startCmd ") + (inKeyword ? inKeyword : "none"));
     }
     int endCmd() override { return add("endCmd"); }
     int outString(const char* inString) override {
@@ -109,7 +109,8 @@ class recordingOutput : public cgmOutput {
     int outColrTable(colrTable* inTable) override {
         return add("outColrTable " + traceFormat::table(inTable));
     }
-    int outDefaults(cgmDefaults* inDefaults) override {
+    int outDefaults(const cgmElementSequence* inSequence) override {
+        const cgmDefaults* inDefaults = static_cast<const cgmDefaults*>(inSequence);
         int n = 0;
         if (inDefaults)
             for (baseCGM* e = inDefaults->contents(); e; e = e->next) ++n;

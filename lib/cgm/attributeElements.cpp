@@ -88,7 +88,7 @@ textInfo* infoOf(cgmContainer* inOwner) { return inOwner ? &inOwner->tInfo : nul
 
 int writeInt(cgmOutput* inOut, baseCGM* inElement, int inVal) {
     if (!inOut) return 0;
-    inOut->startCmd(inElement);
+    inOut->startCmd(inElement->cgmName());
     inOut->outInt(inVal, 0);
     inOut->endCmd();
     return 1;
@@ -96,7 +96,7 @@ int writeInt(cgmOutput* inOut, baseCGM* inElement, int inVal) {
 
 int writeType(cgmOutput* inOut, baseCGM* inElement, const char** inList, int inVal) {
     if (!inOut) return 0;
-    inOut->startCmd(inElement);
+    inOut->startCmd(inElement->cgmName());
     inOut->outType(inList, inVal);
     inOut->endCmd();
     return 1;
@@ -104,7 +104,7 @@ int writeType(cgmOutput* inOut, baseCGM* inElement, const char** inList, int inV
 
 int writeReal(cgmOutput* inOut, baseCGM* inElement, float inVal) {
     if (!inOut) return 0;
-    inOut->startCmd(inElement);
+    inOut->startCmd(inElement->cgmName());
     inOut->outReal(inVal);
     inOut->endCmd();
     return 1;
@@ -113,7 +113,7 @@ int writeReal(cgmOutput* inOut, baseCGM* inElement, float inVal) {
 // Follows the kept value, not the mode in force when writing.
 int writeSize(cgmOutput* inOut, baseCGM* inElement, const vdcR* inSize) {
     if (!inOut) return 0;
-    inOut->startCmd(inElement);
+    inOut->startCmd(inElement->cgmName());
     if (inSize->type() == 1)
         inOut->outReal(inSize->f());
     else
@@ -124,7 +124,7 @@ int writeSize(cgmOutput* inOut, baseCGM* inElement, const vdcR* inSize) {
 
 int writeColr(cgmOutput* inOut, baseCGM* inElement, genColr* inColr) {
     if (!inOut) return 0;
-    inOut->startCmd(inElement);
+    inOut->startCmd(inElement->cgmName());
     inOut->outColr(inColr);
     inOut->endCmd();
     return 1;
@@ -132,7 +132,7 @@ int writeColr(cgmOutput* inOut, baseCGM* inElement, genColr* inColr) {
 
 int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
     if (!inOut) return 0;
-    inOut->startCmd(inElement);
+    inOut->startCmd(inElement->cgmName());
     inOut->outVdcPts(inPts);
     inOut->endCmd();
     return 1;
@@ -278,7 +278,7 @@ cgmCharHeight::~cgmCharHeight() { delete height; }
 
 int cgmCharHeight::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outVdc(height);
     inOut->endCmd();
     return 1;
@@ -336,7 +336,7 @@ cgmTextAlign::~cgmTextAlign() {
 
 int cgmTextAlign::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outType(typeList1, myAlign->h());
     inOut->outType(typeList2, myAlign->v());
     inOut->outReal(myAlign->cH());
@@ -423,7 +423,7 @@ cgmColrTable::~cgmColrTable() { delete myTable; }
 
 int cgmColrTable::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outColrTable(myTable);
     inOut->endCmd();
     return 1;
@@ -460,7 +460,7 @@ cgmPatTable::cgmPatTable(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev
 
 int cgmPatTable::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outInt(myIndex, 0);
     inOut->outInt(myNx, 0);
     inOut->outInt(myNy, 0);
@@ -490,7 +490,7 @@ cgmASF::cgmASF(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM*
 
 int cgmASF::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     for (size_t k = 0; k < myTypes.size(); ++k) {
         inOut->outType(typeList, myTypes[k]);
         inOut->outType(valueList, myValues[k]);

@@ -16,7 +16,7 @@ baseCGM::~baseCGM() {
 
 int baseCGM::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->endCmd();
     return 1;
 }

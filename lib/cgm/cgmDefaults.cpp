@@ -37,6 +37,12 @@ int cgmDefaults::display(baseDisplay* inDisplay) const {
     return 1;
 }
 
+int cgmDefaults::writeEach(cgmOutput* inOut) const {
+    for (baseCGM* e = myContents; e; e = e->next)
+        e->cgmOut(inOut);
+    return 1;
+}
+
 cgmDefaults* cgmDefaults::read(cgmInput* inInput, cgmContainer* inOwner) {
     if (!inInput || !inInput->beginDefaults()) return nullptr;
     const cgmNameNew* nested = elementCatalogue::find(cgmMetafileDefaultsReplacement::myClass,

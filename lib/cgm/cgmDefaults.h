@@ -1,6 +1,8 @@
 #ifndef PCTAVIN_CGM_CGMDEFAULTS_H
 #define PCTAVIN_CGM_CGMDEFAULTS_H
 
+#include "output/cgmOutput.h"
+
 class baseCGM;
 class baseDisplay;
 class cgmContainer;
@@ -8,7 +10,7 @@ class cgmInput;
 
 // One METAFILE DEFAULTS REPLACEMENT: the list of elements it holds (owned by
 // the metafile) and the next replacement of the same metafile.
-class cgmDefaults {
+class cgmDefaults final : public cgmElementSequence {
   public:
     explicit cgmDefaults(baseCGM* inContents);
     // Reads the elements of the replacement whose command the decoder has
@@ -25,6 +27,8 @@ class cgmDefaults {
     cgmDefaults* next() const { return myNext; }
     void addNext(cgmDefaults* inNext) { myNext = inNext; }
     int display(baseDisplay* inDisplay) const;
+    // Writes every element of the list.
+    int writeEach(cgmOutput* inOut) const override;
 
   private:
     baseCGM* myContents;

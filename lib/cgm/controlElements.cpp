@@ -26,7 +26,7 @@ cgmVdcInteger::~cgmVdcInteger() {
 
 int cgmVdcInteger::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outIntPrec(&thisPrec);
     inOut->endCmd();
     return 1;
@@ -44,7 +44,7 @@ cgmVdcReal::~cgmVdcReal() {
 
 int cgmVdcReal::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outRealPrec(&thisPrec);
     inOut->endCmd();
     return 1;
@@ -65,7 +65,7 @@ cgmAuxColr::~cgmAuxColr() { delete myColr; }
 
 int cgmAuxColr::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outColr(myColr);
     inOut->endCmd();
     return 1;
@@ -81,7 +81,7 @@ cgmTransparency::cgmTransparency(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM
 
 int cgmTransparency::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outType(typeList, myType);
     inOut->endCmd();
     return 1;
@@ -104,7 +104,7 @@ cgmClipRect::~cgmClipRect() { delete myPts; }
 
 int cgmClipRect::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outVdcPts(myPts);
     inOut->endCmd();
     return 1;
@@ -125,7 +125,7 @@ cgmClip::cgmClip(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCG
 
 int cgmClip::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outType(typeList, myType);
     inOut->endCmd();
     return 1;

@@ -35,7 +35,7 @@ cgmBeginMetafile::~cgmBeginMetafile() { delete[] mfName; }
 
 int cgmBeginMetafile::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outString(mfNameSize ? mfName : "");
     inOut->endCmd();
     return 1;
@@ -59,7 +59,7 @@ cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner) : cgmDelimiter(inOwner, nu
 
 int cgmEndMetafile::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    int started = inOut->startCmd(this);
+    int started = inOut->startCmd(cgmName());
     int ended = inOut->endCmd();
     return started && ended ? 1 : 0;
 }
@@ -92,7 +92,7 @@ cgmBeginPicture::~cgmBeginPicture() { delete[] picName; }
 
 int cgmBeginPicture::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outString(picNameSize ? picName : "");
     inOut->endCmd();
     return 1;

@@ -267,7 +267,7 @@ cgmMessage::~cgmMessage() { delete[] myText; }
 
 int cgmMessage::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outType(typeList, myAction);
     inOut->outString(myText ? myText : "");
     inOut->endCmd();
@@ -288,7 +288,7 @@ cgmApplData::~cgmApplData() { delete[] myData; }
 
 int cgmApplData::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outInt(myId, 0);
     inOut->outString(myData ? myData : "");
     inOut->endCmd();

@@ -13,7 +13,6 @@
 const char* cgmVdcType::typeList[] = {"INTEGER", "REAL"};
 const char* cgmCharacterCodingAnnouncer::typeList[] = {"BASIC7BIT", "BASIC8BIT", "EXTD7BIT",
                                                        "EXTD8BIT"};
-const char* cgmMetafileDefaultsReplacement::endName = "EndMFDefaults";
 const char* cgmMetafileElementList::setList[] = {"DRAWINGSET", "DRAWINGPLUS",  "VERSION2",
                                                  "EXTDPRIM",   "VERSION2GKSM", "VERSION3",
                                                  "VERSION4"};
@@ -27,7 +26,7 @@ void withdrawFrom(cgmContainer* inOwner, const baseCGM* inElement) {
 
 int writePrec(cgmOutput* inOut, baseCGM* inElement, intPrec* inPrec) {
     if (!inOut) return 0;
-    inOut->startCmd(inElement);
+    inOut->startCmd(inElement->cgmName());
     inOut->outIntPrec(inPrec);
     inOut->endCmd();
     return 1;
@@ -35,7 +34,7 @@ int writePrec(cgmOutput* inOut, baseCGM* inElement, intPrec* inPrec) {
 
 int writePrec(cgmOutput* inOut, baseCGM* inElement, uIntPrec* inPrec) {
     if (!inOut) return 0;
-    inOut->startCmd(inElement);
+    inOut->startCmd(inElement->cgmName());
     inOut->outIntPrec(inPrec);
     inOut->endCmd();
     return 1;
@@ -55,7 +54,7 @@ cgmMetafileVersion::~cgmMetafileVersion() { withdrawFrom(owner, this); }
 
 int cgmMetafileVersion::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outInt(versionNumber, 0);
     inOut->endCmd();
     return 1;
@@ -77,7 +76,7 @@ cgmMetafileDescription::~cgmMetafileDescription() {
 
 int cgmMetafileDescription::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outString(mfDescriptionSize ? mfDescription : "");
     inOut->endCmd();
     return 1;
@@ -96,7 +95,7 @@ cgmVdcType::~cgmVdcType() { withdrawFrom(owner, this); }
 
 int cgmVdcType::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outType(typeList, myType);
     inOut->endCmd();
     return 1;
@@ -123,7 +122,7 @@ cgmRealPrec::~cgmRealPrec() { withdrawFrom(owner, this); }
 
 int cgmRealPrec::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outRealPrec(&thisPrec);
     inOut->endCmd();
     return 1;
@@ -173,7 +172,7 @@ cgmMaxColrIndex::~cgmMaxColrIndex() { withdrawFrom(owner, this); }
 
 int cgmMaxColrIndex::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outInt(maxIndexValue, 0);
     inOut->endCmd();
     return 1;
@@ -193,7 +192,7 @@ cgmColrValueExtent::~cgmColrValueExtent() { withdrawFrom(owner, this); }
 
 int cgmColrValueExtent::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outDColr(myExtent.black);
     inOut->outDColr(myExtent.white);
     inOut->endCmd();
@@ -224,7 +223,7 @@ cgmMetafileDefaultsReplacement::~cgmMetafileDefaultsReplacement() {
 
 int cgmMetafileDefaultsReplacement::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outDefaults(myDefaults);
     inOut->endCmd();
     return 1;
@@ -240,7 +239,7 @@ cgmCharacterCodingAnnouncer::cgmCharacterCodingAnnouncer(cgmContainer* inOwner, 
 
 int cgmCharacterCodingAnnouncer::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outType(typeList, announcer);
     inOut->endCmd();
     return 1;
@@ -316,7 +315,7 @@ int cgmMetafileElementList::cgmOut(cgmOutput* inOut) {
         if (!names.empty()) names += ' ';
         names += name;
     }
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outString(names.c_str());
     inOut->endCmd();
     return 1;
@@ -336,7 +335,7 @@ cgmFontList::cgmFontList(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev
 
 int cgmFontList::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     for (const std::string& font : myFonts) inOut->outString(font.c_str());
     inOut->endCmd();
     return 1;
@@ -358,7 +357,7 @@ cgmCharacterSetList::cgmCharacterSetList(cgmContainer* inOwner, cgmInput* cgmIn,
 
 int cgmCharacterSetList::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     for (size_t k = 0; k < myTypes.size(); ++k) {
         inOut->outType(typeList, myTypes[k]);
         inOut->outString(myDesignations[k].c_str());

@@ -147,7 +147,6 @@ class cgmMetafileDefaultsReplacement : public cgmMetafileDescriptor {
                                    baseCGM* inNext);
     ~cgmMetafileDefaultsReplacement() override;
     int cgmOut(cgmOutput* inOut) override;
-    static const char* endName; // the clear-text word that closes a replacement
     cgmDefaults* myDefaults;
 };
 

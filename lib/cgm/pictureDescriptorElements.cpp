@@ -14,7 +14,7 @@ const char* cgmWidthModeWords::typeList[] = {"ABSTRACT", "SCALED"};
 namespace {
 int writeMode(cgmOutput* inOut, baseCGM* inElement, const char** inList, int inMode) {
     if (!inOut) return 0;
-    inOut->startCmd(inElement);
+    inOut->startCmd(inElement->cgmName());
     inOut->outType(inList, inMode);
     inOut->endCmd();
     return 1;
@@ -40,7 +40,7 @@ cgmScalingMode::~cgmScalingMode() { withdrawFrom(owner, this); }
 
 int cgmScalingMode::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outType(typeList, mode);
     if (mode) inOut->outReal(factor);
     inOut->endCmd();
@@ -109,7 +109,7 @@ cgmVdcExtent::~cgmVdcExtent() {
 
 int cgmVdcExtent::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outVdcPts(myPts);
     inOut->endCmd();
     return 1;
@@ -125,7 +125,7 @@ cgmBackgroundColr::cgmBackgroundColr(cgmContainer* inOwner, cgmInput* cgmIn, bas
 
 int cgmBackgroundColr::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outDColr(background);
     inOut->endCmd();
     return 1;

@@ -94,7 +94,7 @@ void writeTextTail(cgmOutput* inOut, const char** inList, const genText* inText)
 
 int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
     if (!inOut) return 0;
-    inOut->startCmd(inElement);
+    inOut->startCmd(inElement->cgmName());
     if (inPts) inOut->outVdcPts(inPts);
     inOut->endCmd();
     return 1;
@@ -103,7 +103,7 @@ int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
 int writeClosed(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts, const char** inList,
                 int inType) {
     if (!inOut) return 0;
-    inOut->startCmd(inElement);
+    inOut->startCmd(inElement->cgmName());
     if (inPts) inOut->outVdcPts(inPts);
     inOut->outType(inList, inType);
     inOut->endCmd();
@@ -186,7 +186,7 @@ cgmText::~cgmText() { delete myText; }
 
 int cgmText::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     if (myText && myText->pos()) inOut->outVdcPts(myText->pos());
     writeTextTail(inOut, typeList, myText);
     inOut->endCmd();
@@ -215,7 +215,7 @@ cgmRestrText::~cgmRestrText() { delete myText; }
 
 int cgmRestrText::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outVdc(maxWidth);
     inOut->outVdc(maxHeight);
     if (myText && myText->pos()) inOut->outVdcPts(myText->pos());
@@ -239,7 +239,7 @@ cgmApndText::~cgmApndText() { delete myText; }
 
 int cgmApndText::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     writeTextTail(inOut, typeList, myText);
     inOut->endCmd();
     return 1;
@@ -282,7 +282,7 @@ cgmPolygonSet::~cgmPolygonSet() {
 
 int cgmPolygonSet::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->polygonSet(myPts, myFlags);
     inOut->endCmd();
     return 1;
@@ -326,7 +326,7 @@ cgmGDP::~cgmGDP() {
 
 int cgmGDP::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outInt(myId, 0);
     inOut->outVdcPts(myPts);
     inOut->outString(myData ? myData : "");
@@ -352,7 +352,7 @@ cgmCellArray::~cgmCellArray() { delete myCell; }
 // a valid CELL ARRAY; say so by the result.
 int cgmCellArray::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     if (myCell) inOut->outCellArray(myCell);
     inOut->endCmd();
     return myCell ? 1 : 0;
@@ -377,7 +377,7 @@ cgmCircle::~cgmCircle() {
 
 int cgmCircle::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outVdcPts(centre);
     inOut->outVdc(radius);
     inOut->endCmd();
@@ -401,7 +401,7 @@ cgmArcCtr::~cgmArcCtr() {
 
 int cgmArcCtr::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outVdcPts(myPts);
     inOut->outVdc(radius);
     inOut->endCmd();
@@ -426,7 +426,7 @@ cgmArcCtrClose::~cgmArcCtrClose() {
 
 int cgmArcCtrClose::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    inOut->startCmd(this);
+    inOut->startCmd(cgmName());
     inOut->outVdcPts(myPts);
     inOut->outVdc(radius);
     inOut->outType(typeList, myType);

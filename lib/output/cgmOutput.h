@@ -1,9 +1,8 @@
 #ifndef PCTAVIN_OUTPUT_CGMOUTPUT_H
 #define PCTAVIN_OUTPUT_CGMOUTPUT_H
 
-class baseCGM;
 class cellArray;
-class cgmDefaults;
+class cgmOutput;
 class colrTable;
 class dColr;
 class genColr;
@@ -13,13 +12,25 @@ class uIntPrec;
 class vdc;
 class vdcPts;
 
+// Elements that are written inside another element, one after the other:
+// the contents of a defaults replacement. The encoder asks them to write
+// themselves where its encoding puts them.
+class cgmElementSequence {
+  public:
+    virtual int writeEach(cgmOutput* inOut) const = 0;
+
+  protected:
+    ~cgmElementSequence() = default;
+};
+
 // The encoder interface through which every element writes itself: the
-// element calls startCmd with itself, one operation per parameter, then
-// endCmd. Each operation gives 1 when everything was written, 0 otherwise.
+// element calls startCmd with its keyword, one operation per parameter,
+// then endCmd. Each operation gives 1 when everything was written, 0
+// otherwise.
 class cgmOutput {
   public:
     virtual ~cgmOutput() {}
-    virtual int startCmd(baseCGM* inCGM) = 0;
+    virtual int startCmd(const char* inKeyword) = 0;
     virtual int endCmd() = 0;
     virtual int outString(const char* inString) = 0;
     virtual int outInt(int inVal, int noSep) = 0;
@@ -35,7 +46,7 @@ class cgmOutput {
     virtual int outCellArray(cellArray* inC) = 0;
     virtual int polygonSet(const vdcPts* inPts, const int* inFlags);
     virtual int outColrTable(colrTable* inTable) = 0;
-    virtual int outDefaults(cgmDefaults* inDefaults) = 0;
+    virtual int outDefaults(const cgmElementSequence* inDefaults) = 0;
 };
 
 #endif

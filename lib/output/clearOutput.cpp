@@ -1,9 +1,7 @@
 #include "output/clearOutput.h"
 
 #include "basicio/myError.h"
-#include "cgm/baseCGM.h"
-#include "cgm/cgmDefaults.h"
-#include "cgm/metafileDescriptorElements.h"
+#include "cgmio/clearWords.h"
 #include "values/cellArray.h"
 #include "values/colour.h"
 #include "values/precision.h"
@@ -19,9 +17,9 @@ clearOutput::clearOutput(const char* inName, int ref_num)
 
 clearOutput::~clearOutput() {}
 
-int clearOutput::startCmd(baseCGM* inCGM) {
-    if (!inCGM) return 0;
-    return outS(inCGM->cgmName());
+int clearOutput::startCmd(const char* inKeyword) {
+    if (!inKeyword) return 0;
+    return outS(inKeyword);
 }
 
 int clearOutput::endCmd() {
@@ -168,10 +166,9 @@ int clearOutput::outColrTable(colrTable* inTable) {
 // The element METAFILE DEFAULTS REPLACEMENT has written its keyword; this
 // ends that line, writes every default element on lines of its own and
 // starts the closing line, which the element's endCmd ends.
-int clearOutput::outDefaults(cgmDefaults* inDefaults) {
+int clearOutput::outDefaults(const cgmElementSequence* inDefaults) {
     endCmd();
-    if (inDefaults)
-        for (baseCGM* e = inDefaults->contents(); e; e = e->next) e->cgmOut(this);
-    outS(cgmMetafileDefaultsReplacement::endName);
+    if (inDefaults) inDefaults->writeEach(this);
+    outS(clearWords::defaultsEnd);
     return 1;
 }

@@ -17,7 +17,7 @@ class clearOutput : public cgmOutput, public clearInfo, public basicOutput {
     clearOutput(const char* inName, int ref_num);
     ~clearOutput() override;
 
-    int startCmd(baseCGM* inCGM) override;
+    int startCmd(const char* inKeyword) override;
     int endCmd() override;
     // The text between double quotes, with each double quote inside it
     // doubled, as one token: a line never ends inside a string.
@@ -34,7 +34,7 @@ class clearOutput : public cgmOutput, public clearInfo, public basicOutput {
     int outColr(genColr* inColr) override;
     int outCellArray(cellArray* inC) override;
     int outColrTable(colrTable* inTable) override;
-    int outDefaults(cgmDefaults* inDefaults) override;
+    int outDefaults(const cgmElementSequence* inDefaults) override;
 };
 
 #endif

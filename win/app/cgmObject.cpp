@@ -10,7 +10,7 @@
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
-#include "output/clearTextConversion.h"
+#include "cgm/clearTextConversion.h"
 
 #include <cstdio>
 

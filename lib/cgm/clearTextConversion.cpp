@@ -1,4 +1,4 @@
-#include "output/clearTextConversion.h"
+#include "cgm/clearTextConversion.h"
 
 #include "basicio/myError.h"
 #include "cgm/baseCGM.h"
