@@ -277,8 +277,7 @@ TEST(attributeElements, colourTableWithAHugeStartIndexStaysBounded) {
 
 TEST(attributeElements, colourElementsWithoutOwnerOrTableStillRead) {
     testContainer pic;
-    delete pic.myColrTable; // a container without a table of its own
-    pic.myColrTable = nullptr;
+    pic.myColrTable.reset(); // a container without a table of its own
     auto d = decodeOne(cmd(5, 34, u8({2, 1, 2, 3})), pic);
     ASSERT_TRUE(d->element);
     EXPECT_EQ(traceOf(d->element), "colrs start 2 n 1: 1,2,3\n");
@@ -342,19 +341,23 @@ TEST(attributeElements, textAttributesMoveTInfoWhenDisplayed) {
     EXPECT_EQ(info.font(), 3);
     EXPECT_EQ(info.prec(), 2);
     EXPECT_FLOAT_EQ(info.space(), 0.5f);
-    EXPECT_EQ(info.colr(), static_cast<cgmTextColr*>(r.at(3))->myColr);
+    ASSERT_NE(info.colr(), nullptr);
+    EXPECT_EQ(info.colr()->i(), static_cast<cgmTextColr*>(r.at(3))->myColr->i());
     EXPECT_FLOAT_EQ(info.height(), 25.0f);
-    EXPECT_EQ(info.orientation(), static_cast<cgmCharOri*>(r.at(5))->orientation);
+    EXPECT_EQ(traceFormat::points(info.orientation()),
+              traceFormat::points(static_cast<cgmCharOri*>(r.at(5))->orientation));
     EXPECT_EQ(info.path(), 2);
-    ASSERT_EQ(info.align(), static_cast<cgmTextAlign*>(r.at(7))->myAlign);
+    ASSERT_NE(info.align(), nullptr);
     EXPECT_EQ(info.align()->h(), 2);
     EXPECT_EQ(info.align()->v(), 3);
 
-    // tInfo never keeps a pointer into a deleted element
+    // tInfo holds copies, which outlive the elements
     r.elements.clear();
-    EXPECT_EQ(info.colr(), nullptr);
-    EXPECT_EQ(info.orientation(), nullptr);
-    EXPECT_EQ(info.align(), nullptr);
+    ASSERT_NE(info.colr(), nullptr);
+    EXPECT_EQ(info.colr()->i(), 4);
+    EXPECT_EQ(traceFormat::points(info.orientation()), "0,1 1,0");
+    ASSERT_NE(info.align(), nullptr);
+    EXPECT_EQ(info.align()->v(), 3);
 }
 
 TEST(attributeElements, expansionGoesIntoTInfoAlreadyWhenRead) {

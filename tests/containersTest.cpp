@@ -219,7 +219,7 @@ TEST(pictureReading, readsPictureByPictureAndDiscoversTheNext) {
     const std::string once = written(p1);
     p1->setAside();
     EXPECT_EQ(p1->contents, nullptr);
-    EXPECT_EQ(p1->vdcExtentCmd, nullptr);
+    EXPECT_EQ(p1->modes().vdcExtent, nullptr);
     EXPECT_EQ(traceFormat::points(p1->vdcExtent()), "0,0 32767,32767");
     EXPECT_EQ(p1->readIn(), 1); // stops at its END PICTURE now that p2 is known
     EXPECT_EQ(written(p1), once);
@@ -362,7 +362,7 @@ TEST(conversion, writesOnlyTheWantedPicturesAndSetsAllAside) {
         EXPECT_EQ(f.picture(k)->contents, nullptr) << k;
 }
 
-TEST(registrations, elementsReadInsideAPictureAreWithdrawnWhenItIsSetAside) {
+TEST(registrations, elementsReadInsideAPictureDoNotChangeTheMetafile) {
     errorCapture errors;
     // picture 1 carries descriptor elements and precisions it should not;
     // picture 2 must still read at the metafile's precisions
@@ -372,12 +372,12 @@ TEST(registrations, elementsReadInsideAPictureAreWithdrawnWhenItIsSetAside) {
                        beginPic("p2"), cmd(2, 6, i16({0, 0, 300, 400})), body, endPic, endMf}));
     cgmPicture* p1 = f.picture(0);
     ASSERT_EQ(p1->readIn(), 1);
-    EXPECT_EQ(f.mf->version(), 7);
-    EXPECT_EQ(f.mf->colrExtent()->white.getValue(0), 100);
-    const colrValueExtent* extentSeen = f.mf->colrExtent();
-    p1->setAside();
-    EXPECT_EQ(f.mf->version(), 2); // the descriptor's again
+    EXPECT_EQ(f.mf->version(), 2); // the descriptor's
     EXPECT_EQ(f.mf->colrExtent(), &f.mf->defExtent);
+    EXPECT_EQ(p1->colrExtent()->white.getValue(0), 100); // in force in the picture
+    const colrValueExtent* extentSeen = p1->colrExtent();
+    p1->setAside();
+    EXPECT_EQ(p1->colrExtent(), &f.mf->defExtent);
     EXPECT_EQ(extentSeen->white.getValue(0), 100); // still readable by those that kept it
     cgmPicture* p2 = p1->next;
     ASSERT_NE(p2, nullptr);
@@ -398,11 +398,12 @@ TEST(registrations, defaultsReplacementInsideAPictureStaysWithItsElement) {
     for (int round = 0; round < 3; ++round) {
         ASSERT_EQ(p1->readIn(), 1);
         EXPECT_EQ(f.mf->defaults(), nullptr);
-        EXPECT_EQ(f.mf->lineMode(), 0); // its elements belong to the metafile
+        EXPECT_EQ(p1->lineMode(), 0); // its elements apply to the picture
+        EXPECT_EQ(f.mf->lineMode(), 1);
         EXPECT_EQ(written(p1), "startCmd BegPic\noutString \"p1\"\nendCmd\nstartCmd BegMFDefaults\n"
                                "outDefaults 2\nendCmd\nstartCmd BegPicBody\nendCmd\n"
                                "startCmd EndPic\nendCmd\n");
         p1->setAside();
-        EXPECT_EQ(f.mf->lineMode(), 1);
+        EXPECT_EQ(p1->lineMode(), 1);
     }
 }

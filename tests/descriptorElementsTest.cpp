@@ -1,5 +1,5 @@
 // The delimiter, descriptor and control elements: what each reads, writes
-// and displays, where it registers, and that it withdraws when deleted.
+// and displays, and where its values go.
 
 #include "cgm/elementCatalogue.h"
 #include "cgm/elements.h"
@@ -155,7 +155,7 @@ TEST(pictureDescriptorElements, scalingModeKeepsItsFactorOnlyWhenMetric) {
     EXPECT_FLOAT_EQ(m->factor, 0.5f);
 }
 
-TEST(pictureDescriptorElements, registerWithTheirOwnerAndWithdrawWhenDeleted) {
+TEST(pictureDescriptorElements, assignTheirValuesToTheirOwner) {
     testContainer pic;
     auto scaling = decodeOne(cmd(2, 1, i16({0})), pic);
     auto colour = decodeOne(cmd(2, 2, i16({1})), pic);
@@ -164,24 +164,24 @@ TEST(pictureDescriptorElements, registerWithTheirOwnerAndWithdrawWhenDeleted) {
     auto edge = decodeOne(cmd(2, 5, i16({0})), pic);
     auto extent = decodeOne(cmd(2, 6, i16({0, 0, 10, 10})), pic);
     auto extent2 = decodeOne(cmd(2, 6, i16({1, 1, 20, 20})), pic);
-    EXPECT_EQ(static_cast<baseCGM*>(pic.scalingCmd), scaling->element);
-    EXPECT_EQ(static_cast<baseCGM*>(pic.colrModeCmd), colour->element);
-    EXPECT_EQ(static_cast<baseCGM*>(pic.lineModeCmd), line->element);
-    EXPECT_EQ(static_cast<baseCGM*>(pic.markerModeCmd), marker->element);
-    EXPECT_EQ(static_cast<baseCGM*>(pic.edgeModeCmd), edge->element);
-    EXPECT_EQ(static_cast<baseCGM*>(pic.vdcExtentCmd), extent2->element); // the later one
+    auto metric = decodeOne(cmd(2, 1, join({i16({1}), f32({0.5f})})), pic);
+    // values, so they outlive the elements that set them
     scaling.reset();
     colour.reset();
     line.reset();
     marker.reset();
     edge.reset();
     extent2.reset();
-    EXPECT_EQ(pic.scalingCmd, nullptr);
-    EXPECT_EQ(pic.colrModeCmd, nullptr);
-    EXPECT_EQ(pic.lineModeCmd, nullptr);
-    EXPECT_EQ(pic.markerModeCmd, nullptr);
-    EXPECT_EQ(pic.edgeModeCmd, nullptr);
-    EXPECT_EQ(pic.vdcExtentCmd, nullptr);
+    metric.reset();
+    const descriptorModes& m = pic.modes();
+    EXPECT_EQ(m.scalingMode, 1);
+    EXPECT_FLOAT_EQ(m.scalingFactor, 0.5f);
+    EXPECT_EQ(m.colrMode, 1);
+    EXPECT_EQ(m.lineMode, 0);
+    EXPECT_EQ(m.markerMode, 0);
+    EXPECT_EQ(m.edgeMode, 0);
+    ASSERT_NE(m.vdcExtent, nullptr);
+    EXPECT_EQ(traceFormat::points(m.vdcExtent.get()), "1,1 20,20"); // the later one
 }
 
 TEST(pictureDescriptorElements, vdcExtentCutShortDoesNotRegister) {
@@ -189,7 +189,7 @@ TEST(pictureDescriptorElements, vdcExtentCutShortDoesNotRegister) {
     testContainer pic;
     auto d = decodeOne(cmd(2, 6, i16({0, 0, 10})), pic);
     ASSERT_NE(d->element, nullptr);
-    EXPECT_EQ(pic.vdcExtentCmd, nullptr);
+    EXPECT_EQ(pic.modes().vdcExtent, nullptr);
 }
 
 TEST(controlElements, auxiliaryColourFollowsTheColourMode) {

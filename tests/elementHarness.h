@@ -162,7 +162,7 @@ inline bytes cmd(int cls, int id, const bytes& params = {}, bool longForm = fals
 
 class testContainer : public cgmContainer {
   public:
-    testContainer() { myColrTable = new colrTable(64, &extent, 0); }
+    testContainer() { myColrTable.reset(new colrTable(64, &extent, 0)); }
 
     const colrValueExtent* colrExtent() override { return &extent; }
     int scalingMode() override { return scalingModeValue; }

@@ -332,12 +332,23 @@ TEST(textTest, InfoDefaultsAndSetters) {
     EXPECT_FLOAT_EQ(info.expan(), 0.5f);
     EXPECT_FLOAT_EQ(info.height(), 12.0f);
     EXPECT_FLOAT_EQ(info.space(), -0.25f);
-    EXPECT_EQ(info.colr(), &colr);
+    ASSERT_NE(info.colr(), nullptr); // a copy of its own
+    EXPECT_NE(info.colr(), &colr);
+    EXPECT_EQ(info.colr()->i(), 1);
     EXPECT_EQ(info.path(), 3);
     EXPECT_EQ(info.align()->h(), 2);
     EXPECT_EQ(info.align()->v(), 3);
     EXPECT_FLOAT_EQ(info.align()->cV(), 0.5f);
-    EXPECT_EQ(info.orientation(), &ori);
+    ASSERT_NE(info.orientation(), nullptr);
+    EXPECT_NE(info.orientation(), &ori);
+    EXPECT_EQ(info.orientation()->iy(0), 1);
+    EXPECT_EQ(info.orientation()->ix(1), 1);
+    info.setColr(nullptr);
+    info.setAlign(nullptr);
+    info.setOrientation(nullptr);
+    EXPECT_EQ(info.colr(), nullptr);
+    EXPECT_EQ(info.align(), nullptr);
+    EXPECT_EQ(info.orientation(), nullptr);
 }
 
 TEST(textTest, TextFlagsAndOwnership) {

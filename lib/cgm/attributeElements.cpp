@@ -253,13 +253,7 @@ cgmTextColr::cgmTextColr(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev
                          baseCGM* inNext)
     : cgmAttribute(inOwner, inPrev, inNext), myColr(readColr(inOwner, cgmIn)) {}
 
-// tInfo must never be left pointing at a deleted colour (the metafile's
-// tInfo outlives a replaced defaults list).
-cgmTextColr::~cgmTextColr() {
-    textInfo* info = infoOf(owner);
-    if (info && info->colr() == myColr) info->setColr(nullptr);
-    delete myColr;
-}
+cgmTextColr::~cgmTextColr() { delete myColr; }
 
 int cgmTextColr::cgmOut(cgmOutput* inOut) { return writeColr(inOut, this, myColr); }
 
@@ -294,11 +288,7 @@ int cgmCharHeight::display(baseDisplay* inDisplay) {
 cgmCharOri::cgmCharOri(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
     : cgmAttribute(inOwner, inPrev, inNext), orientation(readPts(cgmIn, 2)) {}
 
-cgmCharOri::~cgmCharOri() {
-    textInfo* info = infoOf(owner);
-    if (info && info->orientation() == orientation) info->setOrientation(nullptr);
-    delete orientation;
-}
+cgmCharOri::~cgmCharOri() { delete orientation; }
 
 int cgmCharOri::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, orientation); }
 
@@ -328,11 +318,7 @@ cgmTextAlign::cgmTextAlign(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPr
     myAlign = new alignment(h, v, cH, cV);
 }
 
-cgmTextAlign::~cgmTextAlign() {
-    textInfo* info = infoOf(owner);
-    if (info && info->align() == myAlign) info->setAlign(nullptr);
-    delete myAlign;
-}
+cgmTextAlign::~cgmTextAlign() { delete myAlign; }
 
 int cgmTextAlign::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;

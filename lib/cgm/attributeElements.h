@@ -104,8 +104,8 @@ class cgmCharSpace : public cgmAttribute {
     float spacing;
 };
 
-// tInfo keeps a pointer to this element's colour, so the element takes it
-// back when it is deleted.
+// Displayed, the colour also becomes the text colour of the container's
+// tInfo, which keeps a copy.
 PCTAVIN_COLR_ATTRIBUTE(cgmTextColr)
 
 class cgmCharHeight : public cgmAttribute {
@@ -117,8 +117,7 @@ class cgmCharHeight : public cgmAttribute {
     vdc* height; // owned
 };
 
-// The up vector and the base vector, as two points. tInfo keeps a pointer
-// to them, taken back when the element is deleted.
+// The up vector and the base vector, as two points; tInfo keeps a copy.
 class cgmCharOri : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmCharOri)
     cgmCharOri(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
@@ -130,8 +129,7 @@ class cgmCharOri : public cgmAttribute {
 
 PCTAVIN_ENUM_ATTRIBUTE(cgmTextPath, 4)
 
-// tInfo keeps a pointer to the alignment, taken back when the element is
-// deleted.
+// The alignment; tInfo keeps a copy.
 class cgmTextAlign : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmTextAlign)
     cgmTextAlign(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);

@@ -1,25 +1,35 @@
 #ifndef PCTAVIN_CGM_CGMCONTAINER_H
 #define PCTAVIN_CGM_CGMCONTAINER_H
 
+#include "values/colour.h"
 #include "values/text.h"
+#include "values/vdcPts.h"
+
+#include <memory>
 
 class baseCGM;
-class cgmColrMode;
-class cgmEdgeWidthMode;
 class cgmInput;
-class cgmLineWidthMode;
-class cgmMarkerSizeMode;
 class cgmMetafile;
-class cgmScalingMode;
-class cgmVdcExtent;
-class colrTable;
-class colrValueExtent;
-class vdcPts;
+
+// The picture descriptor values in force. The metafile has one record (set
+// by its defaults replacements) and every picture a copy of it, made when
+// the picture is read in, that its own descriptor elements change.
+struct descriptorModes {
+    int scalingMode = 0; // 0 abstract, 1 metric
+    float scalingFactor = 1.0f;
+    int colrMode = 0;   // 0 indexed, 1 direct
+    int lineMode = 1;   // the width modes: 0 absolute, 1 scaled
+    int markerMode = 1;
+    int edgeMode = 1;
+    // none until a VDC EXTENT sets it; the list is never changed, so
+    // copies of the record share it
+    std::shared_ptr<const vdcPts> vdcExtent;
+};
 
 // What an element needs to know about its surroundings while it is read
-// and displayed: the colour table, the picture-descriptor elements in force
-// and the current text attributes. The metafile and each picture are
-// containers.
+// and displayed: the colour table, the descriptor values in force and the
+// current text attributes. The metafile and each picture are containers.
+// Every element reads from and assigns to these values; none is pointed at.
 class cgmContainer {
   public:
     cgmContainer();
@@ -29,34 +39,31 @@ class cgmContainer {
 
     virtual colrTable* colrs();
     virtual const colrValueExtent* colrExtent() = 0;
-    virtual int scalingMode() = 0;
-    virtual float scalingFactor() = 0;
-    virtual int colrMode() = 0;
-    virtual int lineMode() = 0;
-    virtual int markerMode() = 0;
-    virtual int edgeMode() = 0;
+    virtual int scalingMode() { return myModes.scalingMode; }
+    virtual float scalingFactor() { return myModes.scalingFactor; }
+    virtual int colrMode() { return myModes.colrMode; }
+    virtual int lineMode() { return myModes.lineMode; }
+    virtual int markerMode() { return myModes.markerMode; }
+    virtual int edgeMode() { return myModes.edgeMode; }
     virtual const vdcPts* vdcExtent() const = 0;
     virtual cgmMetafile* mfOwner() = 0;
     virtual int mf() { return 0; }
     // The decoder the container's elements are read with, or none.
     virtual cgmInput* input() const { return nullptr; }
 
-    // Drops every mode pointer that points at inElement (it is being deleted).
-    void forgetElement(const baseCGM* inElement);
-    // Withdraws every registration of inElement: this container's mode
-    // pointers, the metafile's descriptor pointers and the decoder's
-    // precision pointers. Elements that register call it from their
-    // destructors, so nothing ever points at a deleted element.
-    void withdraw(const baseCGM* inElement);
+    // A COLOUR VALUE EXTENT read among the container's elements, kept by
+    // the metafile: in force for the rest of a picture; the metafile puts
+    // its own in force itself.
+    virtual void setOwnColrExtent(const colrValueExtent*) {}
 
-    colrTable* myColrTable;
-    cgmScalingMode* scalingCmd;
-    cgmColrMode* colrModeCmd;
-    cgmLineWidthMode* lineModeCmd;
-    cgmMarkerSizeMode* markerModeCmd;
-    cgmEdgeWidthMode* edgeModeCmd;
-    cgmVdcExtent* vdcExtentCmd;
+    descriptorModes& modes() { return myModes; }
+    const descriptorModes& modes() const { return myModes; }
+
+    std::unique_ptr<colrTable> myColrTable;
     textInfo tInfo;
+
+  protected:
+    descriptorModes myModes;
 };
 
 #endif

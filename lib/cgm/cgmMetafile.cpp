@@ -15,18 +15,17 @@
 #include <cstdio>
 
 cgmMetafile::cgmMetafile(cgmBeginMetafile* inStart, cgmInput* inInput)
-    : versionCmd(nullptr), descriptionCmd(nullptr), vdcTypeCmd(nullptr), maxColrIndexCmd(nullptr),
-      colrValueExtentCmd(nullptr), defExtent(), intDefVdcExtent(new vdcPts(0, 0, 32767, 32767)),
+    : defExtent(), intDefVdcExtent(new vdcPts(0, 0, 32767, 32767)),
       floatDefVdcExtent(new vdcPts(0.0, 0.0, 1.0, 1.0)), firstPic(nullptr), contents(inStart),
       myDefaults(nullptr), myInput(inInput), myIndexed(0), myStart(inInput ? inInput->pos() : 0),
       myExtentInForce(nullptr) {
     if (inStart) inStart->setOwner(this);
-    myColrTable = new colrTable(64, colrExtent(), 0);
+    myColrTable.reset(new colrTable(64, colrExtent(), 0));
 }
 
-// Pictures first (their elements still ask the metafile to withdraw them),
-// then the metafile's own list, whose defaults replacement elements take
-// their replacements with them, then whatever is left of that chain.
+// Pictures first, then the metafile's own list, whose defaults replacement
+// elements take their replacements with them, then whatever is left of
+// that chain.
 cgmMetafile::~cgmMetafile() {
     while (firstPic) {
         cgmPicture* rest = firstPic->next;
@@ -53,25 +52,14 @@ const colrValueExtent* cgmMetafile::colrExtent() {
     return myExtentInForce ? myExtentInForce : &defExtent;
 }
 
-int cgmMetafile::scalingMode() { return scalingCmd ? scalingCmd->mode : 0; }
-float cgmMetafile::scalingFactor() { return scalingCmd ? scalingCmd->factor : 1.0f; }
-int cgmMetafile::colrMode() { return colrModeCmd ? colrModeCmd->mode : 0; }
-int cgmMetafile::lineMode() { return lineModeCmd ? lineModeCmd->mode : 1; }
-int cgmMetafile::markerMode() { return markerModeCmd ? markerModeCmd->mode : 1; }
-int cgmMetafile::edgeMode() { return edgeModeCmd ? edgeModeCmd->mode : 1; }
-
 const vdcPts* cgmMetafile::vdcExtent() const {
-    if (vdcExtentCmd && vdcExtentCmd->myPts) return vdcExtentCmd->myPts;
+    if (myModes.vdcExtent) return myModes.vdcExtent.get();
     return myVdcType() == 1 ? floatDefVdcExtent : intDefVdcExtent;
 }
 
-int cgmMetafile::version() const { return versionCmd ? versionCmd->versionNumber : 1; }
-
 const char* cgmMetafile::description() const {
-    return descriptionCmd ? descriptionCmd->mfDescription : nullptr;
+    return myDescriptor.hasDescription ? myDescriptor.description.c_str() : nullptr;
 }
-
-signed char cgmMetafile::myVdcType() const { return vdcTypeCmd ? vdcTypeCmd->myType : 0; }
 
 namespace {
 // Elements of one replacement, counted up to inLimit + 1.
@@ -176,43 +164,12 @@ static bool sameExtent(const colrValueExtent& inA, const colrValueExtent& inB) {
     return true;
 }
 
-void cgmMetafile::setColrValueExtent(cgmColrValueExtent* inCmd) {
-    colrValueExtentCmd = inCmd;
-    if (!inCmd) {
-        myExtentInForce = nullptr;
-        return;
-    }
+const colrValueExtent* cgmMetafile::keepExtent(const colrValueExtent& inExtent) {
     // A picture read again brings the same extent again; keep one copy.
-    if (myExtents.empty() || !sameExtent(myExtents.back(), inCmd->myExtent))
-        myExtents.push_back(inCmd->myExtent);
-    myExtentInForce = &myExtents.back();
+    if (myExtents.empty() || !sameExtent(myExtents.back(), inExtent)) myExtents.push_back(inExtent);
+    return &myExtents.back();
 }
 
-// The latest element with class 1 and inId in the metafile's own list,
-// other than inGone.
-static baseCGM* lastDescriptor(baseCGM* inList, int inId, const baseCGM* inGone) {
-    baseCGM* found = nullptr;
-    for (baseCGM* e = inList; e; e = e->next)
-        if (e != inGone && e->cgmClass() == 1 && e->cgmElement() == inId) found = e;
-    return found;
-}
-
-void cgmMetafile::forgetDescriptor(const baseCGM* inElement) {
-    if (!inElement) return;
-    const void* e = inElement;
-    if (e == static_cast<const void*>(versionCmd))
-        versionCmd = static_cast<cgmMetafileVersion*>(
-            lastDescriptor(contents, cgmMetafileVersion::myElement, inElement));
-    if (e == static_cast<const void*>(descriptionCmd))
-        descriptionCmd = static_cast<cgmMetafileDescription*>(
-            lastDescriptor(contents, cgmMetafileDescription::myElement, inElement));
-    if (e == static_cast<const void*>(vdcTypeCmd))
-        vdcTypeCmd =
-            static_cast<cgmVdcType*>(lastDescriptor(contents, cgmVdcType::myElement, inElement));
-    if (e == static_cast<const void*>(maxColrIndexCmd))
-        maxColrIndexCmd = static_cast<cgmMaxColrIndex*>(
-            lastDescriptor(contents, cgmMaxColrIndex::myElement, inElement));
-    if (e == static_cast<const void*>(colrValueExtentCmd))
-        setColrValueExtent(static_cast<cgmColrValueExtent*>(
-            lastDescriptor(contents, cgmColrValueExtent::myElement, inElement)));
+void cgmMetafile::setColrValueExtent(const colrValueExtent& inExtent) {
+    myExtentInForce = keepExtent(inExtent);
 }

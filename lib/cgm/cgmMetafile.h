@@ -5,20 +5,26 @@
 #include "values/colour.h"
 
 #include <deque>
+#include <string>
 
 class baseCGM;
 class baseDisplay;
 class cgmBeginMetafile;
 class cgmBeginPicture;
-class cgmColrValueExtent;
 class cgmDefaults;
 class cgmInput;
-class cgmMaxColrIndex;
-class cgmMetafileDescription;
-class cgmMetafileVersion;
 class cgmOutput;
 class cgmPicture;
-class cgmVdcType;
+
+// The metafile descriptor values in force, as the metafile's own elements
+// set them.
+struct metafileDescriptorValues {
+    int version = 1;
+    bool hasDescription = false;
+    std::string description;
+    signed char vdcType = 0; // 0 integer, 1 real
+    int maxColrIndex = 63;
+};
 
 // A whole metafile: its own elements (BEGIN METAFILE and the descriptor),
 // its defaults replacements and the chain of its pictures. It owns all
@@ -29,20 +35,15 @@ class cgmMetafile : public cgmContainer {
     ~cgmMetafile() override;
 
     const colrValueExtent* colrExtent() override;
-    int scalingMode() override;
-    float scalingFactor() override;
-    int colrMode() override;
-    int lineMode() override;
-    int markerMode() override;
-    int edgeMode() override;
     const vdcPts* vdcExtent() const override;
     cgmMetafile* mfOwner() override { return this; }
     int mf() override { return 1; }
     cgmInput* input() const override { return myInput; }
 
-    int version() const;
+    int version() const { return myDescriptor.version; }
     const char* description() const;
-    signed char myVdcType() const;
+    signed char myVdcType() const { return myDescriptor.vdcType; }
+    metafileDescriptorValues& descriptor() { return myDescriptor; }
     // Every picture applies all the defaults replacements, so together they
     // hold at most this many elements: a file of many replacements and many
     // pictures would otherwise take time in the product of the two.
@@ -67,18 +68,11 @@ class cgmMetafile : public cgmContainer {
     long start() const { return myStart; }
     cgmPicture* pictures() const { return firstPic; }
 
-    // Called by COLOUR VALUE EXTENT once it has read its two colours.
-    void setColrValueExtent(cgmColrValueExtent* inCmd);
-    // Drops the descriptor pointers that point at inElement; each falls back
-    // to the latest element of its kind that is left in the metafile's own
-    // list.
-    void forgetDescriptor(const baseCGM* inElement);
+    // A COLOUR VALUE EXTENT of the metafile's own: it is in force from now on.
+    void setColrValueExtent(const colrValueExtent& inExtent);
+    // A copy of inExtent that lives as long as the metafile.
+    const colrValueExtent* keepExtent(const colrValueExtent& inExtent);
 
-    cgmMetafileVersion* versionCmd;
-    cgmMetafileDescription* descriptionCmd;
-    cgmVdcType* vdcTypeCmd;
-    cgmMaxColrIndex* maxColrIndexCmd;
-    cgmColrValueExtent* colrValueExtentCmd;
     colrValueExtent defExtent;
     vdcPts* intDefVdcExtent;
     vdcPts* floatDefVdcExtent;
@@ -90,6 +84,7 @@ class cgmMetafile : public cgmContainer {
     long myStart;
 
   private:
+    metafileDescriptorValues myDescriptor;
     // Colour tables and colours keep a pointer to the extent that was in
     // force when they were made. The extents a COLOUR VALUE EXTENT brings
     // are therefore copied here, where they live as long as the metafile,

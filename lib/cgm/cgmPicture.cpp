@@ -44,6 +44,7 @@ cgmPicture::cgmPicture(cgmMetafile* inMetafile, cgmInput* inInput, cgmBeginPictu
     // The first picture of a metafile heads its chain, so the metafile owns it.
     if (!inPrev && inMetafile && !inMetafile->firstPic) inMetafile->firstPic = this;
     if (!inPos && inInput) myPos = inInput->pos();
+    startFromMetafile();
     if (!inMetafile) myError("no metafile for cgmPicture", "exiting", 0);
     if (!inPicture) {
         myError("no beginPicture for cgmPicture", "exiting", 0);
@@ -74,42 +75,18 @@ void cgmPicture::deleteContents() {
 }
 
 const colrValueExtent* cgmPicture::colrExtent() {
+    if (myOwnExtent) return myOwnExtent;
     return metafile ? metafile->colrExtent() : &fallbackExtent();
 }
 
-int cgmPicture::scalingMode() {
-    if (scalingCmd) return scalingCmd->mode;
-    return metafile ? metafile->scalingMode() : 0;
-}
-
-float cgmPicture::scalingFactor() {
-    if (scalingCmd) return scalingCmd->factor;
-    return metafile ? metafile->scalingFactor() : 1.0f;
-}
-
-int cgmPicture::colrMode() {
-    if (colrModeCmd) return colrModeCmd->mode;
-    return metafile ? metafile->colrMode() : 0;
-}
-
-int cgmPicture::lineMode() {
-    if (lineModeCmd) return lineModeCmd->mode;
-    return metafile ? metafile->lineMode() : 1;
-}
-
-int cgmPicture::markerMode() {
-    if (markerModeCmd) return markerModeCmd->mode;
-    return metafile ? metafile->markerMode() : 1;
-}
-
-int cgmPicture::edgeMode() {
-    if (edgeModeCmd) return edgeModeCmd->mode;
-    return metafile ? metafile->edgeMode() : 1;
-}
-
 const vdcPts* cgmPicture::vdcExtent() const {
-    if (vdcExtentCmd && vdcExtentCmd->myPts) return vdcExtentCmd->myPts;
+    if (myModes.vdcExtent) return myModes.vdcExtent.get();
     return metafile ? metafile->vdcExtent() : fallbackVdcExtent();
+}
+
+void cgmPicture::startFromMetafile() {
+    myModes = metafile ? metafile->modes() : descriptorModes();
+    myOwnExtent = nullptr;
 }
 
 const char* cgmPicture::name() const { return myBeginPicture ? myBeginPicture->name() : nullptr; }
@@ -121,10 +98,10 @@ int cgmPicture::readIn() {
         return 0;
     }
     myInput->beginPicture();
+    startFromMetafile();
     tInfo = metafile ? metafile->tInfo : textInfo();
     // Nothing of this picture is in memory, so nothing points at an older table.
-    delete myColrTable;
-    myColrTable = new colrTable(64, colrExtent(), 0);
+    myColrTable.reset(new colrTable(64, colrExtent(), 0));
     if (myInput->goTo(myPos) != 0) {
         myError("couldn't goTo beginning of picture", nullptr, 1);
         return 0;
@@ -193,15 +170,15 @@ int cgmPicture::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-// The elements go; their destructors withdraw what they registered. The
-// text attributes may lead into them, so those pointers fall back to the
-// metafile's, which stay valid.
+// The elements go, and with them what they set: the picture answers with
+// the metafile's values again, as before it was read in. The text colour
+// may lead into the colour table that goes, so it falls back too.
 void cgmPicture::setAside() {
     deleteContents();
     // Only the elements read in used the colour table; readIn makes a new
     // one, so a file of many pictures keeps no table for each.
-    delete myColrTable;
-    myColrTable = nullptr;
+    myColrTable.reset();
+    startFromMetafile();
     const textInfo fallback = metafile ? metafile->tInfo : textInfo();
     tInfo.setColr(fallback.colr());
     tInfo.setAlign(fallback.align());

@@ -20,13 +20,8 @@ class cgmPicture : public cgmContainer {
     ~cgmPicture() override;
 
     const colrValueExtent* colrExtent() override;
-    int scalingMode() override;
-    float scalingFactor() override;
-    int colrMode() override;
-    int lineMode() override;
-    int markerMode() override;
-    int edgeMode() override;
     const vdcPts* vdcExtent() const override;
+    void setOwnColrExtent(const colrValueExtent* inExtent) override { myOwnExtent = inExtent; }
     cgmMetafile* mfOwner() override { return metafile; }
     cgmInput* input() const override { return myInput; }
 
@@ -51,6 +46,11 @@ class cgmPicture : public cgmContainer {
 
   private:
     void deleteContents();
+    // The descriptor values and text attributes of the metafile again, as
+    // before the picture's own elements were read.
+    void startFromMetafile();
+
+    const colrValueExtent* myOwnExtent = nullptr; // kept by the metafile
 };
 
 #endif

@@ -20,10 +20,6 @@ cgmVdcInteger::cgmVdcInteger(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* in
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.vdcInteger = thisPrec; });
 }
 
-cgmVdcInteger::~cgmVdcInteger() {
-    if (owner) owner->withdraw(this);
-}
-
 int cgmVdcInteger::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
     inOut->startCmd(cgmName());
@@ -36,10 +32,6 @@ cgmVdcReal::cgmVdcReal(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, 
     : cgmControl(inOwner, inPrev, inNext), thisPrec(-33000.0f, 33000.0f, 7, 1, 16, 16) {
     cgmIn->getRealPrec(&thisPrec);
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.vdcReal = thisPrec; });
-}
-
-cgmVdcReal::~cgmVdcReal() {
-    if (owner) owner->withdraw(this);
 }
 
 int cgmVdcReal::cgmOut(cgmOutput* inOut) {

@@ -7,13 +7,11 @@
 class genColr;
 class vdcPts;
 
-// The two VDC precisions are tied to the decoder by the dispatch (as the
-// picture's or, inside a defaults replacement, as the metafile's) and
-// withdraw from it when deleted.
+// The two VDC precisions are put in force in the decoder: for the picture
+// or, inside a defaults replacement, for the metafile.
 class cgmVdcInteger : public cgmControl {
     PCTAVIN_ELEMENT_STATICS(cgmVdcInteger)
     cgmVdcInteger(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmVdcInteger() override;
     int cgmOut(cgmOutput* inOut) override;
     intPrec thisPrec;
 };
@@ -21,7 +19,6 @@ class cgmVdcInteger : public cgmControl {
 class cgmVdcReal : public cgmControl {
     PCTAVIN_ELEMENT_STATICS(cgmVdcReal)
     cgmVdcReal(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmVdcReal() override;
     int cgmOut(cgmOutput* inOut) override;
     realPrec thisPrec;
 };

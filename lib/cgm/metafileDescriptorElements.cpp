@@ -20,8 +20,10 @@ const char* cgmCharacterSetList::typeList[] = {"STD94", "STD96", "STD94MULTIBYTE
                                                "STD96MULTIBYTE", "COMPLETECODE"};
 
 namespace {
-void withdrawFrom(cgmContainer* inOwner, const baseCGM* inElement) {
-    if (inOwner) inOwner->withdraw(inElement);
+// The metafile whose own element inOwner makes an element, or none: an
+// element read inside a picture does not change the metafile.
+cgmMetafile* ownMetafile(cgmContainer* inOwner) {
+    return inOwner && inOwner->mf() ? inOwner->mfOwner() : nullptr;
 }
 
 int writePrec(cgmOutput* inOut, baseCGM* inElement, intPrec* inPrec) {
@@ -47,10 +49,8 @@ cgmMetafileVersion::cgmMetafileVersion(cgmContainer* inOwner, cgmInput* cgmIn, b
                                        baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), versionNumber(1) {
     versionNumber = cgmIn->getInt(0);
-    if (cgmMetafile* mf = mfOwner()) mf->versionCmd = this;
+    if (cgmMetafile* mf = ownMetafile(inOwner)) mf->descriptor().version = versionNumber;
 }
-
-cgmMetafileVersion::~cgmMetafileVersion() { withdrawFrom(owner, this); }
 
 int cgmMetafileVersion::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
@@ -65,14 +65,14 @@ cgmMetafileDescription::cgmMetafileDescription(cgmContainer* inOwner, cgmInput* 
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), mfDescription(nullptr), mfDescriptionSize(0) {
     mfDescription = cgmIn->getString(mfDescriptionSize);
     if (!mfDescription || mfDescriptionSize < 0) mfDescriptionSize = 0;
-    if (cgmMetafile* mf = mfOwner()) mf->descriptionCmd = this;
+    if (cgmMetafile* mf = ownMetafile(inOwner)) {
+        mf->descriptor().hasDescription = mfDescription != nullptr;
+        mf->descriptor().description = mfDescription ? mfDescription : "";
+    }
 }
 
 // The decoder's string is ours even when it is empty.
-cgmMetafileDescription::~cgmMetafileDescription() {
-    withdrawFrom(owner, this);
-    delete[] mfDescription;
-}
+cgmMetafileDescription::~cgmMetafileDescription() { delete[] mfDescription; }
 
 int cgmMetafileDescription::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
@@ -86,12 +86,10 @@ int cgmMetafileDescription::cgmOut(cgmOutput* inOut) {
 
 cgmVdcType::cgmVdcType(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), myType(0) {
-    if (cgmMetafile* mf = mfOwner()) mf->vdcTypeCmd = this;
     myType = static_cast<signed char>(readListValue(cgmIn, typeList, typeListSize));
+    if (cgmMetafile* mf = ownMetafile(inOwner)) mf->descriptor().vdcType = myType;
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.vdcType = myType; });
 }
-
-cgmVdcType::~cgmVdcType() { withdrawFrom(owner, this); }
 
 int cgmVdcType::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
@@ -108,8 +106,6 @@ cgmIntegerPrec::cgmIntegerPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* 
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.integer = thisPrec; });
 }
 
-cgmIntegerPrec::~cgmIntegerPrec() { withdrawFrom(owner, this); }
-
 int cgmIntegerPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &thisPrec); }
 
 cgmRealPrec::cgmRealPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
@@ -117,8 +113,6 @@ cgmRealPrec::cgmRealPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev
     cgmIn->getRealPrec(&thisPrec);
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.real = thisPrec; });
 }
-
-cgmRealPrec::~cgmRealPrec() { withdrawFrom(owner, this); }
 
 int cgmRealPrec::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
@@ -134,8 +128,6 @@ cgmIndexPrec::cgmIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPr
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.index = thisPrec; });
 }
 
-cgmIndexPrec::~cgmIndexPrec() { withdrawFrom(owner, this); }
-
 int cgmIndexPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &thisPrec); }
 
 cgmColrPrec::cgmColrPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
@@ -143,8 +135,6 @@ cgmColrPrec::cgmColrPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev
     cgmIn->getIntPrec(&thisPrec);
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.colour = thisPrec; });
 }
-
-cgmColrPrec::~cgmColrPrec() { withdrawFrom(owner, this); }
 
 int cgmColrPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &thisPrec); }
 
@@ -155,8 +145,6 @@ cgmColrIndexPrec::cgmColrIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseC
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.colourIndex = thisPrec; });
 }
 
-cgmColrIndexPrec::~cgmColrIndexPrec() { withdrawFrom(owner, this); }
-
 int cgmColrIndexPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &thisPrec); }
 
 // ---- MAXIMUM COLOUR INDEX, COLOUR VALUE EXTENT ----
@@ -164,11 +152,9 @@ int cgmColrIndexPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &
 cgmMaxColrIndex::cgmMaxColrIndex(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
                                  baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), maxIndexValue(63) {
-    if (cgmMetafile* mf = mfOwner()) mf->maxColrIndexCmd = this;
     maxIndexValue = cgmIn->getCI(0);
+    if (cgmMetafile* mf = ownMetafile(inOwner)) mf->descriptor().maxColrIndex = maxIndexValue;
 }
-
-cgmMaxColrIndex::~cgmMaxColrIndex() { withdrawFrom(owner, this); }
 
 int cgmMaxColrIndex::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
@@ -178,17 +164,19 @@ int cgmMaxColrIndex::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-// Registers only once both colours are read: the metafile keeps its own copy
-// of the extent in force.
+// In force once both colours are read: the metafile keeps its own copy of
+// the extent. One read inside a picture is in force in that picture only.
 cgmColrValueExtent::cgmColrValueExtent(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
                                        baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), myExtent() {
     cgmIn->getDColr(myExtent.black);
     cgmIn->getDColr(myExtent.white);
-    if (cgmMetafile* mf = mfOwner()) mf->setColrValueExtent(this);
+    if (cgmMetafile* mf = ownMetafile(inOwner)) {
+        mf->setColrValueExtent(myExtent);
+    } else if (cgmMetafile* metafile = inOwner ? inOwner->mfOwner() : nullptr) {
+        inOwner->setOwnColrExtent(metafile->keepExtent(myExtent));
+    }
 }
-
-cgmColrValueExtent::~cgmColrValueExtent() { withdrawFrom(owner, this); }
 
 int cgmColrValueExtent::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
@@ -205,20 +193,13 @@ cgmMetafileDefaultsReplacement::cgmMetafileDefaultsReplacement(cgmContainer* inO
                                                                cgmInput* cgmIn, baseCGM* inPrev,
                                                                baseCGM* inNext)
     : cgmMetafileDescriptor(inOwner, inPrev, inNext), myDefaults(nullptr) {
-    cgmMetafile* mf = mfOwner();
-    myDefaults = cgmDefaults::read(cgmIn, mf);
+    // its elements apply where the replacement stands
+    myDefaults = cgmDefaults::read(cgmIn, inOwner);
     // Only a replacement of the metafile's own descriptor joins the chain
     // that every picture applies. One met inside a picture stays with its
-    // element: joining would add a copy each time the picture is read, and
-    // the pictures' text attributes could keep pointing into it after the
-    // picture is set aside.
-    if (mf && inOwner == mf) mf->addDefaults(myDefaults);
-}
-
-cgmMetafileDefaultsReplacement::~cgmMetafileDefaultsReplacement() {
-    cgmMetafile* mf = mfOwner();
-    if (mf && mf->removeDefaults(myDefaults)) return;
-    delete myDefaults; // never joined a metafile's chain
+    // element: joining would add a copy each time the picture is read.
+    cgmMetafile* mf = ownMetafile(inOwner);
+    if (!mf || !mf->addDefaults(myDefaults)) myOwnDefaults.reset(myDefaults);
 }
 
 int cgmMetafileDefaultsReplacement::cgmOut(cgmOutput* inOut) {

@@ -5,19 +5,18 @@
 #include "values/colour.h"
 #include "values/precision.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class cgmDefaults;
 
-// Metafile descriptor elements that the metafile answers its queries from
-// register with it (through mfOwner(), wherever they were read) and
-// withdraw when deleted.
+// The metafile descriptor elements of the metafile's own list assign their
+// values to its record; read inside a picture they change nothing there.
 
 class cgmMetafileVersion : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmMetafileVersion)
     cgmMetafileVersion(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmMetafileVersion() override;
     int cgmOut(cgmOutput* inOut) override;
     int versionNumber;
 };
@@ -32,13 +31,12 @@ class cgmMetafileDescription : public cgmMetafileDescriptor {
     int mfDescriptionSize;
 };
 
-// The precision elements keep their value in thisPrec; the dispatch ties
-// them to the decoder, so everything read after them decodes at the new
-// precision. They withdraw from the decoder when deleted.
+// The precision elements keep their value in thisPrec and put it in force
+// in the decoder, so everything read after them decodes at the new
+// precision.
 class cgmVdcType : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmVdcType)
     cgmVdcType(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmVdcType() override;
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
     static const int typeListSize = 2;
@@ -48,7 +46,6 @@ class cgmVdcType : public cgmMetafileDescriptor {
 class cgmIntegerPrec : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmIntegerPrec)
     cgmIntegerPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmIntegerPrec() override;
     int cgmOut(cgmOutput* inOut) override;
     intPrec thisPrec;
 };
@@ -56,7 +53,6 @@ class cgmIntegerPrec : public cgmMetafileDescriptor {
 class cgmRealPrec : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmRealPrec)
     cgmRealPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmRealPrec() override;
     int cgmOut(cgmOutput* inOut) override;
     realPrec thisPrec;
 };
@@ -64,7 +60,6 @@ class cgmRealPrec : public cgmMetafileDescriptor {
 class cgmIndexPrec : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmIndexPrec)
     cgmIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmIndexPrec() override;
     int cgmOut(cgmOutput* inOut) override;
     intPrec thisPrec;
 };
@@ -72,7 +67,6 @@ class cgmIndexPrec : public cgmMetafileDescriptor {
 class cgmColrPrec : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmColrPrec)
     cgmColrPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmColrPrec() override;
     int cgmOut(cgmOutput* inOut) override;
     uIntPrec thisPrec;
 };
@@ -80,7 +74,6 @@ class cgmColrPrec : public cgmMetafileDescriptor {
 class cgmColrIndexPrec : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmColrIndexPrec)
     cgmColrIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmColrIndexPrec() override;
     int cgmOut(cgmOutput* inOut) override;
     uIntPrec thisPrec;
 };
@@ -88,7 +81,6 @@ class cgmColrIndexPrec : public cgmMetafileDescriptor {
 class cgmMaxColrIndex : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmMaxColrIndex)
     cgmMaxColrIndex(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmMaxColrIndex() override;
     int cgmOut(cgmOutput* inOut) override;
     int maxIndexValue;
 };
@@ -96,7 +88,6 @@ class cgmMaxColrIndex : public cgmMetafileDescriptor {
 class cgmColrValueExtent : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmColrValueExtent)
     cgmColrValueExtent(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmColrValueExtent() override;
     int cgmOut(cgmOutput* inOut) override;
     colrValueExtent myExtent;
 };
@@ -138,16 +129,18 @@ class cgmCharacterSetList : public cgmMetafileDescriptor {
     std::vector<std::string> myDesignations;
 };
 
-// METAFILE DEFAULTS REPLACEMENT. The decoder reads the enclosed elements as
-// one cgmDefaults, which joins the metafile's chain when the element belongs
-// to the metafile itself. The replacement goes when its element goes.
+// METAFILE DEFAULTS REPLACEMENT. The enclosed elements are read as one
+// cgmDefaults, which the metafile's chain takes when the element belongs to
+// the metafile itself; otherwise the element keeps it.
 class cgmMetafileDefaultsReplacement : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmMetafileDefaultsReplacement)
     cgmMetafileDefaultsReplacement(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
                                    baseCGM* inNext);
-    ~cgmMetafileDefaultsReplacement() override;
     int cgmOut(cgmOutput* inOut) override;
-    cgmDefaults* myDefaults;
+    cgmDefaults* myDefaults; // the replacement, wherever it is owned
+
+  private:
+    std::unique_ptr<cgmDefaults> myOwnDefaults; // when the metafile's chain did not take it
 };
 
 class cgmCharacterCodingAnnouncer : public cgmMetafileDescriptor {

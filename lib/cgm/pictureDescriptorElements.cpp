@@ -19,10 +19,6 @@ int writeMode(cgmOutput* inOut, baseCGM* inElement, const char** inList, int inM
     inOut->endCmd();
     return 1;
 }
-
-void withdrawFrom(cgmContainer* inOwner, const baseCGM* inElement) {
-    if (inOwner) inOwner->withdraw(inElement);
-}
 } // namespace
 
 // ---- SCALING MODE ----
@@ -30,13 +26,14 @@ void withdrawFrom(cgmContainer* inOwner, const baseCGM* inElement) {
 cgmScalingMode::cgmScalingMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
                                baseCGM* inNext)
     : cgmPictureDescriptor(inOwner, inPrev, inNext), mode(0), factor(1.0f) {
-    if (inOwner) inOwner->scalingCmd = this;
     mode = readListValue(cgmIn, typeList, typeListSize);
     // An abstract picture has no scale, whatever else the command carries.
     if (mode) factor = cgmIn->getFP();
+    if (inOwner) {
+        inOwner->modes().scalingMode = mode;
+        inOwner->modes().scalingFactor = factor;
+    }
 }
-
-cgmScalingMode::~cgmScalingMode() { withdrawFrom(owner, this); }
 
 int cgmScalingMode::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
@@ -51,11 +48,9 @@ int cgmScalingMode::cgmOut(cgmOutput* inOut) {
 
 cgmColrMode::cgmColrMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
     : cgmPictureDescriptor(inOwner, inPrev, inNext), mode(0) {
-    if (inOwner) inOwner->colrModeCmd = this;
     mode = readListValue(cgmIn, typeList, typeListSize);
+    if (inOwner) inOwner->modes().colrMode = mode;
 }
-
-cgmColrMode::~cgmColrMode() { withdrawFrom(owner, this); }
 
 int cgmColrMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, typeList, mode); }
 
@@ -64,11 +59,9 @@ int cgmColrMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, typeLi
 cgmLineWidthMode::cgmLineWidthMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
                                    baseCGM* inNext)
     : cgmPictureDescriptor(inOwner, inPrev, inNext), mode(0) {
-    if (inOwner) inOwner->lineModeCmd = this;
     mode = readListValue(cgmIn, typeList, typeListSize);
+    if (inOwner) inOwner->modes().lineMode = mode;
 }
-
-cgmLineWidthMode::~cgmLineWidthMode() { withdrawFrom(owner, this); }
 
 int cgmLineWidthMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, typeList, mode); }
 
@@ -76,10 +69,8 @@ cgmMarkerSizeMode::cgmMarkerSizeMode(cgmContainer* inOwner, cgmInput* cgmIn, bas
                                      baseCGM* inNext)
     : cgmPictureDescriptor(inOwner, inPrev, inNext), mode(0) {
     mode = readListValue(cgmIn, typeList, typeListSize);
-    if (inOwner) inOwner->markerModeCmd = this;
+    if (inOwner) inOwner->modes().markerMode = mode;
 }
-
-cgmMarkerSizeMode::~cgmMarkerSizeMode() { withdrawFrom(owner, this); }
 
 int cgmMarkerSizeMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, typeList, mode); }
 
@@ -87,30 +78,23 @@ cgmEdgeWidthMode::cgmEdgeWidthMode(cgmContainer* inOwner, cgmInput* cgmIn, baseC
                                    baseCGM* inNext)
     : cgmPictureDescriptor(inOwner, inPrev, inNext), mode(0) {
     mode = readListValue(cgmIn, typeList, typeListSize);
-    if (inOwner) inOwner->edgeModeCmd = this;
+    if (inOwner) inOwner->modes().edgeMode = mode;
 }
-
-cgmEdgeWidthMode::~cgmEdgeWidthMode() { withdrawFrom(owner, this); }
 
 int cgmEdgeWidthMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, typeList, mode); }
 
 // ---- VDC EXTENT ----
 
 cgmVdcExtent::cgmVdcExtent(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmPictureDescriptor(inOwner, inPrev, inNext), myPts(nullptr) {
-    myPts = cgmIn->getVdcPts(2);
-    if (inOwner && myPts && myPts->no() >= 2) inOwner->vdcExtentCmd = this;
-}
-
-cgmVdcExtent::~cgmVdcExtent() {
-    withdrawFrom(owner, this);
-    delete myPts;
+    : cgmPictureDescriptor(inOwner, inPrev, inNext) {
+    myPts.reset(cgmIn->getVdcPts(2));
+    if (inOwner && myPts && myPts->no() >= 2) inOwner->modes().vdcExtent = myPts;
 }
 
 int cgmVdcExtent::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
     inOut->startCmd(cgmName());
-    inOut->outVdcPts(myPts);
+    inOut->outVdcPts(myPts.get());
     inOut->endCmd();
     return 1;
 }

@@ -4,16 +4,17 @@
 #include "cgm/baseCGM.h"
 #include "values/colour.h"
 
+#include <memory>
+
 class vdcPts;
 
-// The picture descriptor elements register with their own container (the
-// picture, or the metafile for those of a defaults replacement), which
-// answers its mode queries from them; they withdraw when deleted.
+// The picture descriptor elements assign their values to their own
+// container's record (the picture's, or the metafile's for those of a
+// defaults replacement).
 
 class cgmScalingMode : public cgmPictureDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmScalingMode)
     cgmScalingMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmScalingMode() override;
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
     static const int typeListSize = 2;
@@ -24,7 +25,6 @@ class cgmScalingMode : public cgmPictureDescriptor {
 class cgmColrMode : public cgmPictureDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmColrMode)
     cgmColrMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmColrMode() override;
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
     static const int typeListSize = 2;
@@ -41,7 +41,6 @@ class cgmWidthModeWords {
 class cgmLineWidthMode : public cgmPictureDescriptor, public cgmWidthModeWords {
     PCTAVIN_ELEMENT_STATICS(cgmLineWidthMode)
     cgmLineWidthMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmLineWidthMode() override;
     int cgmOut(cgmOutput* inOut) override;
     int mode;
 };
@@ -49,7 +48,6 @@ class cgmLineWidthMode : public cgmPictureDescriptor, public cgmWidthModeWords {
 class cgmMarkerSizeMode : public cgmPictureDescriptor, public cgmWidthModeWords {
     PCTAVIN_ELEMENT_STATICS(cgmMarkerSizeMode)
     cgmMarkerSizeMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmMarkerSizeMode() override;
     int cgmOut(cgmOutput* inOut) override;
     int mode;
 };
@@ -57,19 +55,18 @@ class cgmMarkerSizeMode : public cgmPictureDescriptor, public cgmWidthModeWords 
 class cgmEdgeWidthMode : public cgmPictureDescriptor, public cgmWidthModeWords {
     PCTAVIN_ELEMENT_STATICS(cgmEdgeWidthMode)
     cgmEdgeWidthMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmEdgeWidthMode() override;
     int cgmOut(cgmOutput* inOut) override;
     int mode;
 };
 
-// VDC EXTENT. An extent cut short (fewer than two corners) is kept but does
-// not register, so the container goes on answering with the extent before.
+// VDC EXTENT. An extent cut short (fewer than two corners) is kept but is
+// not put in force, so the container goes on answering with the extent
+// before.
 class cgmVdcExtent : public cgmPictureDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmVdcExtent)
     cgmVdcExtent(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
-    ~cgmVdcExtent() override;
     int cgmOut(cgmOutput* inOut) override;
-    vdcPts* myPts;
+    std::shared_ptr<vdcPts> myPts; // shared with the records it is in force in
 };
 
 // BACKGROUND COLOUR is always a direct colour, whatever the colour mode.

@@ -1,9 +1,13 @@
 #ifndef PCTAVIN_VALUES_TEXT_H
 #define PCTAVIN_VALUES_TEXT_H
 
-class genColr;
+#include "values/colour.h"
+#include "values/vdcPts.h"
+
+#include <memory>
+#include <optional>
+
 class vdc;
-class vdcPts;
 
 // TEXT ALIGNMENT: horizontal 0..4 (NORMHORIZ, LEFT, CTR, RIGHT, CONTHORIZ),
 // vertical 0..6 (NORMVERT, TOP, CAP, HALF, BASE, BOTTOM, CONTVERT) and the
@@ -24,8 +28,9 @@ class alignment {
     float myCV;
 };
 
-// The text attributes in force, one per container. The pointers lead into
-// the elements that set them and are never owned here.
+// The text attributes in force, one per container. Every attribute is held
+// as a value of its own, so the record does not depend on the elements
+// that set it and copying it copies the attributes.
 class textInfo {
   public:
     textInfo() = default;
@@ -36,10 +41,11 @@ class textInfo {
     float expan() const { return myExpan; }
     float height() const { return myHeight; }
     float space() const { return mySpace; }
-    const genColr* colr() const { return myColr; }
+    // nullptr while the attribute is not set
+    const genColr* colr() const { return myColr ? &*myColr : nullptr; }
     int path() const { return myPath; }
-    const alignment* align() const { return myAlign; }
-    const vdcPts* orientation() const { return myOrientation; }
+    const alignment* align() const { return myAlign ? &*myAlign : nullptr; }
+    const vdcPts* orientation() const { return myOrientation.get(); }
 
     void setIndex(int inVal) { myIndex = inVal; }
     void setFont(int inVal) { myFont = inVal; }
@@ -47,10 +53,28 @@ class textInfo {
     void setExpan(float inVal) { myExpan = inVal; }
     void setHeight(float inVal) { myHeight = inVal; }
     void setSpace(float inVal) { mySpace = inVal; }
-    void setColr(const genColr* inVal) { myColr = inVal; }
+    // Each takes a copy; nullptr unsets the attribute.
+    void setColr(const genColr* inVal) {
+        if (inVal)
+            myColr = *inVal;
+        else
+            myColr.reset();
+    }
     void setPath(int inVal) { myPath = inVal; }
-    void setAlign(const alignment* inVal) { myAlign = inVal; }
-    void setOrientation(const vdcPts* inVal) { myOrientation = inVal; }
+    void setAlign(const alignment* inVal) {
+        if (inVal)
+            myAlign = *inVal;
+        else
+            myAlign.reset();
+    }
+    void setOrientation(const vdcPts* inVal) {
+        if (!inVal) {
+            myOrientation.reset();
+            return;
+        }
+        // the list is never changed, so copies of the record share it
+        if (inVal != myOrientation.get()) myOrientation = inVal->clone();
+    }
 
     int myIndex = 1;
     int myFont = 0;
@@ -58,10 +82,10 @@ class textInfo {
     float myExpan = 1.0f;
     float myHeight = 0.0f;
     float mySpace = 0.0f;
-    const genColr* myColr = nullptr;
+    std::optional<genColr> myColr;
     int myPath = 0; // 0 RIGHT, 1 LEFT, 2 UP, 3 DOWN
-    const alignment* myAlign = nullptr;
-    const vdcPts* myOrientation = nullptr; // (up x, up y), (base x, base y)
+    std::optional<alignment> myAlign;
+    std::shared_ptr<const vdcPts> myOrientation; // (up x, up y), (base x, base y)
 };
 
 // The payload of TEXT, RESTRICTED TEXT and APPEND TEXT. Appended text has

@@ -18,6 +18,17 @@ vdcPts::vdcPts(double x1, double y1, double x2, double y2)
       myPtr(new float[4]{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                          static_cast<float>(y2)}) {}
 
+std::unique_ptr<vdcPts> vdcPts::clone() const {
+    if (myType == 1) {
+        float* xy = new float[2 * static_cast<unsigned long>(noPts) + 2];
+        for (unsigned k = 0; k < 2 * noPts; ++k) xy[k] = floats()[k];
+        return std::unique_ptr<vdcPts>(new vdcPts(xy, noPts));
+    }
+    int* xy = new int[2 * static_cast<unsigned long>(noPts) + 2];
+    for (unsigned k = 0; k < 2 * noPts; ++k) xy[k] = ints()[k];
+    return std::unique_ptr<vdcPts>(new vdcPts(xy, noPts));
+}
+
 vdcPts::~vdcPts() {
     if (myType == 0)
         delete[] ints();

@@ -1,6 +1,8 @@
 #ifndef PCTAVIN_VALUES_VDCPTS_H
 #define PCTAVIN_VALUES_VDCPTS_H
 
+#include <memory>
+
 class vdc;
 
 // A list of points in VDC, all integer (tag 0) or all real (tag 1), held
@@ -19,6 +21,8 @@ class vdcPts {
     vdcPts(int x1, int y1, int x2, int y2);
     vdcPts(double x1, double y1, double x2, double y2);
     ~vdcPts();
+    // A list of its own with the same points and type.
+    std::unique_ptr<vdcPts> clone() const;
     vdcPts(const vdcPts&) = delete;
     vdcPts& operator=(const vdcPts&) = delete;
 
