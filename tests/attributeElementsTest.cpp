@@ -32,7 +32,7 @@ TEST(attributeElements, everyClassStandsAloneWithoutOwnerOrDecoder) {
         const cgmNameNew& entry = elementCatalogue::rows[pos];
         if (entry.myClass != 5) continue;
         ++seen;
-        std::unique_ptr<baseCGM> e(entry.fp(nullptr, nullptr, nullptr));
+        std::unique_ptr<baseCGM> e(entry.fp(nullptr, nullptr));
         ASSERT_TRUE(e) << *entry.myName;
         EXPECT_EQ(e->cgmClass(), 5);
         EXPECT_EQ(e->cgmElement(), entry.myElement);
@@ -183,12 +183,9 @@ TEST(attributeElements, eachFixtureReadsWritesAndDisplays) {
 // precision elements govern the later ones, as in a file.
 struct run {
     run(const bytes& inBytes, testContainer& inPic) : d(inBytes, inPic) {
-        baseCGM* last = nullptr;
         while (d.input->getCmd()) {
-            baseCGM* e = doCmd(d.input.get(), &inPic, last);
-            if (!e) continue;
-            elements.emplace_back(e);
-            last = e;
+            std::unique_ptr<baseCGM> e = doCmd(d.input.get(), &inPic);
+            if (e) elements.push_back(std::move(e));
         }
     }
     ~run() {
@@ -290,7 +287,7 @@ TEST(attributeElements, colourElementsWithoutOwnerOrTableStillRead) {
     byteFile file(cmd(5, 34, u8({1, 9, 9, 9})));
     binaryInput in(nullptr, file.handle(), 0);
     ASSERT_TRUE(in.getCmd());
-    std::unique_ptr<baseCGM> t(cgmColrTable::getNew(nullptr, &in, nullptr));
+    std::unique_ptr<baseCGM> t(cgmColrTable::getNew(nullptr, &in));
     EXPECT_EQ(writtenBy(t.get()), "startCmd ColrTable\noutColrTable start 1 n 1: 9,9,9\nendCmd\n");
 }
 

@@ -520,9 +520,9 @@ TEST(binaryInput, realPointsUnderRealVdc) {
     decoder d(cat({command(0, 1, text("\x01m")), command(1, 3, i16({1})),
                    command(4, 1, i16({1, 0, 2, 0x8000, 3, 0, 4, 0, 5}))}));
     ASSERT_NE(d.in.getCmd(), nullptr);
-    cgmMetafile mf(static_cast<cgmBeginMetafile*>(doCmd(&d.in, nullptr, nullptr)), &d.in);
+    cgmMetafile mf(doCmd(&d.in, nullptr), &d.in);
     ASSERT_NE(d.in.getCmd(), nullptr);
-    baseCGM* type = doCmd(&d.in, &mf, mf.contents);
+    baseCGM* type = mf.elements().append(doCmd(&d.in, &mf));
     ASSERT_NE(type, nullptr);
     ASSERT_EQ(d.in.myVdcType(), 1);
     ASSERT_NE(d.in.getCmd(), nullptr);
@@ -628,9 +628,9 @@ namespace {
 // A metafile read from the start of the decoder's file.
 std::unique_ptr<cgmMetafile> metafileOf(decoder& d) {
     EXPECT_NE(d.in.getCmd(), nullptr);
-    baseCGM* begin = doCmd(&d.in, nullptr, nullptr);
+    std::unique_ptr<baseCGM> begin = doCmd(&d.in, nullptr);
     EXPECT_NE(begin, nullptr);
-    return std::make_unique<cgmMetafile>(static_cast<cgmBeginMetafile*>(begin), &d.in);
+    return std::make_unique<cgmMetafile>(std::move(begin), &d.in);
 }
 
 } // namespace
@@ -643,18 +643,19 @@ TEST(binaryInput, defaultsReplacementStopsAtAnElementOfTheWrongClass) {
     ASSERT_NE(d.in.getCmd(), nullptr);
     long outer = d.in.lastPos();
     errorCapture errors;
-    cgmDefaults* defaults = cgmDefaults::read(&d.in, mf.get());
+    std::unique_ptr<cgmDefaults> read = cgmDefaults::read(&d.in, mf.get());
+    cgmDefaults* defaults = read.get();
     ASSERT_NE(defaults, nullptr);
-    mf->addDefaults(defaults);
+    if (mf->addDefaults(defaults)) read.release(); // the metafile's now
     ASSERT_TRUE(errors.has("illegal defaults replacement")) << errors.messages();
     EXPECT_EQ(errors.reports.back().detail, "BegPic");
     baseCGM* first = defaults->contents();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->cgmClass(), 5);
     EXPECT_EQ(first->cgmElement(), 3);
-    ASSERT_NE(first->next, nullptr);
-    EXPECT_EQ(first->next->cgmClass(), 0);
-    EXPECT_EQ(first->next->cgmElement(), 3);
+    ASSERT_NE(first->next(), nullptr);
+    EXPECT_EQ(first->next()->cgmClass(), 0);
+    EXPECT_EQ(first->next()->cgmElement(), 3);
     // the replacement source is gone and the file goes on after the command
     EXPECT_EQ(d.in.tempBuffer, nullptr);
     EXPECT_EQ(d.in.tempBufferSize, 0u);
@@ -684,7 +685,7 @@ TEST(binaryInput, defaultsReplacementFailures) {
         ASSERT_NE(d.in.getCmd(), nullptr);
         if (c.busy) d.in.tempBufferSize = 1;
         errorCapture errors;
-        cgmDefaults* defaults = cgmDefaults::read(&d.in, mf.get());
+        std::unique_ptr<cgmDefaults> defaults = cgmDefaults::read(&d.in, mf.get());
         EXPECT_TRUE(errors.has(c.message)) << c.what << "\n" << errors.messages();
         d.in.tempBufferSize = 0;
         if (c.none) {
@@ -694,6 +695,5 @@ TEST(binaryInput, defaultsReplacementFailures) {
         ASSERT_NE(defaults, nullptr) << c.what;
         EXPECT_EQ(defaults->contents(), nullptr) << c.what;
         EXPECT_EQ(d.in.tempBuffer, nullptr);
-        mf->addDefaults(defaults);
     }
 }

@@ -121,7 +121,7 @@ TEST(cgmFile, everyWrappingOfABinaryMetafileReadsTheSamePictures) {
         EXPECT_EQ(f.found(), c.expected);
         ASSERT_NE(f.foundMetafile(), nullptr) << errors.messages();
         ASSERT_NE(f.foundMetafile()->firstPic, nullptr);
-        EXPECT_NE(f.foundMetafile()->firstPic->contents, nullptr); // read in already
+        EXPECT_NE(f.foundMetafile()->firstPic->contents(), nullptr); // read in already
         const auto pictures = pageThrough(f.foundMetafile());
         EXPECT_EQ(pictures.size(), 2u);
         if (reference.empty()) reference = pictures;

@@ -370,7 +370,7 @@ TEST(clearInput, pointsAndCounts) {
         clearText t(c.file);
         harness::testContainer pic;
         ASSERT_NE(t.next(), "<none>");
-        std::unique_ptr<baseCGM> vdcType(doCmd(t.in.get(), &pic, nullptr));
+        std::unique_ptr<baseCGM> vdcType(doCmd(t.in.get(), &pic));
         ASSERT_NE(t.next(), "<none>");
         ASSERT_TRUE(t.in->same("Line"));
         std::unique_ptr<vdcPts> pts(t.in->getVdcPts(0));
@@ -502,7 +502,7 @@ TEST(clearInput, cgmFileOpensAndPagesClearText) {
     EXPECT_STREQ(mf->description(), "made by hand");
     ASSERT_NE(mf->defaults(), nullptr);
     int defaults = 0;
-    for (baseCGM* e = mf->defaults()->contents(); e; e = e->next)
+    for (baseCGM* e = mf->defaults()->contents(); e; e = e->next())
         ++defaults;
     EXPECT_EQ(defaults, 3);
 
@@ -584,7 +584,7 @@ TEST(clearInput, defaultsReplacementsThatGoWrong) {
         ASSERT_NE(mf, nullptr);
         ASSERT_NE(mf->defaults(), nullptr);
         int n = 0;
-        for (baseCGM* e = mf->defaults()->contents(); e; e = e->next)
+        for (baseCGM* e = mf->defaults()->contents(); e; e = e->next())
             ++n;
         EXPECT_EQ(n, c.elements);
         EXPECT_EQ(messagesOf(errors), c.reports) << errors.messages();

@@ -90,7 +90,7 @@ TEST(clearOutput, elementsAsLines) {
 
 TEST(clearOutput, valueForms) {
     clearText t;
-    cgmEndPicture keyword(nullptr, nullptr, nullptr, nullptr);
+    cgmEndPicture keyword(nullptr, nullptr);
     float* reals = new float[4]{0.5f, -2.0f, 1.0e6f, 3.0f};
     vdcPts realPts(reals, 2);
     dColr black(0, 0, 0), white(255, 255, 255);
@@ -119,7 +119,7 @@ TEST(clearOutput, valueForms) {
 // longer than a line starts a line of its own and is cut before a blank.
 TEST(clearOutput, stringsMoveWholeOrAreCutIntoLines) {
     clearText t;
-    cgmEndPicture keyword(nullptr, nullptr, nullptr, nullptr);
+    cgmEndPicture keyword(nullptr, nullptr);
     const std::string fits(61, 'a');
     const std::string tooLong = "a string with blanks that runs on " + std::string(60, 'b');
     t.out->startCmd(keyword.cgmName());
@@ -266,9 +266,9 @@ TEST(clearOutput, readBackValuesAreTheValuesWritten) {
         cgmFile file(path.c_str(), handleOf(in));
         cgmMetafile* mf = file.foundMetafile();
         ASSERT_TRUE(mf);
-        EXPECT_STREQ(mf->contents->name(), "round \"trip\"");
+        EXPECT_STREQ(static_cast<cgmBeginMetafile*>(mf->contents())->name(), "round \"trip\"");
         const cgmMetafileDescription* description = nullptr;
-        for (baseCGM* e = mf->contents; e && !description; e = e->next)
+        for (baseCGM* e = mf->contents(); e && !description; e = e->next())
             description = dynamic_cast<const cgmMetafileDescription*>(e);
         ASSERT_TRUE(description);
         EXPECT_STREQ(description->mfDescription,
@@ -276,7 +276,7 @@ TEST(clearOutput, readBackValuesAreTheValuesWritten) {
                      "\"ProfileEd:1.0\" \"Source:tests\"");
         const cgmFontList* fonts = nullptr;
         const cgmMetafileElementList* list = nullptr;
-        for (baseCGM* e = mf->contents; e; e = e->next) {
+        for (baseCGM* e = mf->contents(); e; e = e->next()) {
             if (!fonts) fonts = dynamic_cast<const cgmFontList*>(e);
             if (!list) list = dynamic_cast<const cgmMetafileElementList*>(e);
         }
@@ -289,7 +289,7 @@ TEST(clearOutput, readBackValuesAreTheValuesWritten) {
         ASSERT_TRUE(pic);
         pic->readIn();
         const cgmPolyline* line = nullptr;
-        for (baseCGM* e = pic->contents; e && !line; e = e->next)
+        for (baseCGM* e = pic->contents(); e && !line; e = e->next())
             line = dynamic_cast<const cgmPolyline*>(e);
         ASSERT_TRUE(line);
         ASSERT_EQ(line->myPts->no(), 3u);

@@ -14,20 +14,35 @@
 
 #include <gtest/gtest.h>
 
-TEST(elementList, deletingTheMiddleRelinksItsNeighbours) {
-    baseCGM* first = new cgmFontList(nullptr, nullptr, nullptr, nullptr);
-    baseCGM* middle = new cgmCharacterSetList(nullptr, nullptr, first, nullptr);
-    baseCGM* third = new cgmMetafileElementList(nullptr, nullptr, middle, nullptr);
-    ASSERT_EQ(first->next, middle);
-    ASSERT_EQ(third->prev, middle);
-    delete middle;
-    EXPECT_EQ(first->next, third);
-    EXPECT_EQ(third->prev, first);
-    EXPECT_EQ(first->prev, nullptr);
-    EXPECT_EQ(third->next, nullptr);
-    delete first;
-    EXPECT_EQ(third->prev, nullptr);
-    delete third;
+TEST(elementList, removingTheMiddleRelinksItsNeighbours) {
+    elementList list;
+    baseCGM* first = list.append(std::make_unique<cgmFontList>(nullptr, nullptr));
+    baseCGM* middle = list.append(std::make_unique<cgmCharacterSetList>(nullptr, nullptr));
+    baseCGM* third = list.append(std::make_unique<cgmMetafileElementList>(nullptr, nullptr));
+    EXPECT_EQ(list.append(nullptr), nullptr);
+    ASSERT_EQ(first->next(), middle);
+    ASSERT_EQ(third->prev(), middle);
+    std::unique_ptr<baseCGM> taken = list.remove(middle);
+    EXPECT_EQ(taken.get(), middle);
+    EXPECT_EQ(middle->next(), nullptr);
+    EXPECT_EQ(middle->prev(), nullptr);
+    EXPECT_EQ(first->next(), third);
+    EXPECT_EQ(third->prev(), first);
+    EXPECT_EQ(first->prev(), nullptr);
+    EXPECT_EQ(third->next(), nullptr);
+    taken = list.remove(first);
+    EXPECT_EQ(list.front(), third);
+    EXPECT_EQ(third->prev(), nullptr);
+    taken = list.remove(third);
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(list.back(), nullptr);
+}
+
+TEST(elementList, aLongListGoesWithoutADeepStack) {
+    elementList list;
+    for (int k = 0; k < 1000000; ++k) list.append(std::make_unique<cgmEndPicture>(nullptr, nullptr));
+    list.clear();
+    EXPECT_TRUE(list.empty());
 }
 
 TEST(metafile, answersBuiltInDefaultsWhenNothingWasRead) {
@@ -57,7 +72,7 @@ TEST(metafile, answersBuiltInDefaultsWhenNothingWasRead) {
 
 TEST(picture, withoutMetafileOrBeginPictureReportsAndStillAnswers) {
     errorCapture errors;
-    cgmPicture pic(nullptr, nullptr, nullptr, nullptr, 0);
+    cgmPicture pic(nullptr, nullptr, nullptr, 0);
     EXPECT_TRUE(errors.has("no metafile for cgmPicture"));
     EXPECT_TRUE(errors.has("no beginPicture for cgmPicture"));
     EXPECT_EQ(pic.mf(), 0);
@@ -80,8 +95,8 @@ TEST(picture, withoutMetafileOrBeginPictureReportsAndStillAnswers) {
 TEST(picture, notInMemoryDisplaysOnlyItsBeginPicture) {
     errorCapture errors;
     cgmMetafile mf(nullptr, nullptr);
-    cgmPicture* pic = new cgmPicture(
-        &mf, nullptr, new cgmBeginPicture(nullptr, "p1", 2, nullptr, nullptr), nullptr, 10);
+    cgmPicture* pic =
+        mf.appendPicture(nullptr, std::make_unique<cgmBeginPicture>(nullptr, "p1", 2), 10);
     EXPECT_EQ(mf.pictures(), pic);
     EXPECT_STREQ(pic->name(), "p1");
     EXPECT_EQ(pic->position(), 10);
@@ -92,26 +107,26 @@ TEST(picture, notInMemoryDisplaysOnlyItsBeginPicture) {
     EXPECT_EQ(d.trace(), "newPic\nstartPic\n");
 }
 
-TEST(picture, chainStaysLinkedWhenAPictureIsDeleted) {
+TEST(picture, theMetafileChainsThePicturesItIsGiven) {
     cgmMetafile mf(nullptr, nullptr);
-    cgmPicture* p1 = new cgmPicture(
-        &mf, nullptr, new cgmBeginPicture(nullptr, nullptr, 0, nullptr, nullptr), nullptr, 1);
-    cgmPicture* p2 = new cgmPicture(
-        &mf, nullptr, new cgmBeginPicture(nullptr, nullptr, 0, nullptr, nullptr), p1, 2);
-    cgmPicture* p3 = new cgmPicture(
-        &mf, nullptr, new cgmBeginPicture(nullptr, nullptr, 0, nullptr, nullptr), p2, 3);
+    auto begin = [] { return std::make_unique<cgmBeginPicture>(nullptr, nullptr, 0); };
+    cgmPicture* p1 = mf.appendPicture(nullptr, begin(), 1);
+    cgmPicture* p2 = mf.appendPicture(nullptr, begin(), 2);
+    cgmPicture* p3 = mf.appendPicture(nullptr, begin(), 3);
     EXPECT_STREQ(p2->name(), "");
-    delete p2;
-    EXPECT_EQ(p1->next, p3);
-    EXPECT_EQ(p3->prev, p1);
-    delete p1;
-    EXPECT_EQ(mf.pictures(), p3);
-    // p3 goes with the metafile
+    EXPECT_EQ(mf.pictures(), p1);
+    EXPECT_EQ(p1->next, p2);
+    EXPECT_EQ(p2->next, p3);
+    EXPECT_EQ(p3->prev, p2);
+    EXPECT_EQ(p1->prev, nullptr);
+    EXPECT_EQ(p3->next, nullptr);
+    EXPECT_EQ(p3->position(), 3);
+    // they go with the metafile
 }
 
 TEST(metafile, defaultsChainKeepsOrderAndDropsOneOnRequest) {
     cgmMetafile mf(nullptr, nullptr);
-    cgmDefaults* a = new cgmDefaults(new cgmFontList(&mf, nullptr, nullptr, nullptr));
+    cgmDefaults* a = new cgmDefaults(std::make_unique<cgmFontList>(&mf, nullptr));
     cgmDefaults* b = new cgmDefaults(nullptr);
     cgmDefaults* c = new cgmDefaults(nullptr);
     mf.addDefaults(a);
@@ -144,17 +159,18 @@ bytes line(std::initializer_list<int> inXY) { return cmd(4, 1, i16(inXY)); }
 struct openedFile {
     explicit openedFile(const bytes& inBytes) : file(inBytes), input(nullptr, file.handle(), 0) {
         if (!input.getCmd()) return;
-        baseCGM* start = doCmd(&input, nullptr, nullptr);
-        mf.reset(new cgmMetafile(static_cast<cgmBeginMetafile*>(start), &input));
-        baseCGM* last = start;
+        mf = std::make_unique<cgmMetafile>(doCmd(&input, nullptr), &input);
         while (input.getCmd()) {
-            baseCGM* e = doCmd(&input, mf.get(), last);
+            std::unique_ptr<baseCGM> e = doCmd(&input, mf.get());
             if (!e) continue;
-            if (e->cgmClass() == 0 && e->cgmElement() == 3) {
-                new cgmPicture(mf.get(), &input, static_cast<cgmBeginPicture*>(e), nullptr, 0);
+            if (isElement<cgmBeginPicture>(e.get())) {
+                mf->appendPicture(&input,
+                                  std::unique_ptr<cgmBeginPicture>(
+                                      static_cast<cgmBeginPicture*>(e.release())),
+                                  0);
                 return;
             }
-            last = e;
+            mf->elements().append(std::move(e));
         }
     }
     cgmPicture* picture(int inK) const {
@@ -176,7 +192,7 @@ std::string written(cgmPicture* inPicture) {
 
 std::vector<std::string> keywords(baseCGM* inList) {
     std::vector<std::string> names;
-    for (baseCGM* e = inList; e; e = e->next)
+    for (baseCGM* e = inList; e; e = e->next())
         names.push_back(e->cgmName());
     return names;
 }
@@ -196,14 +212,14 @@ TEST(pictureReading, readsPictureByPictureAndDiscoversTheNext) {
     ASSERT_NE(f.mf, nullptr);
     EXPECT_EQ(f.mf->version(), 2);
     EXPECT_STREQ(f.mf->description(), "three");
-    EXPECT_EQ(keywords(f.mf->contents), (std::vector<std::string>{"BegMf", "MFVersion", "MFDesc"}));
+    EXPECT_EQ(keywords(f.mf->contents()), (std::vector<std::string>{"BegMf", "MFVersion", "MFDesc"}));
     cgmPicture* p1 = f.picture(0);
     ASSERT_NE(p1, nullptr);
     EXPECT_STREQ(p1->name(), "p1");
     EXPECT_EQ(p1->next, nullptr);
 
     ASSERT_EQ(p1->readIn(), 1);
-    EXPECT_EQ(keywords(p1->contents),
+    EXPECT_EQ(keywords(p1->contents()),
               (std::vector<std::string>{"VDCExt", "BegPicBody", "Line", "EndPic"}));
     EXPECT_EQ(traceFormat::points(p1->vdcExtent()), "100,200 500,800");
     cgmPicture* p2 = p1->next;
@@ -212,13 +228,13 @@ TEST(pictureReading, readsPictureByPictureAndDiscoversTheNext) {
     EXPECT_EQ(p2->prev, p1);
     // just after its BEGIN PICTURE
     EXPECT_EQ(p2->position(), static_cast<long>(upToPicture2.size()));
-    baseCGM* firstRead = p1->contents;
+    baseCGM* firstRead = p1->contents();
     EXPECT_EQ(p1->readIn(), 1); // in memory already
-    EXPECT_EQ(p1->contents, firstRead);
+    EXPECT_EQ(p1->contents(), firstRead);
 
     const std::string once = written(p1);
     p1->setAside();
-    EXPECT_EQ(p1->contents, nullptr);
+    EXPECT_EQ(p1->contents(), nullptr);
     EXPECT_EQ(p1->modes().vdcExtent, nullptr);
     EXPECT_EQ(traceFormat::points(p1->vdcExtent()), "0,0 32767,32767");
     EXPECT_EQ(p1->readIn(), 1); // stops at its END PICTURE now that p2 is known
@@ -231,7 +247,7 @@ TEST(pictureReading, readsPictureByPictureAndDiscoversTheNext) {
     ASSERT_NE(p3, nullptr);
     EXPECT_EQ(p3->readIn(), 1); // ends at END METAFILE
     EXPECT_EQ(p3->next, nullptr);
-    EXPECT_EQ(keywords(p3->contents), (std::vector<std::string>{"BegPicBody", "EndPic"}));
+    EXPECT_EQ(keywords(p3->contents()), (std::vector<std::string>{"BegPicBody", "EndPic"}));
     EXPECT_TRUE(errors.reports.empty()) << errors.messages();
 }
 
@@ -245,7 +261,7 @@ TEST(pictureReading, fileCutShortKeepsWhatWasRead) {
     cgmPicture* p2 = p1->next;
     ASSERT_NE(p2, nullptr);
     EXPECT_EQ(p2->readIn(), 0);
-    EXPECT_EQ(keywords(p2->contents), (std::vector<std::string>{"BegPicBody"}));
+    EXPECT_EQ(keywords(p2->contents()), (std::vector<std::string>{"BegPicBody"}));
     EXPECT_EQ(p2->next, nullptr);
 }
 
@@ -259,7 +275,7 @@ TEST(pictureReading, secondBeginPictureOnceTheNextIsKnownIsReported) {
     p1->setAside();
     EXPECT_EQ(p1->readIn(), 0);
     EXPECT_TRUE(errors.has("unexpected begin picture"));
-    EXPECT_EQ(keywords(p1->contents), (std::vector<std::string>{"BegPicBody"}));
+    EXPECT_EQ(keywords(p1->contents()), (std::vector<std::string>{"BegPicBody"}));
 }
 
 TEST(pictureDisplay, framesThePictureInOrder) {
@@ -359,7 +375,7 @@ TEST(conversion, writesOnlyTheWantedPicturesAndSetsAllAside) {
                           "startCmd BegPic\noutString \"p2\"\nendCmd\nstartCmd BegPicBody\nendCmd\n"
                           "startCmd Line\noutVdcPts 1,2 3,4\nendCmd\nstartCmd EndPic\nendCmd\n");
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(f.picture(k)->contents, nullptr) << k;
+        EXPECT_EQ(f.picture(k)->contents(), nullptr) << k;
 }
 
 TEST(registrations, elementsReadInsideAPictureDoNotChangeTheMetafile) {

@@ -128,17 +128,17 @@ TEST(delimiterElements, beginPictureNamesAndCopies) {
     ASSERT_NE(bp, nullptr);
     EXPECT_STREQ(bp->name(), "first");
 
-    cgmBeginPicture copied(nullptr, "abcdef", 3, nullptr, nullptr);
+    cgmBeginPicture copied(nullptr, "abcdef", 3);
     EXPECT_STREQ(copied.name(), "abc");
-    cgmBeginPicture unnamed(nullptr, "abc", 0, nullptr, nullptr);
+    cgmBeginPicture unnamed(nullptr, "abc", 0);
     EXPECT_STREQ(unnamed.name(), "");
     EXPECT_EQ(writtenBy(&unnamed), "startCmd BegPic\noutString \"\"\nendCmd\n");
 }
 
 TEST(delimiterElements, freeStandingEndMetafileWritesItsKeyword) {
     cgmEndMetafile end(nullptr);
-    EXPECT_EQ(end.prev, nullptr);
-    EXPECT_EQ(end.next, nullptr);
+    EXPECT_EQ(end.prev(), nullptr);
+    EXPECT_EQ(end.next(), nullptr);
     EXPECT_EQ(writtenBy(&end), "startCmd EndMf\nendCmd\n");
 }
 
@@ -246,12 +246,11 @@ TEST(dispatch, onlyBeginMetafileMayComeFirst) {
     byteFile file(join({cmd(0, 3, str("p")), cmd(0, 1, str("m"))}));
     binaryInput in(nullptr, file.handle(), 0);
     ASSERT_NE(in.getCmd(), nullptr);
-    EXPECT_EQ(doCmd(&in, nullptr, nullptr), nullptr);
+    EXPECT_EQ(doCmd(&in, nullptr), nullptr);
     EXPECT_TRUE(errors.has("illegal first command"));
     ASSERT_NE(in.getCmd(), nullptr);
-    baseCGM* begin = doCmd(&in, nullptr, nullptr);
-    EXPECT_NE(dynamic_cast<cgmBeginMetafile*>(begin), nullptr);
-    delete begin;
+    std::unique_ptr<baseCGM> begin = doCmd(&in, nullptr);
+    EXPECT_NE(dynamic_cast<cgmBeginMetafile*>(begin.get()), nullptr);
 }
 
 TEST(precisionElements, inForceUntilTheNextPictureStarts) {
@@ -261,23 +260,16 @@ TEST(precisionElements, inForceUntilTheNextPictureStarts) {
                         cmd(1, 3, i16({1})), cmd(1, 4, i16({32}))}));
     binaryInput in(nullptr, file.handle(), 0);
     pic.reader = &in;
-    baseCGM* last = nullptr;
-    baseCGM* first = nullptr;
-    while (in.getCmd()) {
-        last = doCmd(&in, &pic, last);
-        if (!first) first = last;
-    }
+    elementList read;
+    while (in.getCmd())
+        read.append(doCmd(&in, &pic));
     EXPECT_EQ(in.myIntPrec()->noBytes, 4);
     EXPECT_EQ(in.colrPrec()->noBytes, 2);
     EXPECT_EQ(in.vdcIntPrec()->noBytes, 4);
     EXPECT_EQ(in.vdcRealPrec()->format, 0);
     EXPECT_EQ(in.vdcRealPrec()->fractPart, 23);
     EXPECT_EQ(in.myVdcType(), 1);
-    while (first) {
-        baseCGM* rest = first->next;
-        delete first;
-        first = rest;
-    }
+    read.clear();
     EXPECT_EQ(in.myIntPrec()->noBytes, 4); // values, not the elements that set them
     // read in a picture, they were never the metafile's
     in.beginPicture();

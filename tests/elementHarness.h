@@ -223,7 +223,7 @@ struct decoded {
         }
     }
     ~decoded() {
-        delete element;
+        owned.reset();
         if (ownsReader) container.reader = nullptr;
     }
     decoded(const decoded&) = delete;
@@ -232,7 +232,8 @@ struct decoded {
     byteFile file;
     std::unique_ptr<binaryInput> input;
     testContainer& container;
-    baseCGM* element = nullptr;
+    std::unique_ptr<baseCGM> owned;
+    baseCGM* element = nullptr; // the one owned
     bool gotCmd = false;
     bool ownsReader = false;
 };
@@ -243,7 +244,10 @@ struct decoded {
 inline std::unique_ptr<decoded> decodeOne(const bytes& inBytes, testContainer& inContainer) {
     std::unique_ptr<decoded> d(new decoded(inBytes, inContainer));
     d->gotCmd = d->input->getCmd() != nullptr;
-    if (d->gotCmd) d->element = doCmd(d->input.get(), &inContainer, nullptr);
+    if (d->gotCmd) {
+        d->owned = doCmd(d->input.get(), &inContainer);
+        d->element = d->owned.get();
+    }
     return d;
 }
 
@@ -276,7 +280,7 @@ inline bytes ncarBlocked(const bytes& inStream, size_t inChunk) {
 inline std::vector<std::string> namesOf(const cgmPicture* inPic) {
     std::vector<std::string> names;
     if (inPic->myBeginPicture) names.push_back(inPic->myBeginPicture->cgmName());
-    for (const baseCGM* e = inPic->contents; e; e = e->next)
+    for (const baseCGM* e = inPic->contents(); e; e = e->next())
         names.push_back(e->cgmName());
     return names;
 }

@@ -13,7 +13,7 @@ namespace {
 // An element made by hand, to see that traceOf and writtenBy show its calls.
 class probeElement : public cgmAttribute {
   public:
-    explicit probeElement(cgmContainer* inOwner) : cgmAttribute(inOwner, nullptr, nullptr) {}
+    explicit probeElement(cgmContainer* inOwner) : cgmAttribute(inOwner) {}
     int cgmElement() const override { return 1; }
     const char* cgmName() const override { return "LineIndex"; }
     int display(baseDisplay* inDisplay) override {
@@ -75,7 +75,7 @@ TEST(elementHarness, decodesOneCommandIntoAnElement) {
     ASSERT_NE(d->element, nullptr);
     EXPECT_EQ(d->element->cgmClass(), 5);
     EXPECT_EQ(d->element->cgmElement(), 1);
-    EXPECT_EQ(d->element->owner, &pic);
+    EXPECT_EQ(d->element->owner(), &pic);
     EXPECT_EQ(pic.input(), d->input.get());
 
     auto empty = decodeOne({}, pic);

@@ -90,26 +90,21 @@ struct openedFile {
         else
             input.reset(new binaryInput(nullptr, file.handle(), 0));
         if (!input->getCmd()) return;
-        baseCGM* first = doCmd(input.get(), nullptr, nullptr);
+        std::unique_ptr<baseCGM> first = doCmd(input.get(), nullptr);
         if (!first) return;
-        metafile.reset(new cgmMetafile(static_cast<cgmBeginMetafile*>(first), input.get()));
-        baseCGM* last = first;
+        metafile = std::make_unique<cgmMetafile>(std::move(first), input.get());
         while (input->getCmd()) {
-            baseCGM* element = doCmd(input.get(), metafile.get(), last);
+            std::unique_ptr<baseCGM> element = doCmd(input.get(), metafile.get());
             if (!element) continue;
-            if (element->cgmClass() == 0 && element->cgmElement() == 3) {
-                last->next = nullptr;
-                element->prev = nullptr;
-                if (metafile->firstPic) {
-                    delete element;
-                } else {
-                    metafile->firstPic =
-                        new cgmPicture(metafile.get(), input.get(),
-                                       static_cast<cgmBeginPicture*>(element), nullptr, 0);
-                }
+            if (isElement<cgmBeginPicture>(element.get())) {
+                if (!metafile->firstPic)
+                    metafile->appendPicture(input.get(),
+                                            std::unique_ptr<cgmBeginPicture>(
+                                                static_cast<cgmBeginPicture*>(element.release())),
+                                            0);
                 break;
             }
-            last = element;
+            metafile->elements().append(std::move(element));
         }
     }
     ~openedFile() {
@@ -189,7 +184,7 @@ TEST(EscapeElement, KeepsIdAndDataAndWritesNothing) {
     openedFile opened(beginMetafile("m") + escape(5, "2 100 5 Pic-1 400 5 Pic-2 0") +
                       beginPicture("p") + endPicture() + endMetafile());
     ASSERT_TRUE(opened.metafile);
-    baseCGM* element = opened.metafile->contents->next;
+    baseCGM* element = opened.metafile->contents()->next();
     ASSERT_NE(element, nullptr);
     ASSERT_EQ(element->cgmClass(), 6);
     cgmEscapeElement* esc = static_cast<cgmEscapeElement*>(element);
@@ -220,14 +215,14 @@ TEST(ExternalElements, AreAcceptedAnywhereAndKeepTheirParameters) {
                       beginPicture("p") + command(7, 1, messageParams) + beginPictureBody() +
                       command(7, 2, applParams) + endPicture() + endMetafile());
     ASSERT_TRUE(opened.metafile);
-    baseCGM* message = opened.metafile->contents->next;
+    baseCGM* message = opened.metafile->contents()->next();
     ASSERT_NE(message, nullptr);
-    ASSERT_NE(message->next, nullptr);
+    ASSERT_NE(message->next(), nullptr);
     EXPECT_STREQ(message->cgmName(), "Message");
-    EXPECT_STREQ(message->next->cgmName(), "ApplData");
+    EXPECT_STREQ(message->next()->cgmName(), "ApplData");
     recordingOutput out;
     message->cgmOut(&out);
-    message->next->cgmOut(&out);
+    message->next()->cgmOut(&out);
     EXPECT_EQ(out.text, "startCmd Message\noutType ACTION\noutString \"look\"\nendCmd\n"
                         "startCmd ApplData\noutInt 3\noutString \"rec\"\nendCmd\n");
 
@@ -235,7 +230,7 @@ TEST(ExternalElements, AreAcceptedAnywhereAndKeepTheirParameters) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->readIn(), 1);
     int externals = 0;
-    for (baseCGM* e = picture->contents; e; e = e->next)
+    for (baseCGM* e = picture->contents(); e; e = e->next())
         externals += e->cgmClass() == 7;
     EXPECT_EQ(externals, 2);
     EXPECT_TRUE(errors.reports.empty()) << errors.messages();
@@ -259,8 +254,8 @@ TEST(PictureIndex, BlockGivesPicturesAtOffsetsFromItsEscape) {
     EXPECT_EQ(opened.input->pos(), 1100);
     // and a picture of the index reads from its offset
     ASSERT_EQ(opened.pictures()[0]->readIn(), 1);
-    ASSERT_NE(opened.pictures()[0]->contents, nullptr);
-    EXPECT_EQ(opened.pictures()[0]->contents->cgmClass(), 0); // BEGIN PICTURE BODY
+    ASSERT_NE(opened.pictures()[0]->contents(), nullptr);
+    EXPECT_EQ(opened.pictures()[0]->contents()->cgmClass(), 0); // BEGIN PICTURE BODY
     // an index makes a scan unnecessary
     opened.metafile->makeIndex();
     EXPECT_EQ(opened.pictures().size(), 2u);
@@ -430,14 +425,12 @@ TEST(PictureIndex, ClearTextMetafileCarriesNoIndex) {
     byteFile file(indexedFile(escape(-64, "2 100 5 Pic-1 400 5 Pic-2 0")));
     notBinary input(nullptr, file.handle(), 0);
     ASSERT_NE(input.getCmd(), nullptr);
-    baseCGM* first = doCmd(&input, nullptr, nullptr);
+    std::unique_ptr<baseCGM> first = doCmd(&input, nullptr);
     ASSERT_NE(first, nullptr);
-    cgmMetafile metafile(static_cast<cgmBeginMetafile*>(first), &input);
-    baseCGM* last = first;
+    cgmMetafile metafile(std::move(first), &input);
     baseCGM* esc = nullptr;
     while (!esc && input.getCmd()) {
-        baseCGM* e = doCmd(&input, &metafile, last);
-        if (e) last = e;
+        baseCGM* e = metafile.elements().append(doCmd(&input, &metafile));
         if (e && e->cgmClass() == 6) esc = e;
     }
     ASSERT_NE(esc, nullptr);
@@ -490,7 +483,7 @@ TEST(PictureScan, KeepsKnownPicturesAndAddsTheMissingOnes) {
     EXPECT_EQ(opened.input->pos(), where);
     // a picture found by the scan reads in from its position
     ASSERT_EQ(opened.pictures()[2]->readIn(), 1);
-    EXPECT_EQ(opened.pictures()[2]->contents->cgmElement(), 4); // BEGIN PICTURE BODY
+    EXPECT_EQ(opened.pictures()[2]->contents()->cgmElement(), 4); // BEGIN PICTURE BODY
 
     // a second call does nothing
     opened.metafile->makeIndex();
@@ -551,7 +544,7 @@ TEST(PictureIndex, NCARRecordsUseThePositionsOfTheJoinedStream) {
         EXPECT_EQ(opened.pictures()[1]->position(), 1400);
         EXPECT_EQ(opened.input->pos(), 1100);
         ASSERT_EQ(opened.pictures()[1]->readIn(), 1);
-        EXPECT_EQ(opened.pictures()[1]->contents->cgmElement(), 4); // BEGIN PICTURE BODY
+        EXPECT_EQ(opened.pictures()[1]->contents()->cgmElement(), 4); // BEGIN PICTURE BODY
     }
     {
         bytes stream = threePictures();
@@ -568,9 +561,9 @@ TEST(PictureIndex, NCARRecordsUseThePositionsOfTheJoinedStream) {
         EXPECT_EQ(opened.input->pos(), where);
         // out of order: the third, then the first again
         ASSERT_EQ(opened.pictures()[2]->readIn(), 1);
-        EXPECT_EQ(opened.pictures()[2]->contents->cgmElement(), 4);
+        EXPECT_EQ(opened.pictures()[2]->contents()->cgmElement(), 4);
         ASSERT_EQ(opened.pictures()[0]->readIn(), 1);
-        EXPECT_EQ(opened.pictures()[0]->contents->cgmElement(), 4);
+        EXPECT_EQ(opened.pictures()[0]->contents()->cgmElement(), 4);
     }
     EXPECT_TRUE(errors.reports.empty()) << errors.messages();
 }

@@ -34,7 +34,7 @@ TEST(primitiveElements, everyClassStandsAloneWithoutOwnerOrDecoder) {
         const cgmNameNew& entry = elementCatalogue::rows[pos];
         if (entry.myClass != 4) continue;
         ++seen;
-        std::unique_ptr<baseCGM> e(entry.fp(nullptr, nullptr, nullptr));
+        std::unique_ptr<baseCGM> e(entry.fp(nullptr, nullptr));
         ASSERT_TRUE(e) << *entry.myName;
         EXPECT_EQ(e->cgmClass(), 4);
         EXPECT_EQ(e->cgmElement(), entry.myElement);
@@ -371,7 +371,7 @@ TEST(primitiveElements, realPointsAreReadAndWrittenAsReals) {
     auto d = decodeOne(join({cmd(1, 3, i16({1})), cmd(4, 12, fx32({1.5, -2.25, 0.5}))}), pic);
     ASSERT_TRUE(d->element);
     ASSERT_TRUE(d->input->getCmd());
-    std::unique_ptr<baseCGM> circle(doCmd(d->input.get(), &pic, d->element));
+    std::unique_ptr<baseCGM> circle(doCmd(d->input.get(), &pic));
     ASSERT_TRUE(dynamic_cast<cgmCircle*>(circle.get()));
     EXPECT_EQ(writtenBy(circle.get()), "startCmd Circle\noutVdcPts 1.5,-2.25\noutVdc 0.5\nendCmd\n");
     EXPECT_EQ(traceOf(circle.get()), "circle 1.5,-2.25 r 0.5 lineOnly 0\n");

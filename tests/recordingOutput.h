@@ -113,7 +113,7 @@ class recordingOutput : public cgmOutput {
         const cgmDefaults* inDefaults = static_cast<const cgmDefaults*>(inSequence);
         int n = 0;
         if (inDefaults)
-            for (baseCGM* e = inDefaults->contents(); e; e = e->next) ++n;
+            for (baseCGM* e = inDefaults->contents(); e; e = e->next()) ++n;
         return add("outDefaults " + traceFormat::integer(n));
     }
 

@@ -126,7 +126,10 @@ int infoCommand(int argc, char** argv) {
         cgmMetafile* metafile = file.foundMetafile();
         if (metafile) {
             haveMetafile = true;
-            const cgmBeginMetafile* begin = metafile->contents;
+            const baseCGM* first = metafile->contents();
+            const cgmBeginMetafile* begin = isElement<cgmBeginMetafile>(first)
+                                                ? static_cast<const cgmBeginMetafile*>(first)
+                                                : nullptr;
             std::printf("metafile: %s\n",
                         reportPrinter::quoted(begin ? begin->name() : "").c_str());
             std::printf("version: %d\n", metafile->version());

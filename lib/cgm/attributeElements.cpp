@@ -143,8 +143,8 @@ int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
 // The elements holding one integer differ only in the display setter they
 // call; those that also update tInfo are written out below.
 #define PCTAVIN_INT_ATTRIBUTE_BODY(name, field, setter)                                            \
-    name::name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)           \
-        : cgmAttribute(inOwner, inPrev, inNext), field(readInt(cgmIn)) {}                          \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn)           \
+        : cgmAttribute(inOwner), field(readInt(cgmIn)) {}                          \
     int name::cgmOut(cgmOutput* inOut) { return writeInt(inOut, this, field); }                    \
     int name::display(baseDisplay* inDisplay) {                                                    \
         if (!inDisplay) return 0;                                                                  \
@@ -153,8 +153,8 @@ int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
     }
 
 #define PCTAVIN_SIZE_ATTRIBUTE_BODY(name, modeOf, setter)                                          \
-    name::name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)           \
-        : cgmAttribute(inOwner, inPrev, inNext), myVdcR(readSize(cgmIn, modeOf(inOwner))) {}       \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn)           \
+        : cgmAttribute(inOwner), myVdcR(readSize(cgmIn, modeOf(inOwner))) {}       \
     name::~name() { delete myVdcR; }                                                               \
     int name::cgmOut(cgmOutput* inOut) { return writeSize(inOut, this, myVdcR); }                  \
     int name::display(baseDisplay* inDisplay) {                                                    \
@@ -164,8 +164,8 @@ int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
     }
 
 #define PCTAVIN_COLR_ATTRIBUTE_BODY(name, setter)                                                  \
-    name::name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)           \
-        : cgmAttribute(inOwner, inPrev, inNext), myColr(readColr(inOwner, cgmIn)) {}               \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn)           \
+        : cgmAttribute(inOwner), myColr(readColr(inOwner, cgmIn)) {}               \
     name::~name() { delete myColr; }                                                               \
     int name::cgmOut(cgmOutput* inOut) { return writeColr(inOut, this, myColr); }                  \
     int name::display(baseDisplay* inDisplay) {                                                    \
@@ -175,8 +175,8 @@ int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
     }
 
 #define PCTAVIN_ENUM_ATTRIBUTE_READING(name)                                                       \
-    name::name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)           \
-        : cgmAttribute(inOwner, inPrev, inNext), myType(readEnum(cgmIn, typeList, typeListSize)) { \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn)           \
+        : cgmAttribute(inOwner), myType(readEnum(cgmIn, typeList, typeListSize)) { \
     }                                                                                              \
     int name::cgmOut(cgmOutput* inOut) { return writeType(inOut, this, typeList, myType); }
 
@@ -198,16 +198,15 @@ PCTAVIN_COLR_ATTRIBUTE_BODY(cgmMarkerColr, markerColr)
 
 PCTAVIN_INT_ATTRIBUTE_BODY(cgmTextIndex, myIndex, textIndex)
 
-cgmFontIndex::cgmFontIndex(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                           baseCGM* inNext)
-    : cgmAttribute(inOwner, inPrev, inNext), myIndex(readInt(cgmIn)) {}
+cgmFontIndex::cgmFontIndex(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmAttribute(inOwner), myIndex(readInt(cgmIn)) {}
 
 int cgmFontIndex::cgmOut(cgmOutput* inOut) { return writeInt(inOut, this, myIndex); }
 
 int cgmFontIndex::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
     inDisplay->fontIndex(myIndex);
-    if (textInfo* info = infoOf(owner)) info->setFont(myIndex);
+    if (textInfo* info = infoOf(owner())) info->setFont(myIndex);
     return 1;
 }
 
@@ -216,15 +215,14 @@ PCTAVIN_ENUM_ATTRIBUTE_READING(cgmTextPrec)
 int cgmTextPrec::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
     inDisplay->textPrec(myType);
-    if (textInfo* info = infoOf(owner)) info->setPrec(myType);
+    if (textInfo* info = infoOf(owner())) info->setPrec(myType);
     return 1;
 }
 
 // The expansion also goes into tInfo at once, when read.
-cgmCharExpan::cgmCharExpan(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                           baseCGM* inNext)
-    : cgmAttribute(inOwner, inPrev, inNext), factor(readReal(cgmIn)) {
-    if (textInfo* info = infoOf(owner)) info->setExpan(factor);
+cgmCharExpan::cgmCharExpan(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmAttribute(inOwner), factor(readReal(cgmIn)) {
+    if (textInfo* info = infoOf(owner())) info->setExpan(factor);
 }
 
 int cgmCharExpan::cgmOut(cgmOutput* inOut) { return writeReal(inOut, this, factor); }
@@ -232,26 +230,24 @@ int cgmCharExpan::cgmOut(cgmOutput* inOut) { return writeReal(inOut, this, facto
 int cgmCharExpan::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
     inDisplay->charExpan(factor);
-    if (textInfo* info = infoOf(owner)) info->setExpan(factor);
+    if (textInfo* info = infoOf(owner())) info->setExpan(factor);
     return 1;
 }
 
-cgmCharSpace::cgmCharSpace(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                           baseCGM* inNext)
-    : cgmAttribute(inOwner, inPrev, inNext), spacing(readReal(cgmIn)) {}
+cgmCharSpace::cgmCharSpace(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmAttribute(inOwner), spacing(readReal(cgmIn)) {}
 
 int cgmCharSpace::cgmOut(cgmOutput* inOut) { return writeReal(inOut, this, spacing); }
 
 int cgmCharSpace::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
     inDisplay->charSpace(spacing);
-    if (textInfo* info = infoOf(owner)) info->setSpace(spacing);
+    if (textInfo* info = infoOf(owner())) info->setSpace(spacing);
     return 1;
 }
 
-cgmTextColr::cgmTextColr(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                         baseCGM* inNext)
-    : cgmAttribute(inOwner, inPrev, inNext), myColr(readColr(inOwner, cgmIn)) {}
+cgmTextColr::cgmTextColr(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmAttribute(inOwner), myColr(readColr(inOwner, cgmIn)) {}
 
 cgmTextColr::~cgmTextColr() { delete myColr; }
 
@@ -260,13 +256,12 @@ int cgmTextColr::cgmOut(cgmOutput* inOut) { return writeColr(inOut, this, myColr
 int cgmTextColr::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
     inDisplay->textColr(*myColr);
-    if (textInfo* info = infoOf(owner)) info->setColr(myColr);
+    if (textInfo* info = infoOf(owner())) info->setColr(myColr);
     return 1;
 }
 
-cgmCharHeight::cgmCharHeight(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                             baseCGM* inNext)
-    : cgmAttribute(inOwner, inPrev, inNext), height(readVdc(cgmIn)) {}
+cgmCharHeight::cgmCharHeight(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmAttribute(inOwner), height(readVdc(cgmIn)) {}
 
 cgmCharHeight::~cgmCharHeight() { delete height; }
 
@@ -280,13 +275,13 @@ int cgmCharHeight::cgmOut(cgmOutput* inOut) {
 
 int cgmCharHeight::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
-    if (textInfo* info = infoOf(owner)) info->setHeight(height->f());
+    if (textInfo* info = infoOf(owner())) info->setHeight(height->f());
     inDisplay->charHeight(height);
     return 1;
 }
 
-cgmCharOri::cgmCharOri(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmAttribute(inOwner, inPrev, inNext), orientation(readPts(cgmIn, 2)) {}
+cgmCharOri::cgmCharOri(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmAttribute(inOwner), orientation(readPts(cgmIn, 2)) {}
 
 cgmCharOri::~cgmCharOri() { delete orientation; }
 
@@ -294,7 +289,7 @@ int cgmCharOri::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, orientat
 
 int cgmCharOri::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
-    if (textInfo* info = infoOf(owner)) info->setOrientation(orientation);
+    if (textInfo* info = infoOf(owner())) info->setOrientation(orientation);
     inDisplay->charOri(orientation);
     return 1;
 }
@@ -304,13 +299,12 @@ PCTAVIN_ENUM_ATTRIBUTE_READING(cgmTextPath)
 int cgmTextPath::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
     inDisplay->textPath(myType);
-    if (textInfo* info = infoOf(owner)) info->setPath(myType);
+    if (textInfo* info = infoOf(owner())) info->setPath(myType);
     return 1;
 }
 
-cgmTextAlign::cgmTextAlign(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                           baseCGM* inNext)
-    : cgmAttribute(inOwner, inPrev, inNext), myAlign(nullptr) {
+cgmTextAlign::cgmTextAlign(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmAttribute(inOwner), myAlign(nullptr) {
     int h = readEnum(cgmIn, typeList1, typeList1Size);
     int v = readEnum(cgmIn, typeList2, typeList2Size);
     float cH = readReal(cgmIn);
@@ -333,7 +327,7 @@ int cgmTextAlign::cgmOut(cgmOutput* inOut) {
 
 int cgmTextAlign::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
-    if (textInfo* info = infoOf(owner)) info->setAlign(myAlign);
+    if (textInfo* info = infoOf(owner())) info->setAlign(myAlign);
     inDisplay->textAlign(myAlign);
     return 1;
 }
@@ -369,9 +363,8 @@ int cgmEdgeVis::display(baseDisplay* inDisplay) {
     return 1;
 }
 
-cgmFillRefPt::cgmFillRefPt(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                           baseCGM* inNext)
-    : cgmAttribute(inOwner, inPrev, inNext), myPts(readPts(cgmIn, 1)) {}
+cgmFillRefPt::cgmFillRefPt(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmAttribute(inOwner), myPts(readPts(cgmIn, 1)) {}
 
 cgmFillRefPt::~cgmFillRefPt() { delete myPts; }
 
@@ -383,8 +376,8 @@ int cgmFillRefPt::display(baseDisplay* inDisplay) {
     return 1;
 }
 
-cgmPatSize::cgmPatSize(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmAttribute(inOwner, inPrev, inNext), myPts(readPts(cgmIn, 2)) {}
+cgmPatSize::cgmPatSize(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmAttribute(inOwner), myPts(readPts(cgmIn, 2)) {}
 
 cgmPatSize::~cgmPatSize() { delete myPts; }
 
@@ -395,9 +388,8 @@ int cgmPatSize::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); 
 // The merge goes through colrTable::addTable, which grows the owner's table
 // only as far as its cap and drops colours beyond it, so a start index far
 // out in the file's index range costs no memory.
-cgmColrTable::cgmColrTable(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                           baseCGM* inNext)
-    : cgmAttribute(inOwner, inPrev, inNext), myTable(nullptr) {
+cgmColrTable::cgmColrTable(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmAttribute(inOwner), myTable(nullptr) {
     const colrValueExtent* extent = extentOf(inOwner);
     if (cgmIn) myTable = cgmIn->getColrTable(extent);
     if (!myTable) myTable = new colrTable(0u, extent, 0u);
@@ -423,9 +415,8 @@ int cgmColrTable::display(baseDisplay* inDisplay) {
 
 // ---- pattern table and aspect source flags ----
 
-cgmPatTable::cgmPatTable(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                         baseCGM* inNext)
-    : cgmAttribute(inOwner, inPrev, inNext), myIndex(0), myNx(0), myNy(0), myLargest(0),
+cgmPatTable::cgmPatTable(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmAttribute(inOwner), myIndex(0), myNx(0), myNy(0), myLargest(0),
       myDirect(0) {
     if (!cgmIn) return;
     myDirect = inOwner && inOwner->colrMode() ? 1 : 0;
@@ -458,8 +449,8 @@ int cgmPatTable::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-cgmASF::cgmASF(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmAttribute(inOwner, inPrev, inNext) {
+cgmASF::cgmASF(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmAttribute(inOwner) {
     while (cgmIn && cgmIn->parametersLeft()) {
         const unsigned long before = cgmIn->parameterPosition();
         const int type = cgmIn->getASFType(typeList, typeListSize);

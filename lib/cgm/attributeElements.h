@@ -28,7 +28,7 @@ class vdcR;
 #define PCTAVIN_INT_ATTRIBUTE(name, field)                                                         \
     class name : public cgmAttribute {                                                             \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);            \
+        name(cgmContainer* inOwner, cgmInput* cgmIn);            \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
         int field;                                                                                 \
@@ -39,7 +39,7 @@ class vdcR;
 #define PCTAVIN_ENUM_ATTRIBUTE(name, size)                                                         \
     class name : public cgmAttribute {                                                             \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);            \
+        name(cgmContainer* inOwner, cgmInput* cgmIn);            \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
         static const char* typeList[];                                                             \
@@ -52,7 +52,7 @@ class vdcR;
 #define PCTAVIN_SIZE_ATTRIBUTE(name)                                                               \
     class name : public cgmAttribute {                                                             \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);            \
+        name(cgmContainer* inOwner, cgmInput* cgmIn);            \
         ~name() override;                                                                          \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
@@ -64,7 +64,7 @@ class vdcR;
 #define PCTAVIN_COLR_ATTRIBUTE(name)                                                               \
     class name : public cgmAttribute {                                                             \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);            \
+        name(cgmContainer* inOwner, cgmInput* cgmIn);            \
         ~name() override;                                                                          \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
@@ -90,7 +90,7 @@ PCTAVIN_ENUM_ATTRIBUTE(cgmTextPrec, 3)
 
 class cgmCharExpan : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmCharExpan)
-    cgmCharExpan(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmCharExpan(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
     float factor;
@@ -98,7 +98,7 @@ class cgmCharExpan : public cgmAttribute {
 
 class cgmCharSpace : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmCharSpace)
-    cgmCharSpace(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmCharSpace(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
     float spacing;
@@ -110,7 +110,7 @@ PCTAVIN_COLR_ATTRIBUTE(cgmTextColr)
 
 class cgmCharHeight : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmCharHeight)
-    cgmCharHeight(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmCharHeight(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmCharHeight() override;
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
@@ -120,7 +120,7 @@ class cgmCharHeight : public cgmAttribute {
 // The up vector and the base vector, as two points; tInfo keeps a copy.
 class cgmCharOri : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmCharOri)
-    cgmCharOri(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmCharOri(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmCharOri() override;
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
@@ -132,7 +132,7 @@ PCTAVIN_ENUM_ATTRIBUTE(cgmTextPath, 4)
 // The alignment; tInfo keeps a copy.
 class cgmTextAlign : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmTextAlign)
-    cgmTextAlign(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmTextAlign(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmTextAlign() override;
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
@@ -161,7 +161,7 @@ PCTAVIN_ENUM_ATTRIBUTE(cgmEdgeVis, 2)
 
 class cgmFillRefPt : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmFillRefPt)
-    cgmFillRefPt(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmFillRefPt(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmFillRefPt() override;
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
@@ -174,7 +174,7 @@ class cgmFillRefPt : public cgmAttribute {
 // cell or three per direct cell, row by row.
 class cgmPatTable : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmPatTable)
-    cgmPatTable(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmPatTable(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     int myIndex;
     int myNx;
@@ -187,7 +187,7 @@ class cgmPatTable : public cgmAttribute {
 // The height vector and the width vector; kept and written, not drawn.
 class cgmPatSize : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmPatSize)
-    cgmPatSize(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmPatSize(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmPatSize() override;
     int cgmOut(cgmOutput* inOut) override;
     vdcPts* myPts; // owned
@@ -201,7 +201,7 @@ class cgmPatSize : public cgmAttribute {
 // the device.
 class cgmColrTable : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmColrTable)
-    cgmColrTable(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmColrTable(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmColrTable() override;
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
@@ -214,7 +214,7 @@ class cgmColrTable : public cgmAttribute {
 // encoding numbers 506 to 511.
 class cgmASF : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmASF)
-    cgmASF(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmASF(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
     static const int typeListSize = 24;

@@ -1,18 +1,20 @@
 #ifndef PCTAVIN_CGM_BASECGM_H
 #define PCTAVIN_CGM_BASECGM_H
 
+#include <memory>
+
 class baseDisplay;
 class cgmContainer;
 class cgmInput;
 class cgmMetafile;
 class cgmOutput;
 
-// The base of every element: its place in a doubly linked list and the
-// container it was read into.
+// The base of every element: the container it was read into and its place
+// in that container's list, which owns it and alone links it.
 class baseCGM {
   public:
-    baseCGM(cgmContainer* inOwner, baseCGM* inPrev, baseCGM* inNext);
-    virtual ~baseCGM(); // unlinks the element from its list
+    explicit baseCGM(cgmContainer* inOwner) : myOwner(inOwner) {}
+    virtual ~baseCGM() = default;
     baseCGM(const baseCGM&) = delete;
     baseCGM& operator=(const baseCGM&) = delete;
 
@@ -23,18 +25,29 @@ class baseCGM {
     virtual int display(baseDisplay* inDisplay);
 
     cgmMetafile* mfOwner() const;
+    cgmContainer* owner() const { return myOwner; }
+    // The neighbours in the list that holds the element; none at its ends
+    // or while it stands alone.
+    baseCGM* next() const { return myNext; }
+    baseCGM* prev() const { return myPrev; }
 
-    baseCGM* next;
-    baseCGM* prev;
-    cgmContainer* owner;
+  protected:
+    // An element read before its container existed (BEGIN METAFILE, the
+    // BEGIN PICTURE that starts a picture) joins it afterwards.
+    void joinContainer(cgmContainer* inOwner) { myOwner = inOwner; }
+
+  private:
+    friend class elementList;
+    cgmContainer* myOwner;
+    baseCGM* myNext = nullptr;
+    baseCGM* myPrev = nullptr;
 };
 
 // The eight categories, one per ISO 8632 element class.
 #define PCTAVIN_CATEGORY(name, code)                                                               \
     class name : public baseCGM {                                                                  \
       public:                                                                                      \
-        name(cgmContainer* inOwner, baseCGM* inPrev, baseCGM* inNext)                              \
-            : baseCGM(inOwner, inPrev, inNext) {}                                                  \
+        explicit name(cgmContainer* inOwner) : baseCGM(inOwner) {}                                  \
         static const int myClass = code;                                                           \
         int cgmClass() const override { return myClass; }                                          \
     };
@@ -58,16 +71,15 @@ PCTAVIN_CATEGORY(cgmExternal, 7)
     static const char* myName;                                                                     \
     int cgmElement() const override { return myElement; }                                         \
     const char* cgmName() const override { return myName; }                                       \
-    static baseCGM* getNew(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev) {              \
-        return new name(inOwner, cgmIn, inPrev, nullptr);                                          \
+    static std::unique_ptr<baseCGM> getNew(cgmContainer* inOwner, cgmInput* cgmIn) {              \
+        return std::make_unique<name>(inOwner, cgmIn);                                             \
     }
 
 // An element class without parameters, or whose parameters are not kept.
 #define PCTAVIN_PLAIN_ELEMENT(name, category)                                                      \
     class name : public category {                                                                 \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput*, baseCGM* inPrev, baseCGM* inNext)                   \
-            : category(inOwner, inPrev, inNext) {}                                                 \
+        name(cgmContainer* inOwner, cgmInput*) : category(inOwner) {}                               \
     };
 
 #endif

@@ -13,24 +13,14 @@ bool mayStandInDefaults(int inClass) {
 }
 } // namespace
 
-cgmDefaults::cgmDefaults(baseCGM* inContents) : myContents(inContents), myNext(nullptr) {}
-
-// The replacement holds its own list of elements (read with the metafile as
-// their owner); it goes with them.
-cgmDefaults::~cgmDefaults() {
-    while (myContents) {
-        baseCGM* rest = myContents->next;
-        delete myContents;
-        myContents = rest;
-    }
-}
+cgmDefaults::cgmDefaults(std::unique_ptr<baseCGM> inFirst) { myContents.append(std::move(inFirst)); }
 
 // Only what a replacement may hold is applied. The element that ended the
 // reading with "illegal defaults replacement" stays last in the list but is
 // passed over: a BEGIN PICTURE there would apply these defaults again, and
 // so on without end.
 int cgmDefaults::display(baseDisplay* inDisplay) const {
-    for (baseCGM* e = myContents; e; e = e->next) {
+    for (baseCGM* e = myContents.front(); e; e = e->next()) {
         if (!mayStandInDefaults(e->cgmClass())) break;
         e->display(inDisplay);
     }
@@ -38,17 +28,16 @@ int cgmDefaults::display(baseDisplay* inDisplay) const {
 }
 
 int cgmDefaults::writeEach(cgmOutput* inOut) const {
-    for (baseCGM* e = myContents; e; e = e->next)
+    for (baseCGM* e = myContents.front(); e; e = e->next())
         e->cgmOut(inOut);
     return 1;
 }
 
-cgmDefaults* cgmDefaults::read(cgmInput* inInput, cgmContainer* inOwner) {
+std::unique_ptr<cgmDefaults> cgmDefaults::read(cgmInput* inInput, cgmContainer* inOwner) {
     if (!inInput || !inInput->beginDefaults()) return nullptr;
     const cgmNameNew* nested = elementCatalogue::find(cgmMetafileDefaultsReplacement::myClass,
                                                       cgmMetafileDefaultsReplacement::myElement);
-    baseCGM* first = nullptr;
-    baseCGM* last = nullptr;
+    auto defaults = std::make_unique<cgmDefaults>();
     while (inInput->nextDefaultsCmd()) {
         // a replacement inside a replacement would recurse for as long as
         // the file repeats the opening command
@@ -56,16 +45,15 @@ cgmDefaults* cgmDefaults::read(cgmInput* inInput, cgmContainer* inOwner) {
             myError("illegal defaults replacement", cgmMetafileDefaultsReplacement::myName, 1);
             break;
         }
-        baseCGM* e = doCmd(inInput, inOwner, last);
+        std::unique_ptr<baseCGM> e = doCmd(inInput, inOwner);
         if (!e) continue;
-        if (!mayStandInDefaults(e->cgmClass())) {
-            myError("illegal defaults replacement", e->cgmName(), 1);
-            if (!first) delete e;
-            break;
-        }
-        if (!first) first = e;
-        last = e;
+        const bool allowed = mayStandInDefaults(e->cgmClass());
+        if (!allowed) myError("illegal defaults replacement", e->cgmName(), 1);
+        // the element that ends the replacement is kept after the others
+        // (display passes over it), unless it would stand alone
+        if (allowed || !defaults->myContents.empty()) defaults->myContents.append(std::move(e));
+        if (!allowed) break;
     }
     inInput->endDefaults();
-    return new cgmDefaults(first);
+    return defaults;
 }

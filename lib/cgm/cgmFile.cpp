@@ -110,57 +110,51 @@ void cgmFile::readMetafile() {
         myError("no commands in file", inputName, 1);
         return;
     }
-    baseCGM* first = doCmd(in, nullptr, nullptr);
+    std::unique_ptr<baseCGM> first = doCmd(in, nullptr);
     if (!first) {
         myError("couldn't parse first command in", inputName, 1);
         return;
     }
-    if (!isElement<cgmBeginMetafile>(first)) {
+    if (!isElement<cgmBeginMetafile>(first.get())) {
         myError("illegal first command", first->cgmName(), 1);
-        delete first;
         return;
     }
-    metafile = new cgmMetafile(static_cast<cgmBeginMetafile*>(first), in);
+    metafile = new cgmMetafile(std::move(first), in);
 
-    // the metafile descriptor, up to the first BEGIN PICTURE
-    baseCGM* last = first;
-    baseCGM* latest = first;
+    // the metafile descriptor, up to the first BEGIN PICTURE; begin holds
+    // it when it was the last command read
+    std::unique_ptr<baseCGM> begin;
     bool ended = false;
     while (in->getCmd()) {
-        baseCGM* e = doCmd(in, metafile, last);
-        latest = e;
+        std::unique_ptr<baseCGM> e = doCmd(in, metafile);
         if (!e) continue;
-        if (isElement<cgmBeginPicture>(e) || isElement<cgmEndMetafile>(e)) {
-            if (last->next == e) last->next = nullptr;
-            e->prev = nullptr;
-            e->next = nullptr;
-            // END METAFILE right after the descriptor: a metafile of no
-            // pictures, complete as it is
-            if (isElement<cgmEndMetafile>(e)) {
-                delete e;
-                latest = nullptr;
-                ended = true;
-            }
+        if (isElement<cgmBeginPicture>(e.get())) {
+            begin = std::move(e);
+            break;
+        }
+        // END METAFILE right after the descriptor: a metafile of no
+        // pictures, complete as it is
+        if (isElement<cgmEndMetafile>(e.get())) {
+            ended = true;
             break;
         }
         const int cls = e->cgmClass();
-        if (cls != 1 && cls != 6 && cls != 7)
+        if (cls != cgmMetafileDescriptor::myClass && cls != cgmEscape::myClass &&
+            cls != cgmExternal::myClass)
             myError("illegal command in metafile descriptor area", e->cgmName(), 1);
-        last = e;
+        metafile->elements().append(std::move(e));
     }
 
-    const bool haveBegin = isElement<cgmBeginPicture>(latest);
+    // an index in the descriptor may have made the pictures already, each
+    // with its own BEGIN PICTURE; then this one belongs to nobody
     if (!metafile->firstPic) {
         if (ended) return;
-        if (!haveBegin) {
+        if (!begin) {
             myError("no first picture", inputName, 1);
             return;
         }
-        metafile->appendPicture(in, static_cast<cgmBeginPicture*>(latest), 0);
-    } else if (haveBegin) {
-        // an index in the descriptor made the pictures, each with its own
-        // BEGIN PICTURE; this one belongs to nobody
-        delete latest;
+        std::unique_ptr<cgmBeginPicture> firstBegin(static_cast<cgmBeginPicture*>(begin.release()));
+        metafile->appendPicture(in, std::move(firstBegin), 0);
     }
     if (metafile->firstPic) metafile->firstPic->readIn();
 }

@@ -5,6 +5,7 @@
 #include "cgm/cgmDefaults.h"
 #include "cgm/cgmPicture.h"
 #include "cgm/delimiterElements.h"
+#include "cgm/elementCatalogue.h"
 #include "cgm/metafileDescriptorElements.h"
 #include "cgm/pictureDescriptorElements.h"
 #include "cgm/pictureScan.h"
@@ -14,12 +15,14 @@
 
 #include <cstdio>
 
-cgmMetafile::cgmMetafile(cgmBeginMetafile* inStart, cgmInput* inInput)
+cgmMetafile::cgmMetafile(std::unique_ptr<baseCGM> inStart, cgmInput* inInput)
     : defExtent(), intDefVdcExtent(new vdcPts(0, 0, 32767, 32767)),
-      floatDefVdcExtent(new vdcPts(0.0, 0.0, 1.0, 1.0)), firstPic(nullptr), contents(inStart),
+      floatDefVdcExtent(new vdcPts(0.0, 0.0, 1.0, 1.0)), firstPic(nullptr),
       myDefaults(nullptr), myInput(inInput), myIndexed(0), myStart(inInput ? inInput->pos() : 0),
       myExtentInForce(nullptr) {
-    if (inStart) inStart->setOwner(this);
+    if (isElement<cgmBeginMetafile>(inStart.get()))
+        static_cast<cgmBeginMetafile*>(inStart.get())->setOwner(this);
+    myElements.append(std::move(inStart));
     myColrTable.reset(new colrTable(64, colrExtent(), 0));
 }
 
@@ -32,20 +35,12 @@ cgmMetafile::~cgmMetafile() {
         delete firstPic;
         firstPic = rest;
     }
-    baseCGM* e = contents;
-    contents = nullptr;
-    while (e) {
-        baseCGM* rest = e->next;
-        delete e;
-        e = rest;
-    }
+    myElements.clear();
     while (myDefaults) {
         cgmDefaults* rest = myDefaults->next();
         delete myDefaults;
         myDefaults = rest;
     }
-    delete intDefVdcExtent;
-    delete floatDefVdcExtent;
 }
 
 const colrValueExtent* cgmMetafile::colrExtent() {
@@ -54,7 +49,7 @@ const colrValueExtent* cgmMetafile::colrExtent() {
 
 const vdcPts* cgmMetafile::vdcExtent() const {
     if (myModes.vdcExtent) return myModes.vdcExtent.get();
-    return myVdcType() == 1 ? floatDefVdcExtent : intDefVdcExtent;
+    return myVdcType() == 1 ? floatDefVdcExtent.get() : intDefVdcExtent.get();
 }
 
 const char* cgmMetafile::description() const {
@@ -65,7 +60,7 @@ namespace {
 // Elements of one replacement, counted up to inLimit + 1.
 int elementsIn(const cgmDefaults* inDefaults, int inLimit) {
     int n = 0;
-    for (const baseCGM* e = inDefaults->contents(); e && n <= inLimit; e = e->next)
+    for (const baseCGM* e = inDefaults->contents(); e && n <= inLimit; e = e->next())
         ++n;
     return n;
 }
@@ -117,14 +112,14 @@ void cgmMetafile::displayDefaults(baseDisplay* inDisplay) const {
 
 int cgmMetafile::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
-    for (baseCGM* e = contents; e; e = e->next)
+    for (baseCGM* e = contents(); e; e = e->next())
         e->display(inDisplay);
     return 1;
 }
 
 int cgmMetafile::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    for (baseCGM* e = contents; e; e = e->next)
+    for (baseCGM* e = contents(); e; e = e->next())
         e->cgmOut(inOut);
     for (cgmPicture* p = firstPic; p; p = p->next) {
         if (p->want()) {
@@ -140,14 +135,21 @@ int cgmMetafile::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-cgmPicture* cgmMetafile::appendPicture(cgmInput* inInput, cgmBeginPicture* inBegin, long inPos) {
+cgmPicture* cgmMetafile::appendPicture(cgmInput* inInput, std::unique_ptr<cgmBeginPicture> inBegin,
+                                       long inPos) {
     // the last picture added is where the search for the end starts, so an
     // index of many pictures is not walked again for each
     cgmPicture* last = myLastPicture ? myLastPicture : firstPic;
     while (last && last->next)
         last = last->next;
-    myLastPicture = new cgmPicture(this, inInput, inBegin, last, inPos);
-    return myLastPicture;
+    cgmPicture* picture = new cgmPicture(this, inInput, std::move(inBegin), inPos);
+    picture->prev = last;
+    if (last)
+        last->next = picture;
+    else
+        firstPic = picture;
+    myLastPicture = picture;
+    return picture;
 }
 
 int cgmMetafile::makeIndex() {

@@ -2,6 +2,7 @@
 #define PCTAVIN_CGM_CGMMETAFILE_H
 
 #include "cgm/cgmContainer.h"
+#include "cgm/elementList.h"
 #include "values/colour.h"
 
 #include <deque>
@@ -31,7 +32,9 @@ struct metafileDescriptorValues {
 // three, and every picture's elements with them.
 class cgmMetafile : public cgmContainer {
   public:
-    cgmMetafile(cgmBeginMetafile* inStart, cgmInput* inInput);
+    // The metafile that inStart (its BEGIN METAFILE) begins, read with
+    // inInput, which stays the caller's.
+    cgmMetafile(std::unique_ptr<baseCGM> inStart, cgmInput* inInput);
     ~cgmMetafile() override;
 
     const colrValueExtent* colrExtent() override;
@@ -61,12 +64,16 @@ class cgmMetafile : public cgmContainer {
     // Adds a picture at the end of the chain, which owns it, starting at
     // inPos (the decoder's position when 0); it takes inBegin. Gives the
     // picture.
-    cgmPicture* appendPicture(cgmInput* inInput, cgmBeginPicture* inBegin, long inPos);
+    cgmPicture* appendPicture(cgmInput* inInput, std::unique_ptr<cgmBeginPicture> inBegin,
+                              long inPos);
     int makeIndex();
     int indexed() const { return myIndexed; }
     void setIndexed() { myIndexed = 1; }
     long start() const { return myStart; }
     cgmPicture* pictures() const { return firstPic; }
+    // The metafile's own elements: BEGIN METAFILE and the descriptor.
+    baseCGM* contents() const { return myElements.front(); }
+    elementList& elements() { return myElements; }
 
     // A COLOUR VALUE EXTENT of the metafile's own: it is in force from now on.
     void setColrValueExtent(const colrValueExtent& inExtent);
@@ -74,16 +81,16 @@ class cgmMetafile : public cgmContainer {
     const colrValueExtent* keepExtent(const colrValueExtent& inExtent);
 
     colrValueExtent defExtent;
-    vdcPts* intDefVdcExtent;
-    vdcPts* floatDefVdcExtent;
-    cgmPicture* firstPic;
-    cgmBeginMetafile* contents;
-    cgmDefaults* myDefaults;
+    std::unique_ptr<vdcPts> intDefVdcExtent;
+    std::unique_ptr<vdcPts> floatDefVdcExtent;
+    cgmPicture* firstPic; // the chain of pictures, owned here
+    cgmDefaults* myDefaults; // the chain of defaults replacements, owned here
     cgmInput* myInput;
     int myIndexed;
     long myStart;
 
   private:
+    elementList myElements;
     metafileDescriptorValues myDescriptor;
     // Colour tables and colours keep a pointer to the extent that was in
     // force when they were made. The extents a COLOUR VALUE EXTENT brings
@@ -93,7 +100,6 @@ class cgmMetafile : public cgmContainer {
     const colrValueExtent* myExtentInForce;
     cgmPicture* myLastPicture = nullptr; // where appendPicture looks for the end
 
-    friend class cgmPicture; // keeps myLastPicture off a picture that goes
 };
 
 #endif

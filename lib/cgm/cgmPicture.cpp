@@ -21,58 +21,23 @@ const vdcPts* fallbackVdcExtent() {
     return &theExtent;
 }
 
-bool isDelimiter(const baseCGM* inElement, int inId) {
-    return inElement->cgmClass() == 0 && inElement->cgmElement() == inId;
-}
-
-// Takes inElement out of its list, so that it stands alone.
-void detach(baseCGM* inElement) {
-    if (inElement->prev && inElement->prev->next == inElement)
-        inElement->prev->next = inElement->next;
-    if (inElement->next && inElement->next->prev == inElement)
-        inElement->next->prev = inElement->prev;
-    inElement->prev = nullptr;
-    inElement->next = nullptr;
-}
 } // namespace
 
-cgmPicture::cgmPicture(cgmMetafile* inMetafile, cgmInput* inInput, cgmBeginPicture* inPicture,
-                       cgmPicture* inPrev, long inPos)
-    : next(nullptr), prev(inPrev), myWant(1), contents(nullptr), myPos(inPos), myInput(inInput),
-      myBeginPicture(inPicture), metafile(inMetafile) {
-    if (inPrev) inPrev->next = this;
-    // The first picture of a metafile heads its chain, so the metafile owns it.
-    if (!inPrev && inMetafile && !inMetafile->firstPic) inMetafile->firstPic = this;
+cgmPicture::cgmPicture(cgmMetafile* inMetafile, cgmInput* inInput,
+                       std::unique_ptr<cgmBeginPicture> inPicture, long inPos)
+    : myWant(1), myPos(inPos), myInput(inInput), myBeginPicture(std::move(inPicture)),
+      metafile(inMetafile) {
     if (!inPos && inInput) myPos = inInput->pos();
     startFromMetafile();
     if (!inMetafile) myError("no metafile for cgmPicture", "exiting", 0);
-    if (!inPicture) {
+    if (!myBeginPicture) {
         myError("no beginPicture for cgmPicture", "exiting", 0);
         return;
     }
-    detach(inPicture);
-    inPicture->owner = this;
+    myBeginPicture->joinPicture(this);
 }
 
-// Leaves the chain consistent, so a picture can be deleted on its own.
-cgmPicture::~cgmPicture() {
-    deleteContents();
-    delete myBeginPicture;
-    if (prev && prev->next == this) prev->next = next;
-    if (next && next->prev == this) next->prev = prev;
-    if (metafile && metafile->firstPic == this) metafile->firstPic = next;
-    if (metafile && metafile->myLastPicture == this) metafile->myLastPicture = prev;
-}
-
-void cgmPicture::deleteContents() {
-    baseCGM* e = contents;
-    contents = nullptr;
-    while (e) {
-        baseCGM* rest = e->next;
-        delete e;
-        e = rest;
-    }
-}
+cgmPicture::~cgmPicture() {}
 
 const colrValueExtent* cgmPicture::colrExtent() {
     if (myOwnExtent) return myOwnExtent;
@@ -92,7 +57,7 @@ void cgmPicture::startFromMetafile() {
 const char* cgmPicture::name() const { return myBeginPicture ? myBeginPicture->name() : nullptr; }
 
 int cgmPicture::readIn() {
-    if (contents) return 1;
+    if (!myElements.empty()) return 1;
     if (!myInput) {
         myError("couldn't goTo beginning of picture", nullptr, 1);
         return 0;
@@ -106,33 +71,25 @@ int cgmPicture::readIn() {
         myError("couldn't goTo beginning of picture", nullptr, 1);
         return 0;
     }
-    baseCGM* last = nullptr;
     while (myInput->getCmd()) {
-        baseCGM* element = doCmd(myInput, this, last);
+        std::unique_ptr<baseCGM> element = doCmd(myInput, this);
         if (!element) continue;
-        if (isDelimiter(element, cgmEndMetafile::myElement)) {
-            delete element; // unlinks it from last
-            return 1;
-        }
-        if (isDelimiter(element, cgmBeginPicture::myElement)) {
-            if (!contents) { // the picture's own BEGIN PICTURE, met again
-                delete element;
-                continue;
-            }
+        if (isElement<cgmEndMetafile>(element.get())) return 1;
+        if (isElement<cgmBeginPicture>(element.get())) {
+            if (myElements.empty()) continue; // the picture's own BEGIN PICTURE, met again
             if (!next) {
-                detach(element);
-                metafile->appendPicture(myInput, static_cast<cgmBeginPicture*>(element), 0);
+                std::unique_ptr<cgmBeginPicture> begin(
+                    static_cast<cgmBeginPicture*>(element.release()));
+                metafile->appendPicture(myInput, std::move(begin), 0);
                 return 1;
             }
             myError("unexpected begin picture", nullptr, 1);
-            delete element;
             return 0;
         }
-        if (!contents) contents = element;
-        last = element;
-        if (isDelimiter(element, cgmEndPicture::myElement) && next) return 1;
+        const bool ends = isElement<cgmEndPicture>(element.get());
+        myElements.append(std::move(element));
+        if (ends && next) return 1;
     }
-    if (last) last->next = nullptr;
     return 0;
 }
 
@@ -146,17 +103,15 @@ int cgmPicture::display(baseDisplay* inDisplay) {
         return 0;
     }
     myBeginPicture->display(inDisplay);
-    if (!contents) {
+    if (myElements.empty()) {
         myError("no contents in this picture", nullptr, 1);
         return 0;
     }
-    baseCGM* e = contents;
-    for (; e && !isDelimiter(e, cgmBeginPictureBody::myElement) &&
-           !isDelimiter(e, cgmEndPicture::myElement);
-         e = e->next)
+    baseCGM* e = myElements.front();
+    for (; e && !isElement<cgmBeginPictureBody>(e) && !isElement<cgmEndPicture>(e); e = e->next())
         e->display(inDisplay);
     if (tInfo.height() == 0.0f) tInfo.setHeight(0.01f * vdcExtent()->height());
-    for (; e && !isDelimiter(e, cgmEndPicture::myElement); e = e->next)
+    for (; e && !isElement<cgmEndPicture>(e); e = e->next())
         e->display(inDisplay);
     if (e) e->display(inDisplay);
     return 1;
@@ -165,7 +120,7 @@ int cgmPicture::display(baseDisplay* inDisplay) {
 int cgmPicture::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
     if (myBeginPicture) myBeginPicture->cgmOut(inOut);
-    for (baseCGM* e = contents; e; e = e->next)
+    for (baseCGM* e = myElements.front(); e; e = e->next())
         if (!e->cgmOut(inOut)) return 0;
     return 1;
 }
@@ -174,7 +129,7 @@ int cgmPicture::cgmOut(cgmOutput* inOut) {
 // the metafile's values again, as before it was read in. The text colour
 // may lead into the colour table that goes, so it falls back too.
 void cgmPicture::setAside() {
-    deleteContents();
+    myElements.clear();
     // Only the elements read in used the colour table; readIn makes a new
     // one, so a file of many pictures keeps no table for each.
     myColrTable.reset();

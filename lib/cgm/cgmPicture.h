@@ -2,6 +2,9 @@
 #define PCTAVIN_CGM_CGMPICTURE_H
 
 #include "cgm/cgmContainer.h"
+#include "cgm/elementList.h"
+
+#include <memory>
 
 class baseCGM;
 class baseDisplay;
@@ -11,12 +14,14 @@ class cgmOutput;
 
 // One picture of a metafile. Only its BEGIN PICTURE and file position are
 // kept while it is not in memory; readIn brings its elements in and
-// setAside deletes them again.
+// setAside deletes them again. The metafile owns its pictures and links
+// them (cgmMetafile::appendPicture).
 class cgmPicture : public cgmContainer {
   public:
-    // Takes ownership of inPicture (and takes it out of any list it is in).
-    cgmPicture(cgmMetafile* inMetafile, cgmInput* inInput, cgmBeginPicture* inPicture,
-               cgmPicture* inPrev, long inPos);
+    // The picture that inPicture begins, read from inPos (the decoder's
+    // position when 0).
+    cgmPicture(cgmMetafile* inMetafile, cgmInput* inInput,
+               std::unique_ptr<cgmBeginPicture> inPicture, long inPos);
     ~cgmPicture() override;
 
     const colrValueExtent* colrExtent() override;
@@ -29,23 +34,25 @@ class cgmPicture : public cgmContainer {
     int display(baseDisplay* inDisplay);
     int cgmOut(cgmOutput* inOut);
     void setAside();
-    int inMemory() const { return contents != nullptr; }
+    int inMemory() const { return !myElements.empty(); }
+    // The first element read in, or none while the picture is not in memory.
+    baseCGM* contents() const { return myElements.front(); }
     int want() const { return myWant; }
     void setWant(int inWant) { myWant = inWant; }
     const char* name() const;
     long position() const { return myPos; }
 
-    cgmPicture* next;
-    cgmPicture* prev;
+    // the metafile's chain of pictures, which the metafile links
+    cgmPicture* next = nullptr;
+    cgmPicture* prev = nullptr;
     int myWant;
-    baseCGM* contents;
     long myPos;
     cgmInput* myInput;
-    cgmBeginPicture* myBeginPicture;
+    std::unique_ptr<cgmBeginPicture> myBeginPicture;
     cgmMetafile* metafile;
 
   private:
-    void deleteContents();
+    elementList myElements;
     // The descriptor values and text attributes of the metafile again, as
     // before the picture's own elements were read.
     void startFromMetafile();

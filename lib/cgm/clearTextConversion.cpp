@@ -5,6 +5,7 @@
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
 #include "cgm/delimiterElements.h"
+#include "cgm/elementCatalogue.h"
 #include "output/clearOutput.h"
 
 int writeClearText(cgmMetafile* inMetafile, int inHandle) {
@@ -22,9 +23,8 @@ int writeClearText(cgmMetafile* inMetafile, int inHandle) {
     // The metafile's own elements, as the metafile writes them, except an
     // END METAFILE that a damaged file left among them: the conversion
     // ends the file itself, once.
-    for (baseCGM* e = inMetafile->contents; e; e = e->next) {
-        if (e->cgmClass() == cgmEndMetafile::myClass && e->cgmElement() == cgmEndMetafile::myElement)
-            continue;
+    for (baseCGM* e = inMetafile->contents(); e; e = e->next()) {
+        if (isElement<cgmEndMetafile>(e)) continue;
         e->cgmOut(&output);
     }
     // The selected pictures, each read in and set aside again; an unwanted

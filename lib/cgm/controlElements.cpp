@@ -13,9 +13,8 @@ const char* cgmClip::typeList[] = {"OFF", "ON"};
 
 // ---- VDC INTEGER PRECISION, VDC REAL PRECISION ----
 
-cgmVdcInteger::cgmVdcInteger(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                             baseCGM* inNext)
-    : cgmControl(inOwner, inPrev, inNext), thisPrec(-32768, 16384, 2) {
+cgmVdcInteger::cgmVdcInteger(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmControl(inOwner), thisPrec(-32768, 16384, 2) {
     cgmIn->getIntPrec(&thisPrec);
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.vdcInteger = thisPrec; });
 }
@@ -28,8 +27,8 @@ int cgmVdcInteger::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-cgmVdcReal::cgmVdcReal(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmControl(inOwner, inPrev, inNext), thisPrec(-33000.0f, 33000.0f, 7, 1, 16, 16) {
+cgmVdcReal::cgmVdcReal(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmControl(inOwner), thisPrec(-33000.0f, 33000.0f, 7, 1, 16, 16) {
     cgmIn->getRealPrec(&thisPrec);
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.vdcReal = thisPrec; });
 }
@@ -44,8 +43,8 @@ int cgmVdcReal::cgmOut(cgmOutput* inOut) {
 
 // ---- AUXILIARY COLOUR ----
 
-cgmAuxColr::cgmAuxColr(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmControl(inOwner, inPrev, inNext), myColr(nullptr) {
+cgmAuxColr::cgmAuxColr(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmControl(inOwner), myColr(nullptr) {
     if (!inOwner) {
         myColr = cgmIn->getColr(0, nullptr, nullptr);
         return;
@@ -65,9 +64,8 @@ int cgmAuxColr::cgmOut(cgmOutput* inOut) {
 
 // ---- TRANSPARENCY ----
 
-cgmTransparency::cgmTransparency(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                                 baseCGM* inNext)
-    : cgmControl(inOwner, inPrev, inNext), myType(0) {
+cgmTransparency::cgmTransparency(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmControl(inOwner), myType(0) {
     myType = readListValue(cgmIn, typeList, typeListSize);
 }
 
@@ -87,8 +85,8 @@ int cgmTransparency::display(baseDisplay* inDisplay) {
 
 // ---- CLIP RECTANGLE ----
 
-cgmClipRect::cgmClipRect(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmControl(inOwner, inPrev, inNext), myPts(nullptr) {
+cgmClipRect::cgmClipRect(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmControl(inOwner), myPts(nullptr) {
     myPts = cgmIn->getVdcPts(2);
 }
 
@@ -110,8 +108,8 @@ int cgmClipRect::display(baseDisplay* inDisplay) {
 
 // ---- CLIP INDICATOR ----
 
-cgmClip::cgmClip(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmControl(inOwner, inPrev, inNext), myType(0) {
+cgmClip::cgmClip(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmControl(inOwner), myType(0) {
     myType = readListValue(cgmIn, typeList, typeListSize);
 }
 

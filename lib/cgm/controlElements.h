@@ -11,21 +11,21 @@ class vdcPts;
 // or, inside a defaults replacement, for the metafile.
 class cgmVdcInteger : public cgmControl {
     PCTAVIN_ELEMENT_STATICS(cgmVdcInteger)
-    cgmVdcInteger(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmVdcInteger(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     intPrec thisPrec;
 };
 
 class cgmVdcReal : public cgmControl {
     PCTAVIN_ELEMENT_STATICS(cgmVdcReal)
-    cgmVdcReal(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmVdcReal(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     realPrec thisPrec;
 };
 
 class cgmAuxColr : public cgmControl {
     PCTAVIN_ELEMENT_STATICS(cgmAuxColr)
-    cgmAuxColr(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmAuxColr(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmAuxColr() override;
     int cgmOut(cgmOutput* inOut) override;
     genColr* myColr;
@@ -33,7 +33,7 @@ class cgmAuxColr : public cgmControl {
 
 class cgmTransparency : public cgmControl {
     PCTAVIN_ELEMENT_STATICS(cgmTransparency)
-    cgmTransparency(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmTransparency(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
     static const char* typeList[];
@@ -43,7 +43,7 @@ class cgmTransparency : public cgmControl {
 
 class cgmClipRect : public cgmControl {
     PCTAVIN_ELEMENT_STATICS(cgmClipRect)
-    cgmClipRect(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmClipRect(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmClipRect() override;
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
@@ -52,7 +52,7 @@ class cgmClipRect : public cgmControl {
 
 class cgmClip : public cgmControl {
     PCTAVIN_ELEMENT_STATICS(cgmClip)
-    cgmClip(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmClip(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
     static const char* typeList[];

@@ -2,6 +2,7 @@
 
 #include "cgm/cgmContainer.h"
 #include "cgm/cgmMetafile.h"
+#include "cgm/cgmPicture.h"
 #include "cgmio/cgmInput.h"
 #include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
@@ -25,9 +26,8 @@ void applyDefaults(cgmMetafile* inMetafile, baseDisplay* inDisplay) {
 
 // ---- BEGIN METAFILE ----
 
-cgmBeginMetafile::cgmBeginMetafile(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                                   baseCGM* inNext)
-    : cgmDelimiter(inOwner, inPrev, inNext), mfName(nullptr), mfNameSize(0) {
+cgmBeginMetafile::cgmBeginMetafile(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmDelimiter(inOwner), mfName(nullptr), mfNameSize(0) {
     mfName = readName(cgmIn, mfNameSize);
 }
 
@@ -48,14 +48,16 @@ int cgmBeginMetafile::display(baseDisplay* inDisplay) {
     return 1;
 }
 
-void cgmBeginMetafile::setOwner(cgmMetafile* inOwner) { owner = inOwner; }
+void cgmBeginMetafile::setOwner(cgmMetafile* inOwner) { joinContainer(inOwner); }
+
+void cgmBeginPicture::joinPicture(cgmPicture* inPicture) { joinContainer(inPicture); }
 
 // ---- END METAFILE ----
 
-cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner, cgmInput*, baseCGM* inPrev, baseCGM* inNext)
-    : cgmDelimiter(inOwner, inPrev, inNext) {}
+cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner, cgmInput*)
+    : cgmDelimiter(inOwner) {}
 
-cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner) : cgmDelimiter(inOwner, nullptr, nullptr) {}
+cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner) : cgmDelimiter(inOwner) {}
 
 int cgmEndMetafile::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
@@ -72,15 +74,13 @@ int cgmEndMetafile::display(baseDisplay* inDisplay) {
 
 // ---- BEGIN PICTURE ----
 
-cgmBeginPicture::cgmBeginPicture(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                                 baseCGM* inNext)
-    : cgmDelimiter(inOwner, inPrev, inNext), picName(nullptr), picNameSize(0) {
+cgmBeginPicture::cgmBeginPicture(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmDelimiter(inOwner), picName(nullptr), picNameSize(0) {
     picName = readName(cgmIn, picNameSize);
 }
 
-cgmBeginPicture::cgmBeginPicture(cgmContainer* inOwner, const char* inName, int inSize,
-                                 baseCGM* inPrev, baseCGM* inNext)
-    : cgmDelimiter(inOwner, inPrev, inNext), picName(nullptr), picNameSize(0) {
+cgmBeginPicture::cgmBeginPicture(cgmContainer* inOwner, const char* inName, int inSize)
+    : cgmDelimiter(inOwner), picName(nullptr), picNameSize(0) {
     if (inSize <= 0 || !inName) return;
     picName = new char[static_cast<unsigned long>(inSize) + 1];
     std::memcpy(picName, inName, static_cast<unsigned long>(inSize));
@@ -111,7 +111,7 @@ int cgmBeginPicture::display(baseDisplay* inDisplay) {
 int cgmBeginPictureBody::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
     static const vdcPts defaultExtent(0, 0, 32767, 32767);
-    const vdcPts* e = owner ? owner->vdcExtent() : nullptr;
+    const vdcPts* e = owner() ? owner()->vdcExtent() : nullptr;
     if (!e) e = &defaultExtent;
     // 0 - min rather than -min, so an extent at the origin gives offsets of +0.
     // The first corner is the lower left: when it has the larger x or y the

@@ -3,11 +3,13 @@
 
 #include "cgm/baseCGM.h"
 
+class cgmPicture;
+
 // BEGIN METAFILE. It is read before its metafile exists, so the metafile
 // adopts it afterwards (setOwner).
 class cgmBeginMetafile : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmBeginMetafile)
-    cgmBeginMetafile(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmBeginMetafile(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmBeginMetafile() override;
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
@@ -20,7 +22,7 @@ class cgmBeginMetafile : public cgmDelimiter {
 
 class cgmEndMetafile : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmEndMetafile)
-    cgmEndMetafile(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmEndMetafile(cgmContainer* inOwner, cgmInput* cgmIn);
     // A free-standing element, in no list: ends a converted file.
     explicit cgmEndMetafile(cgmContainer* inOwner);
     int cgmOut(cgmOutput* inOut) override;
@@ -29,12 +31,13 @@ class cgmEndMetafile : public cgmDelimiter {
 
 class cgmBeginPicture : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmBeginPicture)
-    cgmBeginPicture(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmBeginPicture(cgmContainer* inOwner, cgmInput* cgmIn);
     // Copies inSize characters of inName (none when inSize is 0); used when
     // the pictures are known from an index rather than from reading them.
-    cgmBeginPicture(cgmContainer* inOwner, const char* inName, int inSize, baseCGM* inPrev,
-                    baseCGM* inNext);
+    cgmBeginPicture(cgmContainer* inOwner, const char* inName, int inSize);
     ~cgmBeginPicture() override;
+    // The picture it begins adopts it.
+    void joinPicture(cgmPicture* inPicture);
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
     const char* name() const { return picName ? picName : ""; }
@@ -45,15 +48,15 @@ class cgmBeginPicture : public cgmDelimiter {
 
 class cgmBeginPictureBody : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmBeginPictureBody)
-    cgmBeginPictureBody(cgmContainer* inOwner, cgmInput*, baseCGM* inPrev, baseCGM* inNext)
-        : cgmDelimiter(inOwner, inPrev, inNext) {}
+    cgmBeginPictureBody(cgmContainer* inOwner, cgmInput*)
+        : cgmDelimiter(inOwner) {}
     int display(baseDisplay* inDisplay) override;
 };
 
 class cgmEndPicture : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmEndPicture)
-    cgmEndPicture(cgmContainer* inOwner, cgmInput*, baseCGM* inPrev, baseCGM* inNext)
-        : cgmDelimiter(inOwner, inPrev, inNext) {}
+    cgmEndPicture(cgmContainer* inOwner, cgmInput*)
+        : cgmDelimiter(inOwner) {}
     int display(baseDisplay* inDisplay) override;
 };
 

@@ -96,7 +96,7 @@ const char* elementCatalogue::nameOf(int inClass, int inId) {
     return row ? *row->myName : nullptr;
 }
 
-baseCGM* doCmd(cgmInput* inInput, cgmContainer* inOwner, baseCGM* inPrev) {
+std::unique_ptr<baseCGM> doCmd(cgmInput* inInput, cgmContainer* inOwner) {
     if (!inInput) return nullptr;
     const cgmNameNew* entry = elementCatalogue::entryOf(*inInput);
     if (!entry) {
@@ -108,7 +108,7 @@ baseCGM* doCmd(cgmInput* inInput, cgmContainer* inOwner, baseCGM* inPrev) {
         myError("illegal first command", *entry->myName, 1);
         return nullptr;
     }
-    baseCGM* element = entry->fp(inOwner, inInput, inPrev);
-    if (isElement<cgmBeginPicture>(element)) inInput->beginPicture();
+    std::unique_ptr<baseCGM> element = entry->fp(inOwner, inInput);
+    if (isElement<cgmBeginPicture>(element.get())) inInput->beginPicture();
     return element;
 }

@@ -8,7 +8,7 @@ class cgmInput;
 
 // One row of the element catalogue.
 struct cgmNameNew {
-    typedef baseCGM* (*factory)(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev);
+    typedef std::unique_ptr<baseCGM> (*factory)(cgmContainer* inOwner, cgmInput* cgmIn);
     const char* const* myName = nullptr; // the element class's static keyword
     int myClass = 0;
     int myElement = 0;
@@ -43,9 +43,10 @@ template <typename E> bool isElement(const baseCGM* inElement) {
 }
 
 // Makes the element of the command in the decoder's buffer, its parameters
-// read under the precisions in force, and links it after inPrev in
-// inOwner. Unknown commands are reported (the binary no-op is passed over)
-// and give none, as does anything but BEGIN METAFILE without an owner.
-baseCGM* doCmd(cgmInput* inInput, cgmContainer* inOwner, baseCGM* inPrev);
+// read under the precisions in force, as an element of inOwner; the caller
+// owns it (and puts it in inOwner's list). Unknown commands are reported
+// (the binary no-op is passed over) and give none, as does anything but
+// BEGIN METAFILE without an owner.
+std::unique_ptr<baseCGM> doCmd(cgmInput* inInput, cgmContainer* inOwner);
 
 #endif

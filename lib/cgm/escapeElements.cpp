@@ -79,9 +79,8 @@ const long shortestEntry = 4;
 
 } // namespace
 
-cgmEscapeElement::cgmEscapeElement(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                                   baseCGM* inNext)
-    : cgmEscape(inOwner, inPrev, inNext), myId(0), dataSize(0), myData(nullptr) {
+cgmEscapeElement::cgmEscapeElement(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmEscape(inOwner), myId(0), dataSize(0), myData(nullptr) {
     if (!cgmIn) return;
     myId = cgmIn->getInt(0);
     int size = 0;
@@ -118,7 +117,7 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
 
     int added = 0;
     cgmEscapeElement* block = this;
-    cgmEscapeElement* chained = nullptr; // a block read only for the index, owned here
+    std::unique_ptr<baseCGM> chained; // a block read only for the index
     long blockStart = cgmIn->lastPos();
     long blockEnd = cgmIn->pos();
     std::set<long> blocksRead;
@@ -178,9 +177,10 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
                 break;
             }
 
-            cgmBeginPicture* begin = new cgmBeginPicture(
-                inMF, text.here(), static_cast<int>(nameLength), nullptr, nullptr);
-            lastPic = inMF->appendPicture(cgmIn, begin, start);
+            lastPic = inMF->appendPicture(
+                cgmIn,
+                std::make_unique<cgmBeginPicture>(inMF, text.here(), static_cast<int>(nameLength)),
+                start);
             ++added;
             text.skip(static_cast<unsigned long>(nameLength));
         }
@@ -227,22 +227,21 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
             myError("next index block not in an escape element", *entry->myName, 1);
             break;
         }
-        cgmEscapeElement* nextBlock = static_cast<cgmEscapeElement*>(doCmd(cgmIn, inMF, nullptr));
+        std::unique_ptr<baseCGM> next = doCmd(cgmIn, inMF);
+        auto* nextBlock = static_cast<cgmEscapeElement*>(next.get());
         if (!nextBlock) {
             myError("couldn't parse next index block", nullptr, 1);
             break;
         }
         if (nextBlock->id() != indexFlag) {
             myError("index block escape element has wrong id", nullptr, 1);
-            delete nextBlock;
             break;
         }
-        delete chained;
-        chained = block = nextBlock;
+        chained = std::move(next);
+        block = nextBlock;
         blockStart = cgmIn->lastPos();
         blockEnd = cgmIn->pos();
     }
-    delete chained;
     return added;
 }
 
@@ -250,8 +249,8 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
 
 const char* cgmMessage::typeList[] = {"NOACTION", "ACTION"};
 
-cgmMessage::cgmMessage(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmExternal(inOwner, inPrev, inNext), myAction(0), myText(nullptr), textSize(0) {
+cgmMessage::cgmMessage(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmExternal(inOwner), myAction(0), myText(nullptr), textSize(0) {
     if (!cgmIn) return;
     myAction = cgmIn->getType(typeList, typeListSize);
     if (myAction < 0 || myAction >= typeListSize) {
@@ -274,9 +273,8 @@ int cgmMessage::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-cgmApplData::cgmApplData(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                         baseCGM* inNext)
-    : cgmExternal(inOwner, inPrev, inNext), myId(0), myData(nullptr), dataSize(0) {
+cgmApplData::cgmApplData(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmExternal(inOwner), myId(0), myData(nullptr), dataSize(0) {
     if (!cgmIn) return;
     myId = cgmIn->getInt(0);
     int size = 0;

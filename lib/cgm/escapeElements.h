@@ -12,7 +12,7 @@ class cgmMetafile;
 // without reading the file through.
 class cgmEscapeElement : public cgmEscape {
     PCTAVIN_ELEMENT_STATICS(cgmEscapeElement)
-    cgmEscapeElement(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmEscapeElement(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmEscapeElement() override;
 
     // ESCAPE elements are not written to clear text.
@@ -38,7 +38,7 @@ class cgmEscapeElement : public cgmEscape {
 // nothing, but keeps both so that a converted file carries them on.
 class cgmMessage : public cgmExternal {
     PCTAVIN_ELEMENT_STATICS(cgmMessage)
-    cgmMessage(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmMessage(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmMessage() override;
     int cgmOut(cgmOutput* inOut) override;
 
@@ -53,7 +53,7 @@ class cgmMessage : public cgmExternal {
 // same reason.
 class cgmApplData : public cgmExternal {
     PCTAVIN_ELEMENT_STATICS(cgmApplData)
-    cgmApplData(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmApplData(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmApplData() override;
     int cgmOut(cgmOutput* inOut) override;
 

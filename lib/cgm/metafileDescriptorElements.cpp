@@ -45,9 +45,8 @@ int writePrec(cgmOutput* inOut, baseCGM* inElement, uIntPrec* inPrec) {
 
 // ---- METAFILE VERSION, METAFILE DESCRIPTION ----
 
-cgmMetafileVersion::cgmMetafileVersion(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                                       baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext), versionNumber(1) {
+cgmMetafileVersion::cgmMetafileVersion(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner), versionNumber(1) {
     versionNumber = cgmIn->getInt(0);
     if (cgmMetafile* mf = ownMetafile(inOwner)) mf->descriptor().version = versionNumber;
 }
@@ -60,9 +59,8 @@ int cgmMetafileVersion::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-cgmMetafileDescription::cgmMetafileDescription(cgmContainer* inOwner, cgmInput* cgmIn,
-                                               baseCGM* inPrev, baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext), mfDescription(nullptr), mfDescriptionSize(0) {
+cgmMetafileDescription::cgmMetafileDescription(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner), mfDescription(nullptr), mfDescriptionSize(0) {
     mfDescription = cgmIn->getString(mfDescriptionSize);
     if (!mfDescription || mfDescriptionSize < 0) mfDescriptionSize = 0;
     if (cgmMetafile* mf = ownMetafile(inOwner)) {
@@ -84,8 +82,8 @@ int cgmMetafileDescription::cgmOut(cgmOutput* inOut) {
 
 // ---- VDC TYPE and the precisions ----
 
-cgmVdcType::cgmVdcType(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext), myType(0) {
+cgmVdcType::cgmVdcType(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner), myType(0) {
     myType = static_cast<signed char>(readListValue(cgmIn, typeList, typeListSize));
     if (cgmMetafile* mf = ownMetafile(inOwner)) mf->descriptor().vdcType = myType;
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.vdcType = myType; });
@@ -99,17 +97,16 @@ int cgmVdcType::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-cgmIntegerPrec::cgmIntegerPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                               baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext), thisPrec(-32768, 16384, 2) {
+cgmIntegerPrec::cgmIntegerPrec(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner), thisPrec(-32768, 16384, 2) {
     cgmIn->getIntPrec(&thisPrec);
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.integer = thisPrec; });
 }
 
 int cgmIntegerPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &thisPrec); }
 
-cgmRealPrec::cgmRealPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext), thisPrec(-33000.0f, 33000.0f, 7, 1, 16, 16) {
+cgmRealPrec::cgmRealPrec(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner), thisPrec(-33000.0f, 33000.0f, 7, 1, 16, 16) {
     cgmIn->getRealPrec(&thisPrec);
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.real = thisPrec; });
 }
@@ -122,25 +119,24 @@ int cgmRealPrec::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-cgmIndexPrec::cgmIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext), thisPrec(-32768, 16384, 2) {
+cgmIndexPrec::cgmIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner), thisPrec(-32768, 16384, 2) {
     cgmIn->getIntPrec(&thisPrec);
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.index = thisPrec; });
 }
 
 int cgmIndexPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &thisPrec); }
 
-cgmColrPrec::cgmColrPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext), thisPrec(32768, 2) {
+cgmColrPrec::cgmColrPrec(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner), thisPrec(32768, 2) {
     cgmIn->getIntPrec(&thisPrec);
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.colour = thisPrec; });
 }
 
 int cgmColrPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &thisPrec); }
 
-cgmColrIndexPrec::cgmColrIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                                   baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext), thisPrec(32768, 2) {
+cgmColrIndexPrec::cgmColrIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner), thisPrec(32768, 2) {
     cgmIn->getIntPrec(&thisPrec);
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.colourIndex = thisPrec; });
 }
@@ -149,9 +145,8 @@ int cgmColrIndexPrec::cgmOut(cgmOutput* inOut) { return writePrec(inOut, this, &
 
 // ---- MAXIMUM COLOUR INDEX, COLOUR VALUE EXTENT ----
 
-cgmMaxColrIndex::cgmMaxColrIndex(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                                 baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext), maxIndexValue(63) {
+cgmMaxColrIndex::cgmMaxColrIndex(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner), maxIndexValue(63) {
     maxIndexValue = cgmIn->getCI(0);
     if (cgmMetafile* mf = ownMetafile(inOwner)) mf->descriptor().maxColrIndex = maxIndexValue;
 }
@@ -166,9 +161,8 @@ int cgmMaxColrIndex::cgmOut(cgmOutput* inOut) {
 
 // In force once both colours are read: the metafile keeps its own copy of
 // the extent. One read inside a picture is in force in that picture only.
-cgmColrValueExtent::cgmColrValueExtent(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                                       baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext), myExtent() {
+cgmColrValueExtent::cgmColrValueExtent(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner), myExtent() {
     cgmIn->getDColr(myExtent.black);
     cgmIn->getDColr(myExtent.white);
     if (cgmMetafile* mf = ownMetafile(inOwner)) {
@@ -190,17 +184,22 @@ int cgmColrValueExtent::cgmOut(cgmOutput* inOut) {
 // ---- METAFILE DEFAULTS REPLACEMENT ----
 
 cgmMetafileDefaultsReplacement::cgmMetafileDefaultsReplacement(cgmContainer* inOwner,
-                                                               cgmInput* cgmIn, baseCGM* inPrev,
-                                                               baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext), myDefaults(nullptr) {
+                                                               cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner), myDefaults(nullptr) {
     // its elements apply where the replacement stands
-    myDefaults = cgmDefaults::read(cgmIn, inOwner);
+    std::unique_ptr<cgmDefaults> defaults = cgmDefaults::read(cgmIn, inOwner);
+    myDefaults = defaults.get();
     // Only a replacement of the metafile's own descriptor joins the chain
     // that every picture applies. One met inside a picture stays with its
     // element: joining would add a copy each time the picture is read.
     cgmMetafile* mf = ownMetafile(inOwner);
-    if (!mf || !mf->addDefaults(myDefaults)) myOwnDefaults.reset(myDefaults);
+    if (mf && mf->addDefaults(myDefaults))
+        defaults.release(); // the chain owns it now
+    else
+        myOwnDefaults = std::move(defaults);
 }
+
+cgmMetafileDefaultsReplacement::~cgmMetafileDefaultsReplacement() = default;
 
 int cgmMetafileDefaultsReplacement::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
@@ -212,9 +211,8 @@ int cgmMetafileDefaultsReplacement::cgmOut(cgmOutput* inOut) {
 
 // ---- CHARACTER CODING ANNOUNCER ----
 
-cgmCharacterCodingAnnouncer::cgmCharacterCodingAnnouncer(cgmContainer* inOwner, cgmInput* cgmIn,
-                                                         baseCGM* inPrev, baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext), announcer(0) {
+cgmCharacterCodingAnnouncer::cgmCharacterCodingAnnouncer(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner), announcer(0) {
     announcer = readListValue(cgmIn, typeList, typeListSize);
 }
 
@@ -256,9 +254,8 @@ const char* cgmMetafileElementList::nameOf(int inClass, int inId) {
     return elementCatalogue::nameOf(inClass, inId);
 }
 
-cgmMetafileElementList::cgmMetafileElementList(cgmContainer* inOwner, cgmInput* cgmIn,
-                                               baseCGM* inPrev, baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext) {
+cgmMetafileElementList::cgmMetafileElementList(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner) {
     if (!cgmIn) return;
     std::string names;
     cgmIn->getElementList(myElements, names);
@@ -302,9 +299,8 @@ int cgmMetafileElementList::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-cgmFontList::cgmFontList(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                         baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext) {
+cgmFontList::cgmFontList(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner) {
     while (cgmIn && cgmIn->parametersLeft()) {
         const unsigned long before = cgmIn->parameterPosition();
         std::string font;
@@ -322,9 +318,8 @@ int cgmFontList::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-cgmCharacterSetList::cgmCharacterSetList(cgmContainer* inOwner, cgmInput* cgmIn,
-                                         baseCGM* inPrev, baseCGM* inNext)
-    : cgmMetafileDescriptor(inOwner, inPrev, inNext) {
+cgmCharacterSetList::cgmCharacterSetList(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmMetafileDescriptor(inOwner) {
     while (cgmIn && cgmIn->parametersLeft()) {
         const unsigned long before = cgmIn->parameterPosition();
         int type = readListValue(cgmIn, typeList, typeListSize);

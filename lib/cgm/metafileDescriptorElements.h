@@ -16,15 +16,14 @@ class cgmDefaults;
 
 class cgmMetafileVersion : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmMetafileVersion)
-    cgmMetafileVersion(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmMetafileVersion(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     int versionNumber;
 };
 
 class cgmMetafileDescription : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmMetafileDescription)
-    cgmMetafileDescription(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                           baseCGM* inNext);
+    cgmMetafileDescription(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmMetafileDescription() override;
     int cgmOut(cgmOutput* inOut) override;
     char* mfDescription;
@@ -36,7 +35,7 @@ class cgmMetafileDescription : public cgmMetafileDescriptor {
 // precision.
 class cgmVdcType : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmVdcType)
-    cgmVdcType(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmVdcType(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
     static const int typeListSize = 2;
@@ -45,49 +44,49 @@ class cgmVdcType : public cgmMetafileDescriptor {
 
 class cgmIntegerPrec : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmIntegerPrec)
-    cgmIntegerPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmIntegerPrec(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     intPrec thisPrec;
 };
 
 class cgmRealPrec : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmRealPrec)
-    cgmRealPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmRealPrec(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     realPrec thisPrec;
 };
 
 class cgmIndexPrec : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmIndexPrec)
-    cgmIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     intPrec thisPrec;
 };
 
 class cgmColrPrec : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmColrPrec)
-    cgmColrPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmColrPrec(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     uIntPrec thisPrec;
 };
 
 class cgmColrIndexPrec : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmColrIndexPrec)
-    cgmColrIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmColrIndexPrec(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     uIntPrec thisPrec;
 };
 
 class cgmMaxColrIndex : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmMaxColrIndex)
-    cgmMaxColrIndex(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmMaxColrIndex(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     int maxIndexValue;
 };
 
 class cgmColrValueExtent : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmColrValueExtent)
-    cgmColrValueExtent(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmColrValueExtent(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     colrValueExtent myExtent;
 };
@@ -98,8 +97,7 @@ class cgmColrValueExtent : public cgmMetafileDescriptor {
 // program has no name for is not written back.
 class cgmMetafileElementList : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmMetafileElementList)
-    cgmMetafileElementList(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                           baseCGM* inNext);
+    cgmMetafileElementList(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     // The names of the element sets, class -1, by id.
     static const char* setList[];
@@ -112,7 +110,7 @@ class cgmMetafileElementList : public cgmMetafileDescriptor {
 // FONT LIST: the font names, in order (their position is the font index).
 class cgmFontList : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmFontList)
-    cgmFontList(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmFontList(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     std::vector<std::string> myFonts;
 };
@@ -120,8 +118,7 @@ class cgmFontList : public cgmMetafileDescriptor {
 // CHARACTER SET LIST: pairs of a character set type and its designation.
 class cgmCharacterSetList : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmCharacterSetList)
-    cgmCharacterSetList(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                        baseCGM* inNext);
+    cgmCharacterSetList(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
     static const int typeListSize = 5;
@@ -134,8 +131,8 @@ class cgmCharacterSetList : public cgmMetafileDescriptor {
 // the metafile itself; otherwise the element keeps it.
 class cgmMetafileDefaultsReplacement : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmMetafileDefaultsReplacement)
-    cgmMetafileDefaultsReplacement(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                                   baseCGM* inNext);
+    cgmMetafileDefaultsReplacement(cgmContainer* inOwner, cgmInput* cgmIn);
+    ~cgmMetafileDefaultsReplacement() override;
     int cgmOut(cgmOutput* inOut) override;
     cgmDefaults* myDefaults; // the replacement, wherever it is owned
 
@@ -145,8 +142,7 @@ class cgmMetafileDefaultsReplacement : public cgmMetafileDescriptor {
 
 class cgmCharacterCodingAnnouncer : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmCharacterCodingAnnouncer)
-    cgmCharacterCodingAnnouncer(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                                baseCGM* inNext);
+    cgmCharacterCodingAnnouncer(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
     static const int typeListSize = 4;

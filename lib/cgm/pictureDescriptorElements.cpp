@@ -23,9 +23,8 @@ int writeMode(cgmOutput* inOut, baseCGM* inElement, const char** inList, int inM
 
 // ---- SCALING MODE ----
 
-cgmScalingMode::cgmScalingMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                               baseCGM* inNext)
-    : cgmPictureDescriptor(inOwner, inPrev, inNext), mode(0), factor(1.0f) {
+cgmScalingMode::cgmScalingMode(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmPictureDescriptor(inOwner), mode(0), factor(1.0f) {
     mode = readListValue(cgmIn, typeList, typeListSize);
     // An abstract picture has no scale, whatever else the command carries.
     if (mode) factor = cgmIn->getFP();
@@ -46,8 +45,8 @@ int cgmScalingMode::cgmOut(cgmOutput* inOut) {
 
 // ---- COLOUR SELECTION MODE ----
 
-cgmColrMode::cgmColrMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmPictureDescriptor(inOwner, inPrev, inNext), mode(0) {
+cgmColrMode::cgmColrMode(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmPictureDescriptor(inOwner), mode(0) {
     mode = readListValue(cgmIn, typeList, typeListSize);
     if (inOwner) inOwner->modes().colrMode = mode;
 }
@@ -56,27 +55,24 @@ int cgmColrMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, typeLi
 
 // ---- the three width-specification modes ----
 
-cgmLineWidthMode::cgmLineWidthMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                                   baseCGM* inNext)
-    : cgmPictureDescriptor(inOwner, inPrev, inNext), mode(0) {
+cgmLineWidthMode::cgmLineWidthMode(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmPictureDescriptor(inOwner), mode(0) {
     mode = readListValue(cgmIn, typeList, typeListSize);
     if (inOwner) inOwner->modes().lineMode = mode;
 }
 
 int cgmLineWidthMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, typeList, mode); }
 
-cgmMarkerSizeMode::cgmMarkerSizeMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                                     baseCGM* inNext)
-    : cgmPictureDescriptor(inOwner, inPrev, inNext), mode(0) {
+cgmMarkerSizeMode::cgmMarkerSizeMode(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmPictureDescriptor(inOwner), mode(0) {
     mode = readListValue(cgmIn, typeList, typeListSize);
     if (inOwner) inOwner->modes().markerMode = mode;
 }
 
 int cgmMarkerSizeMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, typeList, mode); }
 
-cgmEdgeWidthMode::cgmEdgeWidthMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                                   baseCGM* inNext)
-    : cgmPictureDescriptor(inOwner, inPrev, inNext), mode(0) {
+cgmEdgeWidthMode::cgmEdgeWidthMode(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmPictureDescriptor(inOwner), mode(0) {
     mode = readListValue(cgmIn, typeList, typeListSize);
     if (inOwner) inOwner->modes().edgeMode = mode;
 }
@@ -85,8 +81,8 @@ int cgmEdgeWidthMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, t
 
 // ---- VDC EXTENT ----
 
-cgmVdcExtent::cgmVdcExtent(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmPictureDescriptor(inOwner, inPrev, inNext) {
+cgmVdcExtent::cgmVdcExtent(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmPictureDescriptor(inOwner) {
     myPts.reset(cgmIn->getVdcPts(2));
     if (inOwner && myPts && myPts->no() >= 2) inOwner->modes().vdcExtent = myPts;
 }
@@ -101,9 +97,8 @@ int cgmVdcExtent::cgmOut(cgmOutput* inOut) {
 
 // ---- BACKGROUND COLOUR ----
 
-cgmBackgroundColr::cgmBackgroundColr(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                                     baseCGM* inNext)
-    : cgmPictureDescriptor(inOwner, inPrev, inNext), background() {
+cgmBackgroundColr::cgmBackgroundColr(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmPictureDescriptor(inOwner), background() {
     cgmIn->getDColr(background);
 }
 
@@ -117,8 +112,8 @@ int cgmBackgroundColr::cgmOut(cgmOutput* inOut) {
 
 int cgmBackgroundColr::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
-    const colrValueExtent* extent = owner ? owner->colrExtent() : nullptr;
-    colrTable* table = owner ? owner->colrs() : nullptr;
+    const colrValueExtent* extent = owner() ? owner()->colrExtent() : nullptr;
+    colrTable* table = owner() ? owner()->colrs() : nullptr;
     inDisplay->backColr(genColr(background, extent, table));
     return 1;
 }

@@ -14,7 +14,7 @@ class vdcPts;
 
 class cgmScalingMode : public cgmPictureDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmScalingMode)
-    cgmScalingMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmScalingMode(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
     static const int typeListSize = 2;
@@ -24,7 +24,7 @@ class cgmScalingMode : public cgmPictureDescriptor {
 
 class cgmColrMode : public cgmPictureDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmColrMode)
-    cgmColrMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmColrMode(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
     static const int typeListSize = 2;
@@ -40,21 +40,21 @@ class cgmWidthModeWords {
 
 class cgmLineWidthMode : public cgmPictureDescriptor, public cgmWidthModeWords {
     PCTAVIN_ELEMENT_STATICS(cgmLineWidthMode)
-    cgmLineWidthMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmLineWidthMode(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     int mode;
 };
 
 class cgmMarkerSizeMode : public cgmPictureDescriptor, public cgmWidthModeWords {
     PCTAVIN_ELEMENT_STATICS(cgmMarkerSizeMode)
-    cgmMarkerSizeMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmMarkerSizeMode(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     int mode;
 };
 
 class cgmEdgeWidthMode : public cgmPictureDescriptor, public cgmWidthModeWords {
     PCTAVIN_ELEMENT_STATICS(cgmEdgeWidthMode)
-    cgmEdgeWidthMode(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmEdgeWidthMode(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     int mode;
 };
@@ -64,7 +64,7 @@ class cgmEdgeWidthMode : public cgmPictureDescriptor, public cgmWidthModeWords {
 // before.
 class cgmVdcExtent : public cgmPictureDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmVdcExtent)
-    cgmVdcExtent(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmVdcExtent(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     std::shared_ptr<vdcPts> myPts; // shared with the records it is in force in
 };
@@ -72,7 +72,7 @@ class cgmVdcExtent : public cgmPictureDescriptor {
 // BACKGROUND COLOUR is always a direct colour, whatever the colour mode.
 class cgmBackgroundColr : public cgmPictureDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmBackgroundColr)
-    cgmBackgroundColr(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmBackgroundColr(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
     dColr background;

@@ -115,8 +115,8 @@ int writeClosed(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts, const
 // ---- point-list primitives ----
 
 #define PCTAVIN_POINTS_BODY(name, count, call)                                                     \
-    name::name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)           \
-        : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myPts(readPts(cgmIn, count)) {}         \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn)           \
+        : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, count)) {}         \
     name::~name() { delete myPts; }                                                                \
     int name::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); }                    \
     int name::display(baseDisplay* inDisplay) {                                                    \
@@ -137,9 +137,8 @@ PCTAVIN_POINTS_BODY(cgmEllipArc, 5, inDisplay->ellipArc(myPts, -1))
 
 // A rectangle short of its corners is kept with what it has, and drawn and
 // written like any other; only the shortage is reported.
-cgmRectangle::cgmRectangle(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                           baseCGM* inNext)
-    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myPts(readPts(cgmIn, 2)) {
+cgmRectangle::cgmRectangle(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, 2)) {
     if (cgmIn && myPts->no() != 2) myError("not enough points for rectangle", nullptr, 1);
 }
 
@@ -156,8 +155,8 @@ int cgmRectangle::display(baseDisplay* inDisplay) {
 // ---- closed arcs ----
 
 #define PCTAVIN_CLOSED_BODY(name, count, call)                                                     \
-    name::name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)           \
-        : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myPts(readPts(cgmIn, count)),           \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn)           \
+        : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, count)),           \
           myType(readEnum(cgmIn, typeList, typeListSize)) {}                                       \
     name::~name() { delete myPts; }                                                                \
     int name::cgmOut(cgmOutput* inOut) {                                                           \
@@ -176,8 +175,8 @@ PCTAVIN_CLOSED_BODY(cgmEllipArcClose, 5, inDisplay->ellipArc(myPts, myType))
 
 // ---- text ----
 
-cgmText::cgmText(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myText(nullptr) {
+cgmText::cgmText(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmGraphicalPrimitive(inOwner), myText(nullptr) {
     vdcPts* position = readPts(cgmIn, 1);
     myText = readText(inOwner, cgmIn, typeList, typeListSize, position, nullptr, nullptr);
 }
@@ -199,9 +198,8 @@ int cgmText::display(baseDisplay* inDisplay) {
     return 1;
 }
 
-cgmRestrText::cgmRestrText(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                           baseCGM* inNext)
-    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myText(nullptr), maxWidth(nullptr),
+cgmRestrText::cgmRestrText(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmGraphicalPrimitive(inOwner), myText(nullptr), maxWidth(nullptr),
       maxHeight(nullptr) {
     maxWidth = readVdc(cgmIn);
     maxHeight = readVdc(cgmIn);
@@ -230,9 +228,8 @@ int cgmRestrText::display(baseDisplay* inDisplay) {
     return 1;
 }
 
-cgmApndText::cgmApndText(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                         baseCGM* inNext)
-    : cgmGraphicalPrimitive(inOwner, inPrev, inNext),
+cgmApndText::cgmApndText(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmGraphicalPrimitive(inOwner),
       myText(readText(inOwner, cgmIn, typeList, typeListSize, nullptr, nullptr, nullptr)) {}
 
 cgmApndText::~cgmApndText() { delete myText; }
@@ -253,9 +250,8 @@ int cgmApndText::display(baseDisplay* inDisplay) {
 
 // ---- polygon set ----
 
-cgmPolygonSet::cgmPolygonSet(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                             baseCGM* inNext)
-    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myPts(nullptr), myFlags(nullptr) {
+cgmPolygonSet::cgmPolygonSet(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmGraphicalPrimitive(inOwner), myPts(nullptr), myFlags(nullptr) {
     if (cgmIn) cgmIn->polygonSet(myPts, myFlags);
     if (!myPts) {
         delete[] myFlags;
@@ -300,8 +296,8 @@ int cgmPolygonSet::display(baseDisplay* inDisplay) {
 // points and data record are kept so that a converted file carries them on.
 // The binary encoding counts the points; clear text lists them up to the
 // data record.
-cgmGDP::cgmGDP(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myId(0), myPts(nullptr), myData(nullptr),
+cgmGDP::cgmGDP(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmGraphicalPrimitive(inOwner), myId(0), myPts(nullptr), myData(nullptr),
       dataSize(0) {
     if (cgmIn) {
         myId = cgmIn->getInt(0);
@@ -336,9 +332,8 @@ int cgmGDP::cgmOut(cgmOutput* inOut) {
 
 // ---- cell array ----
 
-cgmCellArray::cgmCellArray(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                           baseCGM* inNext)
-    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myCell(nullptr) {
+cgmCellArray::cgmCellArray(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmGraphicalPrimitive(inOwner), myCell(nullptr) {
     if (!cgmIn) return;
     int mode = inOwner ? inOwner->colrMode() : 0;
     const colrValueExtent* extent = inOwner ? inOwner->colrExtent() : nullptr;
@@ -366,8 +361,8 @@ int cgmCellArray::display(baseDisplay* inDisplay) {
 
 // ---- circle and centred arcs ----
 
-cgmCircle::cgmCircle(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), centre(readPts(cgmIn, 1)),
+cgmCircle::cgmCircle(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmGraphicalPrimitive(inOwner), centre(readPts(cgmIn, 1)),
       radius(readVdc(cgmIn)) {}
 
 cgmCircle::~cgmCircle() {
@@ -390,8 +385,8 @@ int cgmCircle::display(baseDisplay* inDisplay) {
     return 1;
 }
 
-cgmArcCtr::cgmArcCtr(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext)
-    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myPts(readPts(cgmIn, 3)),
+cgmArcCtr::cgmArcCtr(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, 3)),
       radius(readVdc(cgmIn)) {}
 
 cgmArcCtr::~cgmArcCtr() {
@@ -414,9 +409,8 @@ int cgmArcCtr::display(baseDisplay* inDisplay) {
     return 1;
 }
 
-cgmArcCtrClose::cgmArcCtrClose(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev,
-                               baseCGM* inNext)
-    : cgmGraphicalPrimitive(inOwner, inPrev, inNext), myPts(readPts(cgmIn, 3)),
+cgmArcCtrClose::cgmArcCtrClose(cgmContainer* inOwner, cgmInput* cgmIn)
+    : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, 3)),
       radius(readVdc(cgmIn)), myType(readEnum(cgmIn, typeList, typeListSize)) {}
 
 cgmArcCtrClose::~cgmArcCtrClose() {

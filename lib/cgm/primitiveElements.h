@@ -26,7 +26,7 @@ class vdcPts;
 #define PCTAVIN_POINTS_PRIMITIVE(name)                                                             \
     class name : public cgmGraphicalPrimitive {                                                    \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);            \
+        name(cgmContainer* inOwner, cgmInput* cgmIn);            \
         ~name() override;                                                                          \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
@@ -49,7 +49,7 @@ PCTAVIN_POINTS_PRIMITIVE(cgmEllipArc)  // the ellipse's three points, start and 
 #define PCTAVIN_CLOSED_PRIMITIVE(name)                                                             \
     class name : public cgmGraphicalPrimitive {                                                    \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);            \
+        name(cgmContainer* inOwner, cgmInput* cgmIn);            \
         ~name() override;                                                                          \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
@@ -70,7 +70,7 @@ PCTAVIN_CLOSED_PRIMITIVE(cgmEllipArcClose)
 #define PCTAVIN_TEXT_PRIMITIVE(name, extra)                                                        \
     class name : public cgmGraphicalPrimitive {                                                    \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);            \
+        name(cgmContainer* inOwner, cgmInput* cgmIn);            \
         ~name() override;                                                                          \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
@@ -90,7 +90,7 @@ PCTAVIN_TEXT_PRIMITIVE(cgmApndText, )
 // POLYGON SET: the vertices and one edge flag per vertex.
 class cgmPolygonSet : public cgmGraphicalPrimitive {
     PCTAVIN_ELEMENT_STATICS(cgmPolygonSet)
-    cgmPolygonSet(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmPolygonSet(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmPolygonSet() override;
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
@@ -105,7 +105,7 @@ class cgmPolygonSet : public cgmGraphicalPrimitive {
 // written back as its keyword alone and draws nothing.
 class cgmGDP : public cgmGraphicalPrimitive {
     PCTAVIN_ELEMENT_STATICS(cgmGDP)
-    cgmGDP(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmGDP(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmGDP() override;
     int cgmOut(cgmOutput* inOut) override;
     int myId;
@@ -118,7 +118,7 @@ class cgmGDP : public cgmGraphicalPrimitive {
 // colour value extent and colour table.
 class cgmCellArray : public cgmGraphicalPrimitive {
     PCTAVIN_ELEMENT_STATICS(cgmCellArray)
-    cgmCellArray(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmCellArray(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmCellArray() override;
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
@@ -128,7 +128,7 @@ class cgmCellArray : public cgmGraphicalPrimitive {
 // CIRCLE: the centre (a one-point list) and the radius.
 class cgmCircle : public cgmGraphicalPrimitive {
     PCTAVIN_ELEMENT_STATICS(cgmCircle)
-    cgmCircle(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmCircle(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmCircle() override;
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
@@ -139,7 +139,7 @@ class cgmCircle : public cgmGraphicalPrimitive {
 // CIRCULAR ARC CENTRE: the centre, the start and end vectors, the radius.
 class cgmArcCtr : public cgmGraphicalPrimitive {
     PCTAVIN_ELEMENT_STATICS(cgmArcCtr)
-    cgmArcCtr(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmArcCtr(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmArcCtr() override;
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
@@ -150,7 +150,7 @@ class cgmArcCtr : public cgmGraphicalPrimitive {
 // CIRCULAR ARC CENTRE CLOSE: as the open arc, then 0 "PIE" or 1 "CHORD".
 class cgmArcCtrClose : public cgmGraphicalPrimitive {
     PCTAVIN_ELEMENT_STATICS(cgmArcCtrClose)
-    cgmArcCtrClose(cgmContainer* inOwner, cgmInput* cgmIn, baseCGM* inPrev, baseCGM* inNext);
+    cgmArcCtrClose(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmArcCtrClose() override;
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
