@@ -172,10 +172,10 @@ TEST(cgmFile, problemsInTheMetafileStartAreReported) {
 TEST(cgmFile, theMetafileCanBeHandedOver) {
     byteFile file(readAll(fixture));
     cgmFile f("two.cgm", file.handle());
-    cgmMetafile* mf = f.takeMetafile();
+    std::unique_ptr<cgmMetafile> mf = f.takeMetafile();
     ASSERT_NE(mf, nullptr);
     EXPECT_EQ(f.foundMetafile(), nullptr);
-    delete mf; // before the decoder its pictures read through
+    mf.reset(); // before the decoder its pictures read through
 }
 
 // Pictures of an NCAR file can be read again from their positions, in any

@@ -3,6 +3,7 @@
 #include "commands.h"
 
 #include "cgm/cgmFile.h"
+#include "cgm/delimiterElements.h"
 #include "cgm/elementCatalogue.h"
 #include "cgmio/binaryInput.h"
 #include "cgmio/clearInput.h"
@@ -49,7 +50,7 @@ void printCommand(cgmInput& in) {
 
 bool isEndMetafile(cgmInput& in) {
     const cgmNameNew* entry = entryOf(in);
-    return entry && entry->myClass == 0 && entry->myElement == 2;
+    return entry && entry == elementCatalogue::find(cgmEndMetafile::myClass, cgmEndMetafile::myElement);
 }
 
 int cannotRead(const char* name, int err) {
@@ -86,8 +87,8 @@ int dumpCommand(int argc, char** argv) {
         bool known = read(fd, header, 4) == 4 && cgmFile::detect(header) != cgmFile::unknownEncoding;
         lseek(fd, 0, SEEK_SET);
         cgmFile::encoding found = cgmFile::binaryEncoding;
-        std::unique_ptr<cgmInput> in(known ? cgmFile::openDecoder(fd, found)
-                                           : new binaryInput(nullptr, fd, 0));
+        std::unique_ptr<cgmInput> in = known ? cgmFile::openDecoder(fd, found)
+                                             : std::make_unique<binaryInput>(nullptr, fd, 0);
         if (!in) status = 1;
         // every command moves the decoder on by at least one byte, so this ends
         long before = -1;

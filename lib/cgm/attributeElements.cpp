@@ -2,6 +2,7 @@
 
 #include "basicio/myError.h"
 #include "cgm/cgmContainer.h"
+#include "cgm/elementReading.h"
 #include "cgmio/cgmInput.h"
 #include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
@@ -39,14 +40,6 @@ float readReal(cgmInput* cgmIn) { return cgmIn ? cgmIn->getReal() : 0.0f; }
 // The binary decoder hands over any enumeration value the file carries;
 // writing indexes the word list with it, so a value outside the list is
 // reported and replaced by the list's first word.
-int readEnum(cgmInput* cgmIn, const char** inList, int inListSize) {
-    if (!cgmIn) return 0;
-    int value = cgmIn->getType(inList, inListSize);
-    if (value >= 0 && value < inListSize) return value;
-    myError("enumerated value out of range", cgmIn->cmdSignature(), 1);
-    return 0;
-}
-
 vdc* readVdc(cgmInput* cgmIn) {
     vdc* value = cgmIn ? cgmIn->getVdc() : nullptr;
     return value ? value : new vdc(0);

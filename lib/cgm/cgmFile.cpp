@@ -38,12 +38,10 @@ cgmFile::encoding cgmFile::detect(const unsigned char inHeader[4]) {
 }
 
 cgmFile::cgmFile(const char* name, int handle)
-    : basicInput(name, handle), inputName(nullptr), nameSize(0), inputHandler(nullptr),
-      metafile(nullptr), myEncoding(unknownEncoding) {
+    : basicInput(name, handle), myEncoding(unknownEncoding) {
     if (name) {
-        nameSize = static_cast<int>(std::strlen(name));
-        inputName = new char[nameSize + 1];
-        std::memcpy(inputName, name, static_cast<size_t>(nameSize) + 1);
+        inputName = name;
+        myHasName = true;
     }
     inputHandler = getCgmInput();
     if (!inputHandler) return;
@@ -53,19 +51,11 @@ cgmFile::cgmFile(const char* name, int handle)
     readMetafile();
 }
 
-cgmFile::~cgmFile() {
-    delete metafile;
-    delete inputHandler;
-    delete[] inputName;
-}
+cgmFile::~cgmFile() { metafile.reset(); }
 
-cgmMetafile* cgmFile::takeMetafile() {
-    cgmMetafile* theMetafile = metafile;
-    metafile = nullptr;
-    return theMetafile;
-}
+std::unique_ptr<cgmMetafile> cgmFile::takeMetafile() { return std::move(metafile); }
 
-cgmInput* cgmFile::getCgmInput() {
+std::unique_ptr<cgmInput> cgmFile::getCgmInput() {
     if (!buffer || !getBytes(4, buffer)) {
         myError("couldn't get file header", nullptr, 1);
         return nullptr;
@@ -74,13 +64,14 @@ cgmInput* cgmFile::getCgmInput() {
     return makeDecoder(myEncoding, frefHand, buffer);
 }
 
-cgmInput* cgmFile::makeDecoder(encoding inEncoding, int inHandle, const unsigned char inHeader[4]) {
+std::unique_ptr<cgmInput> cgmFile::makeDecoder(encoding inEncoding, int inHandle,
+                                               const unsigned char inHeader[4]) {
     switch (inEncoding) {
-    case binaryEncoding: return new binaryInput(nullptr, inHandle, 0);
-    case LANLEncoding: return new LANLInput(nullptr, inHandle, LANLInput::preambleSize);
-    case MilEncoding: return new MilInput(nullptr, inHandle, MilInput::preambleSize);
-    case clearEncoding: return new clearInput(nullptr, inHandle, 0);
-    case NCAREncoding: return new NCARInput(nullptr, inHandle, 0);
+    case binaryEncoding: return std::make_unique<binaryInput>(nullptr, inHandle, 0);
+    case LANLEncoding: return std::make_unique<LANLInput>(nullptr, inHandle, LANLInput::preambleSize);
+    case MilEncoding: return std::make_unique<MilInput>(nullptr, inHandle, MilInput::preambleSize);
+    case clearEncoding: return std::make_unique<clearInput>(nullptr, inHandle, 0);
+    case NCAREncoding: return std::make_unique<NCARInput>(nullptr, inHandle, 0);
     case unknownEncoding: break;
     }
     char detail[64];
@@ -90,7 +81,7 @@ cgmInput* cgmFile::makeDecoder(encoding inEncoding, int inHandle, const unsigned
     return nullptr;
 }
 
-cgmInput* cgmFile::openDecoder(int inHandle, encoding& outFound) {
+std::unique_ptr<cgmInput> cgmFile::openDecoder(int inHandle, encoding& outFound) {
     outFound = unknownEncoding;
     unsigned char header[4];
     {
@@ -105,28 +96,28 @@ cgmInput* cgmFile::openDecoder(int inHandle, encoding& outFound) {
 }
 
 void cgmFile::readMetafile() {
-    cgmInput* in = inputHandler;
+    cgmInput* in = inputHandler.get();
     if (!in->getCmd()) {
-        myError("no commands in file", inputName, 1);
+        myError("no commands in file", name(), 1);
         return;
     }
     std::unique_ptr<baseCGM> first = doCmd(in, nullptr);
     if (!first) {
-        myError("couldn't parse first command in", inputName, 1);
+        myError("couldn't parse first command in", name(), 1);
         return;
     }
     if (!isElement<cgmBeginMetafile>(first.get())) {
         myError("illegal first command", first->cgmName(), 1);
         return;
     }
-    metafile = new cgmMetafile(std::move(first), in);
+    metafile = std::make_unique<cgmMetafile>(std::move(first), in);
 
     // the metafile descriptor, up to the first BEGIN PICTURE; begin holds
     // it when it was the last command read
     std::unique_ptr<baseCGM> begin;
     bool ended = false;
     while (in->getCmd()) {
-        std::unique_ptr<baseCGM> e = doCmd(in, metafile);
+        std::unique_ptr<baseCGM> e = doCmd(in, metafile.get());
         if (!e) continue;
         if (isElement<cgmBeginPicture>(e.get())) {
             begin = std::move(e);
@@ -150,7 +141,7 @@ void cgmFile::readMetafile() {
     if (!metafile->firstPic) {
         if (ended) return;
         if (!begin) {
-            myError("no first picture", inputName, 1);
+            myError("no first picture", name(), 1);
             return;
         }
         std::unique_ptr<cgmBeginPicture> firstBegin(static_cast<cgmBeginPicture*>(begin.release()));

@@ -3,8 +3,11 @@
 
 #include "basicio/basicInput.h"
 
-class cgmInput;
-class cgmMetafile;
+#include "cgm/cgmMetafile.h"
+#include "cgmio/cgmInput.h"
+
+#include <memory>
+#include <string>
 
 // Turns an opened file into a metafile: looks at the first four bytes,
 // makes the decoder for the encoding they show, reads BEGIN METAFILE and
@@ -32,29 +35,34 @@ class cgmFile : public basicInput {
     cgmFile(const char* name, int handle);
     ~cgmFile() override;
 
-    cgmMetafile* foundMetafile() const { return metafile; }
-    // Hands the metafile to the caller, who must delete it before this
+    cgmMetafile* foundMetafile() const { return metafile.get(); }
+    // Hands the metafile to the caller, who must let it go before this
     // object (its pictures read through this object's decoder).
-    cgmMetafile* takeMetafile();
-    cgmInput* decoder() const { return inputHandler; }
+    std::unique_ptr<cgmMetafile> takeMetafile();
+    cgmInput* decoder() const { return inputHandler.get(); }
     encoding found() const { return myEncoding; }
 
     // Reads the header and makes the decoder; used by the constructor.
-    cgmInput* getCgmInput();
+    std::unique_ptr<cgmInput> getCgmInput();
 
     // Makes the decoder for the encoding the first bytes of the file show,
     // at the first command, without reading the metafile (for tools that
-    // walk the commands themselves). The caller deletes it.
-    static cgmInput* openDecoder(int inHandle, encoding& outFound);
+    // walk the commands themselves).
+    static std::unique_ptr<cgmInput> openDecoder(int inHandle, encoding& outFound);
 
   private:
-    static cgmInput* makeDecoder(encoding inEncoding, int inHandle, const unsigned char inHeader[4]);
+    static std::unique_ptr<cgmInput> makeDecoder(encoding inEncoding, int inHandle,
+                                                 const unsigned char inHeader[4]);
     void readMetafile();
+    // The file's name for reports, or none.
+    const char* name() const { return myHasName ? inputName.c_str() : nullptr; }
 
-    char* inputName;
-    int nameSize;
-    cgmInput* inputHandler;
-    cgmMetafile* metafile;
+    std::string inputName;
+    bool myHasName = false;
+    // the decoder is declared before the metafile, so the metafile, whose
+    // pictures read through the decoder, goes first
+    std::unique_ptr<cgmInput> inputHandler;
+    std::unique_ptr<cgmMetafile> metafile;
     encoding myEncoding;
 };
 

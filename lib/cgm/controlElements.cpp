@@ -66,7 +66,7 @@ int cgmAuxColr::cgmOut(cgmOutput* inOut) {
 
 cgmTransparency::cgmTransparency(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmControl(inOwner), myType(0) {
-    myType = readListValue(cgmIn, typeList, typeListSize);
+    myType = readEnum(cgmIn, typeList, typeListSize);
 }
 
 int cgmTransparency::cgmOut(cgmOutput* inOut) {
@@ -110,7 +110,7 @@ int cgmClipRect::display(baseDisplay* inDisplay) {
 
 cgmClip::cgmClip(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmControl(inOwner), myType(0) {
-    myType = readListValue(cgmIn, typeList, typeListSize);
+    myType = readEnum(cgmIn, typeList, typeListSize);
 }
 
 int cgmClip::cgmOut(cgmOutput* inOut) {

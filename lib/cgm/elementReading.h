@@ -10,8 +10,10 @@
 
 // An enumerated parameter from a word list of inListSize words. The value
 // later indexes that list when the element is written, so a value outside
-// it is reported and replaced by the list's first word.
-inline int readListValue(cgmInput* inInput, const char** inList, int inListSize) {
+// it is reported and replaced by the list's first word (as is a value with
+// no decoder to read it from).
+inline int readEnum(cgmInput* inInput, const char** inList, int inListSize) {
+    if (!inInput) return 0;
     int value = inInput->getType(inList, inListSize);
     if (value >= 0 && value < inListSize) return value;
     myError("enumerated value out of range", inInput->cmdSignature(), 1);

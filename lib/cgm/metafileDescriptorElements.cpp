@@ -84,7 +84,7 @@ int cgmMetafileDescription::cgmOut(cgmOutput* inOut) {
 
 cgmVdcType::cgmVdcType(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmMetafileDescriptor(inOwner), myType(0) {
-    myType = static_cast<signed char>(readListValue(cgmIn, typeList, typeListSize));
+    myType = static_cast<signed char>(readEnum(cgmIn, typeList, typeListSize));
     if (cgmMetafile* mf = ownMetafile(inOwner)) mf->descriptor().vdcType = myType;
     assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.vdcType = myType; });
 }
@@ -213,7 +213,7 @@ int cgmMetafileDefaultsReplacement::cgmOut(cgmOutput* inOut) {
 
 cgmCharacterCodingAnnouncer::cgmCharacterCodingAnnouncer(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmMetafileDescriptor(inOwner), announcer(0) {
-    announcer = readListValue(cgmIn, typeList, typeListSize);
+    announcer = readEnum(cgmIn, typeList, typeListSize);
 }
 
 int cgmCharacterCodingAnnouncer::cgmOut(cgmOutput* inOut) {
@@ -322,7 +322,7 @@ cgmCharacterSetList::cgmCharacterSetList(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmMetafileDescriptor(inOwner) {
     while (cgmIn && cgmIn->parametersLeft()) {
         const unsigned long before = cgmIn->parameterPosition();
-        int type = readListValue(cgmIn, typeList, typeListSize);
+        int type = readEnum(cgmIn, typeList, typeListSize);
         std::string designation;
         if (!readString(cgmIn, designation)) break;
         myTypes.push_back(type);

@@ -25,7 +25,7 @@ int writeMode(cgmOutput* inOut, baseCGM* inElement, const char** inList, int inM
 
 cgmScalingMode::cgmScalingMode(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmPictureDescriptor(inOwner), mode(0), factor(1.0f) {
-    mode = readListValue(cgmIn, typeList, typeListSize);
+    mode = readEnum(cgmIn, typeList, typeListSize);
     // An abstract picture has no scale, whatever else the command carries.
     if (mode) factor = cgmIn->getFP();
     if (inOwner) {
@@ -47,7 +47,7 @@ int cgmScalingMode::cgmOut(cgmOutput* inOut) {
 
 cgmColrMode::cgmColrMode(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmPictureDescriptor(inOwner), mode(0) {
-    mode = readListValue(cgmIn, typeList, typeListSize);
+    mode = readEnum(cgmIn, typeList, typeListSize);
     if (inOwner) inOwner->modes().colrMode = mode;
 }
 
@@ -57,7 +57,7 @@ int cgmColrMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, typeLi
 
 cgmLineWidthMode::cgmLineWidthMode(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmPictureDescriptor(inOwner), mode(0) {
-    mode = readListValue(cgmIn, typeList, typeListSize);
+    mode = readEnum(cgmIn, typeList, typeListSize);
     if (inOwner) inOwner->modes().lineMode = mode;
 }
 
@@ -65,7 +65,7 @@ int cgmLineWidthMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, t
 
 cgmMarkerSizeMode::cgmMarkerSizeMode(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmPictureDescriptor(inOwner), mode(0) {
-    mode = readListValue(cgmIn, typeList, typeListSize);
+    mode = readEnum(cgmIn, typeList, typeListSize);
     if (inOwner) inOwner->modes().markerMode = mode;
 }
 
@@ -73,7 +73,7 @@ int cgmMarkerSizeMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, 
 
 cgmEdgeWidthMode::cgmEdgeWidthMode(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmPictureDescriptor(inOwner), mode(0) {
-    mode = readListValue(cgmIn, typeList, typeListSize);
+    mode = readEnum(cgmIn, typeList, typeListSize);
     if (inOwner) inOwner->modes().edgeMode = mode;
 }
 

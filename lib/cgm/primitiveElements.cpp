@@ -2,6 +2,7 @@
 
 #include "basicio/myError.h"
 #include "cgm/cgmContainer.h"
+#include "cgm/elementReading.h"
 #include "cgmio/cgmInput.h"
 #include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
@@ -47,14 +48,6 @@ vdc* readVdc(cgmInput* cgmIn) {
 // The binary decoder hands over whatever enumeration value the file holds,
 // and writing indexes the word list with it; a value outside the list is
 // reported and replaced by the first word.
-int readEnum(cgmInput* cgmIn, const char** inList, int inListSize) {
-    if (!cgmIn) return 0;
-    int value = cgmIn->getType(inList, inListSize);
-    if (value >= 0 && value < inListSize) return value;
-    myError("enumerated value out of range", cgmIn->cmdSignature(), 1);
-    return 0;
-}
-
 // The final flag only needs to be zero or not: genText keeps its low bit.
 int readFinal(cgmInput* cgmIn, const char** inList, int inListSize) {
     return cgmIn ? cgmIn->getType(inList, inListSize) : 0;
