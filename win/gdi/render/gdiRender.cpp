@@ -162,7 +162,7 @@ struct holder : paletteHolder {
 int main(int argc, char** argv) {
     options opt;
     if (int status = parse(argc, argv, opt)) return status;
-    setErrorHandler(&printReport, nullptr);
+    errorScope reports(&printReport, nullptr);
 
     HANDLE file = CreateFileA(opt.input, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
