@@ -9,8 +9,6 @@
 #include "resourceIds.h"
 #include "utilities.h"
 
-#include <cstring>
-
 HWND CGMWindow::hWindow = nullptr;
 const char CGMWindow::szClass[] = "tvnCGM";
 const char CGMWindow::szMenu[] = "tvnMenuCGM";
@@ -197,8 +195,8 @@ void CGMWindow::ShowIndex() {
 }
 
 void CGMWindow::ShowErrors() {
-    if (hasMessage)
-        OKMsgBox("*** Tavin Errors ***", "%s\n%s", ErrMsg1.c_str(), ErrMsg2.c_str());
+    if (errors.hasMessage())
+        OKMsgBox("*** Tavin Errors ***", "%s\n%s", errors.message().c_str(), errors.detail().c_str());
     else
         OKMsgBox("*** Tavin Errors ***", "No Errors");
 }
@@ -209,7 +207,7 @@ void CGMWindow::ChangePage(bool next) {
 }
 
 void CGMWindow::EnableErrors() {
-    enableCommand(hMenu, IDM_ERRORS, errors != 0);
+    enableCommand(hMenu, IDM_ERRORS, errors.count() != 0);
     DrawMenuBar(Appl::hWndFrame);
 }
 
@@ -269,29 +267,4 @@ void CGMWindow::Activate() {
 void CGMWindow::DeActivate() {
     Appl::theFrame->InitMenu();
     DrawMenuBar(Appl::hWndFrame);
-}
-
-// Two warnings and then a severe error leave the severe error's messages;
-// a warning never replaces a stored message; every report is counted.
-void CGMWindow::RecordError(const char* message, const char* detail, int flag) {
-    ++errors;
-    if (flag == 0) {
-        severe_error = 1;
-        hasMessage = false;
-    } else if (hasMessage) {
-        return;
-    }
-    ErrMsg1 = message ? message : "";
-    ErrMsg2 = detail ? detail : "";
-    hasMessage = true;
-}
-
-void recordOnCgmWindow(const char* message, const char* detail, int flag, void*) {
-    HWND target = CGMWindow::hWindow;
-    if (!target || !IsWindow(target)) return;
-    char className[16] = "";
-    GetClassNameA(target, className, sizeof className);
-    if (std::strcmp(className, CGMWindow::szClass) != 0) return;
-    auto* window = static_cast<CGMWindow*>(GetPointer(target));
-    if (window) window->RecordError(message, detail, flag);
 }

@@ -6,8 +6,6 @@
 #include "FrameWindow.h"
 #include "WMetaWindow.h"
 
-#include "basicio/myError.h"
-
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -55,7 +53,6 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
     Appl::hPrevInstance = hPrevInstance;
     Appl::nCmdShow = nCmdShow;
     Appl::CmdParam = commandLineCopy(lpszCmdLine);
-    setErrorHandler(recordOnCgmWindow, nullptr);
 
     if (!hPrevInstance) {
         FrameWindow::Register();
@@ -71,7 +68,6 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
     int result = Appl::theFrame->MessageLoop();
     delete Appl::theFrame;
     Appl::theFrame = nullptr;
-    setErrorHandler(nullptr, nullptr);
     delete[] Appl::CmdParam;
     Appl::CmdParam = nullptr;
     return result;

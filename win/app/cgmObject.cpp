@@ -17,10 +17,13 @@
 cgmObject::cgmObject(CGMWindow* inWin, FileObject* inFile) : file(inFile), cgmWin(inWin) {}
 
 cgmObject::~cgmObject() {
+    errorScope reports = reportsHere();
     ZapLastPic();
     delete cgm;
     releaseBitmap();
 }
+
+errorScope cgmObject::reportsHere() const { return cgmWin->Errors().reportsHere(); }
 
 void cgmObject::releaseBitmap() {
     if (!hMemDC) return;
@@ -33,6 +36,7 @@ void cgmObject::releaseBitmap() {
 }
 
 void cgmObject::TavinInit() {
+    errorScope reports = reportsHere();
     cgm = new cgmFile(file->GetFileName(), file->GetHandle());
     cgmMeta = cgm->foundMetafile();
     if (!cgmMeta) {
@@ -88,6 +92,7 @@ int cgmObject::NewPage(unsigned n) {
 }
 
 void cgmObject::ZapLastPic() {
+    errorScope reports = reportsHere();
     if (lastPic) lastPic->setAside();
     if (hMeta) {
         DeleteMetaFile(hMeta);
@@ -96,12 +101,14 @@ void cgmObject::ZapLastPic() {
 }
 
 void cgmObject::ReadCurPic() {
+    errorScope reports = reportsHere();
     if (curPic) curPic->readIn();
 }
 
 void cgmObject::GetPageText(char* text, size_t size) const { std::snprintf(text, size, "PAGE %u", PicNum); }
 
 unsigned cgmObject::IndexCgm() {
+    errorScope reports = reportsHere();
     if (IsIndexed) return Pictures;
     if (!cgmMeta) return 0;
     cgmMeta->makeIndex();
@@ -120,6 +127,7 @@ cgmPicture* cgmObject::takePicture(cgmPicture*& pic) const {
 }
 
 void cgmObject::GetPictureText(std::string& text, cgmPicture*& pic) const {
+    errorScope reports = reportsHere();
     text.clear();
     cgmPicture* at = takePicture(pic);
     if (!at) return;
@@ -127,6 +135,7 @@ void cgmObject::GetPictureText(std::string& text, cgmPicture*& pic) const {
 }
 
 int cgmObject::GetSel(cgmPicture*& pic) const {
+    errorScope reports = reportsHere();
     if (!IsIndexed) {
         pic = nullptr;
         return 0;
@@ -136,6 +145,7 @@ int cgmObject::GetSel(cgmPicture*& pic) const {
 }
 
 void cgmObject::SetSel(int sel, cgmPicture*& pic) {
+    errorScope reports = reportsHere();
     if (cgmPicture* at = takePicture(pic)) at->setWant(sel);
 }
 
@@ -156,6 +166,7 @@ void cgmObject::DisplayCurPic(HWND hWnd, const RECT* rect, Scroller* scroller) {
         return;
     }
     HourGlass(hWnd);
+    errorScope reports = reportsHere();
     // A conversion reads every selected picture in and sets it aside
     // again, the current one too; it is read back before it is drawn.
     curPic->readIn();
@@ -187,7 +198,10 @@ void cgmObject::DisplayCurPic(HWND hWnd, const RECT* rect, Scroller* scroller) {
     HourGlass(hWnd);
 }
 
-int cgmObject::MakeClearText(FileObject* f) { return writeClearText(cgmMeta, f->GetHandle()); }
+int cgmObject::MakeClearText(FileObject* f) {
+    errorScope reports = reportsHere();
+    return writeClearText(cgmMeta, f->GetHandle());
+}
 
 // The save dialog holds the new file open without sharing; the copy writes
 // the file by name, so the dialog's handle is closed first.

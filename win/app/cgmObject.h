@@ -1,6 +1,8 @@
 #ifndef PCTAVIN_WIN_APP_CGMOBJECT_H
 #define PCTAVIN_WIN_APP_CGMOBJECT_H
 
+#include "basicio/myError.h"
+
 #include <windows.h>
 
 #include <string>
@@ -15,7 +17,9 @@ class cgmPicture;
 // The document behind one CGM window: the opened metafile, the current
 // picture and paging, the drawing recorded as a Windows metafile with an
 // off-screen copy for later paints, the conversions and the answers the
-// index dialog needs.
+// index dialog needs. Whatever the library reports while this document is
+// read, drawn, indexed or converted goes on its own window's error record,
+// whichever window painted last.
 class cgmObject {
   public:
     cgmObject(CGMWindow* inWin, FileObject* inFile);
@@ -45,6 +49,8 @@ class cgmObject {
     void WriteMetaFile(FileObject* f);
 
   private:
+    // Installed round each call into the library.
+    errorScope reportsHere() const;
     // One step of the index dialog's walk over the pictures: the picture
     // at pic (null means the first), with pic moved on to the next one;
     // null, with pic null, when the walk is over or there is no metafile.
