@@ -9,6 +9,8 @@
 #include "resourceIds.h"
 #include "utilities.h"
 
+#include "gdi/gdiHandles.h"
+
 HWND CGMWindow::hWindow = nullptr;
 const char CGMWindow::szClass[] = "tvnCGM";
 const char CGMWindow::szMenu[] = "tvnMenuCGM";
@@ -53,15 +55,11 @@ CGMWindow::CGMWindow(FileObject* myfile) : DrawRect(drawingArea()), FObj(myfile)
 
 CGMWindow::~CGMWindow() {
     if (hWindow == hWndThis) hWindow = nullptr;
-    if (hmf) DeleteMetaFile(hmf);
     delete SBars;
     delete FObj;
     HourGlass(hWndThis);
     delete CgmObj;
     HourGlass(hWndThis);
-    if (hPal) DeleteObject(hPal);
-    // The display device allocates the logical palette with new[] of bytes.
-    delete[] reinterpret_cast<char*>(pPalette);
     // The frame shows the initial menu again by now; never free the one it shows.
     if (hMenu && GetMenu(Appl::hWndFrame) != hMenu) DestroyMenu(hMenu);
 }
@@ -221,9 +219,7 @@ void CGMWindow::Paint() {
         EnableErrors();
     }
     if (!CgmObj->IsValidCgm()) {
-        PAINTSTRUCT ps;
-        BeginPaint(hWndThis, &ps);
-        EndPaint(hWndThis, &ps);
+        const paintDC nothingToDraw(hWndThis);
         return;
     }
     bool newPicture = false;
@@ -257,11 +253,10 @@ void CGMWindow::Activate() {
     SendMessageA(Appl::hWndClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hMenu),
                  reinterpret_cast<LPARAM>(hMenuWindow));
     DrawMenuBar(Appl::hWndFrame);
-    if (!hPal || !hWindow) return;
-    HDC hdc = GetDC(hWindow);
-    SelectPalette(hdc, hPal, FALSE);
-    RealizePalette(hdc);
-    ReleaseDC(hWindow, hdc);
+    if (!palette() || !hWindow) return;
+    const windowDC window(hWindow);
+    SelectPalette(window.get(), palette(), FALSE);
+    RealizePalette(window.get());
 }
 
 void CGMWindow::DeActivate() {

@@ -52,7 +52,6 @@ class CGMWindow : public Window, public paletteHolder {
     void EnableErrors();
 
     HMENU hMenu = nullptr;
-    HMETAFILE hmf = nullptr;
     HMENU hMenuWindow = nullptr;
     int cxClient = 0;
     int cyClient = 0;

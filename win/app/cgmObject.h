@@ -1,10 +1,13 @@
 #ifndef PCTAVIN_WIN_APP_CGMOBJECT_H
 #define PCTAVIN_WIN_APP_CGMOBJECT_H
 
+#include "gdi/gdiHandles.h"
+
 #include "basicio/myError.h"
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 class CGMWindow;
@@ -55,10 +58,12 @@ class cgmObject {
     // at pic (null means the first), with pic moved on to the next one;
     // null, with pic null, when the walk is over or there is no metafile.
     cgmPicture* takePicture(cgmPicture*& pic) const;
-    void releaseBitmap();
+    // Reads the current picture in and draws it on inTarget, recording it
+    // as it goes; the recording.
+    ownedMetafile drawCurPic(HDC inTarget, const RECT& inArea);
 
     FileObject* file;
-    cgmFile* cgm = nullptr;
+    std::unique_ptr<cgmFile> cgm;
     CGMWindow* cgmWin;
     cgmMetafile* cgmMeta = nullptr;
     cgmPicture* curPic = nullptr;
@@ -66,10 +71,10 @@ class cgmObject {
     unsigned PicNum = 1;
     unsigned Pictures = 0;
     int IsIndexed = 0;
-    HMETAFILE hMeta = nullptr;
-    HBITMAP hCompBit = nullptr;
-    HDC hMemDC = nullptr;
-    HGDIOBJ hOldBit = nullptr;
+    ownedMetafile hMeta;
+    // The recording played into a bitmap of the drawing area's size; none
+    // when the system could not give one, and then each paint draws again.
+    std::unique_ptr<bitmapDC> offscreen;
 };
 
 #endif
