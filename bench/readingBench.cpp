@@ -37,7 +37,7 @@ long readWholeFile(const std::string& path) {
 }
 
 void readFile(benchmark::State& state, const char* relative) {
-    setErrorHandler(&ignoreReports, nullptr);
+    errorScope quiet(&ignoreReports, nullptr);
     std::string path = std::string(PCTAVIN_CORPUS) + "/" + relative;
     if (::access(path.c_str(), R_OK) != 0) {
         state.SkipWithError("corpus file not present");

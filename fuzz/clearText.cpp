@@ -30,7 +30,7 @@ void takeApart(clearInput& in, unsigned inWhich) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzSupport::quietReports();
+    fuzzSupport::quietReports quiet;
     fuzzSupport::memoryFile file(data, size);
     clearInput in(nullptr, file.handle(), 0);
     for (unsigned k = 0; in.getCmd(); ++k) takeApart(in, k);

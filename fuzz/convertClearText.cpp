@@ -8,7 +8,7 @@
 #include "cgm/clearTextConversion.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzSupport::quietReports();
+    fuzzSupport::quietReports quiet;
     fuzzSupport::memoryFile file(data, size);
     fuzzSupport::memoryFile text = fuzzSupport::memoryFile::bounded(1 << 20);
     {

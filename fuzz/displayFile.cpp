@@ -6,7 +6,7 @@
 #include "render/traceDisplay.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzSupport::quietReports();
+    fuzzSupport::quietReports quiet;
     fuzzSupport::memoryFile file(data, size);
     cgmFile opened("fuzz.cgm", file.handle());
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 96, 64);

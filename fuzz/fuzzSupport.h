@@ -28,7 +28,11 @@ inline void lookAtReport(const char* message, const char* detail, int, void*) {
     if (detail) seen = seen + std::strlen(detail);
 }
 
-inline void quietReports() { setErrorHandler(&lookAtReport, nullptr); }
+// While it lives, reports go to lookAtReport.
+class quietReports : public errorScope {
+  public:
+    quietReports() : errorScope(&lookAtReport, nullptr) {}
+};
 
 // The bytes as a file: an anonymous memory file, positioned at 0.
 class memoryFile {

@@ -4,7 +4,7 @@
 #include "fuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzSupport::quietReports();
+    fuzzSupport::quietReports quiet;
     fuzzSupport::memoryFile file(data, size);
     cgmFile opened("fuzz.cgm", file.handle());
     fuzzSupport::everyPicture(opened.foundMetafile());

@@ -5,7 +5,7 @@
 #include "fuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzSupport::quietReports();
+    fuzzSupport::quietReports quiet;
     fuzzSupport::memoryFile file(data, size);
     cgmFile opened("fuzz.cgm", file.handle());
     if (!opened.foundMetafile()) return 0;

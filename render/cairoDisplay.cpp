@@ -307,30 +307,27 @@ void cairoDisplay::colrs(const colrTable* inTable) {
 
 // ------------------------------------------------------------------ drawing
 
-bool cairoDisplay::mapPoints(const vdcPts* inPts, double*& outXY) {
-    outXY = nullptr;
+std::unique_ptr<double[]> cairoDisplay::mapPoints(const vdcPts* inPts) {
     const unsigned n = inPts->no();
-    double* xy = new (std::nothrow) double[2 * static_cast<size_t>(n) + 2];
+    std::unique_ptr<double[]> xy(new (std::nothrow) double[2 * static_cast<size_t>(n) + 2]);
     bool ok = xy != nullptr;
     if (ok && myAntialias) {
         float* f = nullptr;
         ok = getPts(inPts, f, 0) && f;
+        const std::unique_ptr<float[]> scaled(f);
         for (unsigned k = 0; ok && k < 2 * n; ++k) xy[k] = f[k];
-        delete[] f;
     } else if (ok) {
         int* p = nullptr;
         ok = getPts(inPts, p, 0) && p;
+        const std::unique_ptr<int[]> scaled(p);
         for (unsigned k = 0; ok && k < 2 * n; ++k) xy[k] = p[k];
-        delete[] p;
     }
     if (!ok) {
-        delete[] xy;
         myError("couldn't get scaled points", nullptr, 1);
-        return false;
+        return nullptr;
     }
     for (unsigned k = 0; k < 2 * n; ++k) xy[k] = heldOnCairoRange(xy[k]);
-    outXY = xy;
-    return true;
+    return xy;
 }
 
 namespace {
@@ -419,12 +416,11 @@ std::vector<double> shifted(const double* inXY, unsigned inNo, double inD) {
 
 int cairoDisplay::polyline(const vdcPts* inPts) {
     if (!inPts) return 1;
-    double* xy = nullptr;
-    if (!mapPoints(inPts, xy)) return 0;
+    const std::unique_ptr<double[]> xy = mapPoints(inPts);
+    if (!xy) return 0;
     if (myUseLinePen) mySelectedPen = myLinePen;
     const std::vector<double> p =
-        shifted(xy, inPts->no(), offsetFor(myAntialias, mySelectedPen.width));
-    delete[] xy;
+        shifted(xy.get(), inPts->no(), offsetFor(myAntialias, mySelectedPen.width));
     cairo_new_path(myCr);
     appendPath(p.data(), inPts->no(), false);
     strokeWith(mySelectedPen);
@@ -451,12 +447,12 @@ int cairoDisplay::text(const genText* inText) {
 int cairoDisplay::polygon(const vdcPts* inPts) {
     if (!inPts) return 1;
     const unsigned n = inPts->no();
-    double* xy = nullptr;
-    if (!mapPoints(inPts, xy)) return 0;
+    const std::unique_ptr<double[]> xy = mapPoints(inPts);
+    if (!xy) return 0;
     const pen hollow{myFillBrush.colour, 1, solidPen};
     if (mySolidPoly) {
         // Filled with the brush, outlined one pixel wide in the fill colour.
-        const std::vector<double> p = shifted(xy, n, offsetFor(myAntialias, 1));
+        const std::vector<double> p = shifted(xy.get(), n, offsetFor(myAntialias, 1));
         cairo_new_path(myCr);
         appendPath(p.data(), n, true);
         fillWith(myFillBrush);
@@ -465,12 +461,11 @@ int cairoDisplay::polygon(const vdcPts* inPts) {
     }
     const pen* outline = myEdgeSeen ? &myEdgePen : myHollowPoly ? &hollow : nullptr;
     if (outline) {
-        const std::vector<double> p = shifted(xy, n, offsetFor(myAntialias, outline->width));
+        const std::vector<double> p = shifted(xy.get(), n, offsetFor(myAntialias, outline->width));
         cairo_new_path(myCr);
         appendPath(p.data(), n, true);
         strokeWith(*outline);
     }
-    delete[] xy;
     ++myNoElements;
     return 1;
 }
@@ -479,11 +474,11 @@ int cairoDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
     if (!inPts) return 1;
     if (!inFlags) return polygon(inPts);
     const unsigned n = inPts->no();
-    double* xy = nullptr;
-    if (!mapPoints(inPts, xy)) return 0;
+    const std::unique_ptr<double[]> xy = mapPoints(inPts);
+    if (!xy) return 0;
     const std::vector<polygonMember> members = polygonMembers(inFlags, n);
     auto outlineAll = [&](double inD) {
-        const std::vector<double> p = shifted(xy, n, inD);
+        const std::vector<double> p = shifted(xy.get(), n, inD);
         cairo_new_path(myCr);
         for (const polygonMember& m : members)
             appendPath(p.data() + 2 * m.first, m.count, true);
@@ -497,7 +492,7 @@ int cairoDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
         strokeWith(hollow);
     }
     if (myEdgeSeen) {
-        const std::vector<double> p = shifted(xy, n, offsetFor(myAntialias, myEdgePen.width));
+        const std::vector<double> p = shifted(xy.get(), n, offsetFor(myAntialias, myEdgePen.width));
         cairo_new_path(myCr);
         for (const polygonMember& m : members) {
             if (allEdgesVisible(inFlags, m)) {
@@ -515,7 +510,6 @@ int cairoDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
         outlineAll(offsetFor(myAntialias, 1));
         strokeWith(hollow);
     }
-    delete[] xy;
     ++myNoElements;
     return 1;
 }

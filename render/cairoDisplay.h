@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <memory>
+
 struct rgbFloats;
 
 // A display that draws one picture through Cairo, on any surface: an image
@@ -107,8 +109,9 @@ class cairoDisplay : public baseDisplay {
 
     // Paths in device space; with antialiasing off through pixel centres.
     void appendPath(const double* inXY, unsigned inNo, bool inClose);
-    // Maps a point list; false (and a report) when it cannot be mapped.
-    bool mapPoints(const vdcPts* inPts, double*& outXY);
+    // Maps a point list to x, y pairs; null (and a report) when it cannot
+    // be mapped.
+    std::unique_ptr<double[]> mapPoints(const vdcPts* inPts);
     void strokeWith(const pen& inPen);
     void fillWith(const brush& inBrush);
     void applyClip(bool inOn);

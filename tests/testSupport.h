@@ -24,11 +24,10 @@ struct report {
     int flag;
 };
 
-// Captures every report made while it lives.
+// Captures every report made on this thread while it lives.
 class errorCapture {
   public:
-    errorCapture() { previous = setErrorHandler(&record, this, &previousContext); }
-    ~errorCapture() { setErrorHandler(previous, previousContext); }
+    errorCapture() = default;
     errorCapture(const errorCapture&) = delete;
     errorCapture& operator=(const errorCapture&) = delete;
 
@@ -48,8 +47,7 @@ class errorCapture {
     static void record(const char* message, const char* detail, int flag, void* context) {
         static_cast<errorCapture*>(context)->reports.push_back({message, detail ? detail : "", flag});
     }
-    errorHandler previous;
-    void* previousContext = nullptr;
+    errorScope scope{&record, this};
 };
 
 #ifdef _WIN32

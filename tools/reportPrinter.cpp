@@ -1,12 +1,7 @@
 #include "reportPrinter.h"
 
 reportPrinter::reportPrinter(std::FILE* inOut)
-    : myOut(inOut), myReports(0), mySevere(0), myQuiet(false), myPrevious(nullptr),
-      myPreviousContext(nullptr) {
-    myPrevious = setErrorHandler(&handle, this, &myPreviousContext);
-}
-
-reportPrinter::~reportPrinter() { setErrorHandler(myPrevious, myPreviousContext); }
+    : myOut(inOut), myReports(0), mySevere(0), myQuiet(false), myScope(&handle, this) {}
 
 void reportPrinter::handle(const char* message, const char* detail, int flag, void* context) {
     reportPrinter* self = static_cast<reportPrinter*>(context);

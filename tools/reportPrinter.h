@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-// While it lives, every report of the library is printed as one line on
-// its stream and counted:
+// While it lives, every report of the library on this thread is printed
+// as one line on its stream and counted:
 //   report: severe: MESSAGE (DETAIL)
 //   report: warning: MESSAGE (DETAIL)
 // The part in parentheses is left out when the report has no detail.
@@ -16,7 +16,6 @@
 class reportPrinter {
   public:
     explicit reportPrinter(std::FILE* inOut);
-    ~reportPrinter();
     reportPrinter(const reportPrinter&) = delete;
     reportPrinter& operator=(const reportPrinter&) = delete;
 
@@ -40,8 +39,7 @@ class reportPrinter {
     int myReports;
     int mySevere;
     bool myQuiet;
-    errorHandler myPrevious;
-    void* myPreviousContext;
+    errorScope myScope; // last: no report arrives before the counts are set
 };
 
 #endif

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     }
     for (const tavinCommand& c : commands) {
         if (std::strcmp(argv[1], c.name) != 0) continue;
-        setErrorHandler(&printReport, nullptr);
+        errorScope toStderr(&printReport, nullptr);
         return c.run(argc - 1, argv + 1);
     }
     std::fprintf(stderr, "tavin: unknown command '%s'\n", argv[1]);

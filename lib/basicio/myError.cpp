@@ -1,8 +1,8 @@
 #include "basicio/myError.h"
 
 namespace {
-errorHandler installedHandler = nullptr;
-void* installedContext = nullptr;
+thread_local errorHandler installedHandler = nullptr;
+thread_local void* installedContext = nullptr;
 } // namespace
 
 void myError(const char* message, const char* detail, int flag) {
@@ -16,3 +16,9 @@ errorHandler setErrorHandler(errorHandler handler, void* context, void** oldCont
     installedContext = context;
     return previous;
 }
+
+errorScope::errorScope(errorHandler handler, void* context) : myPreviousContext(nullptr) {
+    myPrevious = setErrorHandler(handler, context, &myPreviousContext);
+}
+
+errorScope::~errorScope() { setErrorHandler(myPrevious, myPreviousContext); }

@@ -94,3 +94,40 @@ TEST(Errors, FileCutInItsSecondPictureReportsOnThatWindow) {
     EXPECT_EQ(errorsBoxText(app), "No Errors");
     EXPECT_TRUE(app.running());
 }
+
+// A window's own work reports on that window, whichever window painted
+// last: converting the cut file right after the sound file has painted
+// leaves the sound file without errors.
+TEST(Errors, ConversionReportsOnItsOwnWindowWhicheverPaintedLast) {
+    std::string work = workFolder("ConvertCut");
+    std::string whole = readFile(fixture("twoPictures.cgm"));
+    ASSERT_GT(whole.size(), 40u);
+    std::string cut = work + "cut.cgm";
+    ASSERT_TRUE(writeFile(cut, whole.substr(0, whole.size() - 12)));
+    std::string sample = work + "twoPictures.cgm";
+    ASSERT_TRUE(copyFile(fixture("twoPictures.cgm"), sample));
+
+    session app;
+    HWND damaged = openFromCommandLine(app, work, cut);
+    ASSERT_TRUE(damaged);
+    HWND good = openThroughMenu(app, cgmOpenCommand, sample, "pcTavin - ");
+    ASSERT_TRUE(good);
+    SendMessageA(app.client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(damaged), 0);
+    ASSERT_TRUE(waitFor([&] { return app.activeDocument() == damaged; }));
+    Sleep(500);
+    RedrawWindow(good, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    Sleep(500);
+
+    HWND save = saveThroughDialog(app, clearTextCommand);
+    ASSERT_TRUE(save);
+    ASSERT_TRUE(app.waitGone(save));
+    EXPECT_NE(writtenFile(work + "cut.CGC"), "");
+    std::string text = errorsBoxText(app);
+    EXPECT_NE(text, "No Errors");
+    EXPECT_NE(text, "(no box)");
+
+    SendMessageA(app.client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(good), 0);
+    ASSERT_TRUE(waitFor([&] { return app.activeDocument() == good; }));
+    EXPECT_EQ(errorsBoxText(app), "No Errors");
+    EXPECT_TRUE(app.running());
+}

@@ -56,24 +56,17 @@ const uint32_t red = 0xff0000;
 // (x, height - y); the helpers below take pixel coordinates.
 class gdiPass {
   public:
-    gdiPass(int inWidth, int inHeight) : target(inWidth, inHeight) {
-        meta = CreateMetaFileA(nullptr);
-        info = CreateCompatibleDC(nullptr);
+    gdiPass(int inWidth, int inHeight)
+        : target(inWidth, inHeight), info(CreateCompatibleDC(nullptr)) {
         RECT area = {0, 0, inWidth, inHeight};
-        display.reset(new pcDisplay(&holder, target.dc(), meta, info, &area));
+        display = std::make_unique<pcDisplay>(holder, target.dc(), meta.dc(), info.get(), &area);
         display->setExtent(&area);
         display->backColr2();
         display->newPic();
         display->newPicBody(static_cast<float>(inWidth), static_cast<float>(inHeight), 0.0f, 0.0f);
         display->clearScreen(nullptr);
     }
-    ~gdiPass() {
-        finish(false);
-        if (recording) DeleteMetaFile(recording);
-        if (holder.hPal) DeleteObject(holder.hPal);
-        delete[] reinterpret_cast<char*>(holder.pPalette);
-        DeleteDC(info);
-    }
+    ~gdiPass() { finish(false); }
     gdiPass(const gdiPass&) = delete;
     gdiPass& operator=(const gdiPass&) = delete;
 
@@ -84,13 +77,13 @@ class gdiPass {
         display->clip(0);
         if (inFrame) display->ExtentRect();
         display.reset();
-        recording = CloseMetaFile(meta);
+        recording = meta.close();
     }
     // The recording played into a fresh white canvas of the same size.
     std::unique_ptr<gdiCanvas> played() {
         finish();
-        std::unique_ptr<gdiCanvas> c(new gdiCanvas(target.width(), target.height()));
-        PlayMetaFile(c->dc(), recording);
+        auto c = std::make_unique<gdiCanvas>(target.width(), target.height());
+        PlayMetaFile(c->dc(), recording.get());
         return c;
     }
 
@@ -110,11 +103,11 @@ class gdiPass {
     gdiCanvas target;
     paletteHolder holder;
     std::unique_ptr<pcDisplay> display;
-    HMETAFILE recording = nullptr;
+    ownedMetafile recording;
 
   private:
-    HDC meta;
-    HDC info;
+    metafileRecorder meta;
+    ownedDC info;
     std::vector<std::unique_ptr<vdcPts>> owned;
 };
 

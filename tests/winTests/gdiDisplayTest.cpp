@@ -278,11 +278,11 @@ TEST(gdiDisplay, colourTablesMakeThePaletteAndPensFollowThem) {
     table.addColr(dColr(40, 50, 60));
     table.addColr(dColr(70, 80, 90));
     pass.display->colrs(&table);
-    ASSERT_NE(pass.holder.pPalette, nullptr);
-    ASSERT_NE(pass.holder.hPal, nullptr);
-    EXPECT_EQ(pass.holder.pPalette->palVersion, 0x300);
-    ASSERT_EQ(pass.holder.pPalette->palNumEntries, 4);
-    const PALETTEENTRY* e = pass.holder.pPalette->palPalEntry;
+    ASSERT_NE(pass.holder.entries(), nullptr);
+    ASSERT_NE(pass.holder.palette(), nullptr);
+    EXPECT_EQ(pass.holder.entries()->palVersion, 0x300);
+    ASSERT_EQ(pass.holder.entries()->palNumEntries, 4);
+    const PALETTEENTRY* e = pass.holder.entries()->palPalEntry;
     EXPECT_EQ(e[1].peRed, 10);
     EXPECT_EQ(e[2].peGreen, 50);
     EXPECT_EQ(e[3].peBlue, 90);
@@ -295,9 +295,9 @@ TEST(gdiDisplay, colourTablesMakeThePaletteAndPensFollowThem) {
     pass.display->polygon(pass.rectangle(10, 40, 90, 80));
     EXPECT_EQ(pass.target.at(50, 60), black);
     // successive tables accumulate into one palette
-    EXPECT_EQ(pass.holder.pPalette->palNumEntries, 4);
-    EXPECT_EQ(pass.holder.pPalette->palPalEntry[1].peRed, 200);
-    EXPECT_EQ(pass.holder.pPalette->palPalEntry[3].peBlue, 90);
+    EXPECT_EQ(pass.holder.entries()->palNumEntries, 4);
+    EXPECT_EQ(pass.holder.entries()->palPalEntry[1].peRed, 200);
+    EXPECT_EQ(pass.holder.entries()->palPalEntry[3].peBlue, 90);
     expectSamePlayback(pass);
 
     // start 0 repaints the background, while nothing is drawn, in entry 0
@@ -311,12 +311,13 @@ TEST(gdiDisplay, colourTablesMakeThePaletteAndPensFollowThem) {
 
     // the next display of the window starts without a palette
     paletteHolder& holder = pass.holder;
-    HDC meta = CreateMetaFileA(nullptr);
-    RECT area = {0, 0, 10, 10};
-    delete new pcDisplay(&holder, pass.target.dc(), meta, nullptr, &area);
-    DeleteMetaFile(CloseMetaFile(meta));
-    EXPECT_EQ(holder.pPalette, nullptr);
-    EXPECT_EQ(holder.hPal, nullptr);
+    {
+        metafileRecorder meta;
+        RECT area = {0, 0, 10, 10};
+        pcDisplay next(holder, pass.target.dc(), meta.dc(), nullptr, &area);
+    }
+    EXPECT_EQ(holder.entries(), nullptr);
+    EXPECT_EQ(holder.palette(), nullptr);
 
     // indexes beyond a palette's 16-bit count stay out of it; pens follow
     gdiPass distant(100, 100);
@@ -325,17 +326,16 @@ TEST(gdiDisplay, colourTablesMakeThePaletteAndPensFollowThem) {
     colrTable beyond(1, nullptr, 69999);
     beyond.addColr(dColr(0, 0, 200));
     distant.display->colrs(&beyond);
-    EXPECT_EQ(distant.holder.pPalette, nullptr);
+    EXPECT_EQ(distant.holder.entries(), nullptr);
     distant.display->polyline(distant.points({10, 20, 90, 20}));
     EXPECT_EQ(distant.target.at(50, 20), 0x0000c8u);
 
-    LOGPALETTE* cube = pcDisplay::MakeDefaultPalette();
+    const logPalette cube = pcDisplay::MakeDefaultPalette();
     ASSERT_NE(cube, nullptr);
     EXPECT_EQ(cube->palNumEntries, 216);
     EXPECT_EQ(cube->palPalEntry[1].peBlue, 50);
     EXPECT_EQ(cube->palPalEntry[36].peRed, 50);
     EXPECT_EQ(cube->palPalEntry[215].peGreen, 250);
-    delete[] reinterpret_cast<char*>(cube);
 }
 
 RECT clipBox(HDC inDC) {
@@ -372,11 +372,11 @@ TEST(gdiDisplay, clipRectangleIsWidenedByOnePixel) {
 
 TEST(gdiDisplay, clipRectangleBeforeThePictureBodyWaitsForItsMapping) {
     gdiCanvas target(200, 100);
-    HDC meta = CreateMetaFileA(nullptr);
+    metafileRecorder meta;
     paletteHolder holder;
     RECT area = {0, 0, 200, 100};
     {
-        pcDisplay d(&holder, target.dc(), meta, nullptr, &area);
+        pcDisplay d(holder, target.dc(), meta.dc(), nullptr, &area);
         d.setExtent(&area);
         d.backColr2();
         d.newPic();
@@ -392,7 +392,6 @@ TEST(gdiDisplay, clipRectangleBeforeThePictureBodyWaitsForItsMapping) {
         EXPECT_EQ(r.right, 121);
         EXPECT_EQ(r.bottom, 71);
     }
-    DeleteMetaFile(CloseMetaFile(meta));
 }
 
 TEST(gdiDisplay, redFrameAfterThePictureWhateverTheClipping) {
@@ -457,15 +456,14 @@ TEST(gdiDisplay, metafileOnDiskPlaysBackTheSame) {
     GetTempPathA(MAX_PATH, folder);
     const std::string name =
         std::string(folder) + "pctavin-gdi-" + std::to_string(GetCurrentProcessId()) + ".wmf";
-    HMETAFILE copy = CopyMetaFileA(pass.recording, name.c_str());
-    ASSERT_NE(copy, nullptr);
-    DeleteMetaFile(copy);
-    HMETAFILE loaded = GetMetaFileA(name.c_str());
-    ASSERT_NE(loaded, nullptr);
-    gdiCanvas back(120, 90);
-    PlayMetaFile(back.dc(), loaded);
-    EXPECT_EQ(back.differences(pass.target), 0);
-    DeleteMetaFile(loaded);
+    ASSERT_TRUE(ownedMetafile(CopyMetaFileA(pass.recording.get(), name.c_str())));
+    {
+        const ownedMetafile loaded(GetMetaFileA(name.c_str()));
+        ASSERT_TRUE(loaded);
+        gdiCanvas back(120, 90);
+        PlayMetaFile(back.dc(), loaded.get());
+        EXPECT_EQ(back.differences(pass.target), 0);
+    }
     DeleteFileA(name.c_str());
 }
 

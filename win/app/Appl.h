@@ -10,7 +10,7 @@ class Appl {
   public:
     static HINSTANCE hInstance;
     static HINSTANCE hPrevInstance;
-    static char* CmdParam;  // the command line, owned; freed at exit
+    static const char* CmdParam;  // the command line; WinMain holds the text
     static int nCmdShow;
     static HWND hWndClient;
     static HWND hWndFrame;

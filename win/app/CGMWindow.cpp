@@ -9,7 +9,7 @@
 #include "resourceIds.h"
 #include "utilities.h"
 
-#include <cstring>
+#include "gdi/gdiHandles.h"
 
 HWND CGMWindow::hWindow = nullptr;
 const char CGMWindow::szClass[] = "tvnCGM";
@@ -55,15 +55,11 @@ CGMWindow::CGMWindow(FileObject* myfile) : DrawRect(drawingArea()), FObj(myfile)
 
 CGMWindow::~CGMWindow() {
     if (hWindow == hWndThis) hWindow = nullptr;
-    if (hmf) DeleteMetaFile(hmf);
     delete SBars;
     delete FObj;
     HourGlass(hWndThis);
     delete CgmObj;
     HourGlass(hWndThis);
-    if (hPal) DeleteObject(hPal);
-    // The display device allocates the logical palette with new[] of bytes.
-    delete[] reinterpret_cast<char*>(pPalette);
     // The frame shows the initial menu again by now; never free the one it shows.
     if (hMenu && GetMenu(Appl::hWndFrame) != hMenu) DestroyMenu(hMenu);
 }
@@ -197,8 +193,8 @@ void CGMWindow::ShowIndex() {
 }
 
 void CGMWindow::ShowErrors() {
-    if (hasMessage)
-        OKMsgBox("*** Tavin Errors ***", "%s\n%s", ErrMsg1.c_str(), ErrMsg2.c_str());
+    if (errors.hasMessage())
+        OKMsgBox("*** Tavin Errors ***", "%s\n%s", errors.message().c_str(), errors.detail().c_str());
     else
         OKMsgBox("*** Tavin Errors ***", "No Errors");
 }
@@ -209,7 +205,7 @@ void CGMWindow::ChangePage(bool next) {
 }
 
 void CGMWindow::EnableErrors() {
-    enableCommand(hMenu, IDM_ERRORS, errors != 0);
+    enableCommand(hMenu, IDM_ERRORS, errors.count() != 0);
     DrawMenuBar(Appl::hWndFrame);
 }
 
@@ -223,9 +219,7 @@ void CGMWindow::Paint() {
         EnableErrors();
     }
     if (!CgmObj->IsValidCgm()) {
-        PAINTSTRUCT ps;
-        BeginPaint(hWndThis, &ps);
-        EndPaint(hWndThis, &ps);
+        const paintDC nothingToDraw(hWndThis);
         return;
     }
     bool newPicture = false;
@@ -259,39 +253,13 @@ void CGMWindow::Activate() {
     SendMessageA(Appl::hWndClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hMenu),
                  reinterpret_cast<LPARAM>(hMenuWindow));
     DrawMenuBar(Appl::hWndFrame);
-    if (!hPal || !hWindow) return;
-    HDC hdc = GetDC(hWindow);
-    SelectPalette(hdc, hPal, FALSE);
-    RealizePalette(hdc);
-    ReleaseDC(hWindow, hdc);
+    if (!palette() || !hWindow) return;
+    const windowDC window(hWindow);
+    SelectPalette(window.get(), palette(), FALSE);
+    RealizePalette(window.get());
 }
 
 void CGMWindow::DeActivate() {
     Appl::theFrame->InitMenu();
     DrawMenuBar(Appl::hWndFrame);
-}
-
-// Two warnings and then a severe error leave the severe error's messages;
-// a warning never replaces a stored message; every report is counted.
-void CGMWindow::RecordError(const char* message, const char* detail, int flag) {
-    ++errors;
-    if (flag == 0) {
-        severe_error = 1;
-        hasMessage = false;
-    } else if (hasMessage) {
-        return;
-    }
-    ErrMsg1 = message ? message : "";
-    ErrMsg2 = detail ? detail : "";
-    hasMessage = true;
-}
-
-void recordOnCgmWindow(const char* message, const char* detail, int flag, void*) {
-    HWND target = CGMWindow::hWindow;
-    if (!target || !IsWindow(target)) return;
-    char className[16] = "";
-    GetClassNameA(target, className, sizeof className);
-    if (std::strcmp(className, CGMWindow::szClass) != 0) return;
-    auto* window = static_cast<CGMWindow*>(GetPointer(target));
-    if (window) window->RecordError(message, detail, flag);
 }

@@ -2,10 +2,9 @@
 #define PCTAVIN_WIN_APP_CGMWINDOW_H
 
 #include "Window.h"
+#include "errorRecord.h"
 
 #include "gdi/paletteHolder.h"
-
-#include <string>
 
 class FileObject;
 class Scroller;
@@ -13,7 +12,8 @@ class cgmObject;
 
 // The MDI child that shows one CGM file. It owns the file, the document
 // (made on the first paint) and the scroll bars, puts its own menu on the
-// frame while active, and keeps the errors reported while it painted.
+// frame while active, and keeps the reports of its own reading, drawing
+// and conversions.
 class CGMWindow : public Window, public paletteHolder {
   public:
     static void Register();
@@ -29,12 +29,12 @@ class CGMWindow : public Window, public paletteHolder {
     void DeActivate() override;
     void DoCaption(const char* mesg);
 
-    // Records one report of the library or the front end (the error
-    // handler's target is the CGM window that painted last).
-    void RecordError(const char* message, const char* detail, int flag);
-    int ErrorCount() const { return errors; }
+    // The record of this window's document: its controller installs it
+    // around every library call it makes.
+    errorRecord& Errors() { return errors; }
 
-    // The CGM window whose paint came last; null when it has gone.
+    // The CGM window whose paint came last, through which an activated
+    // window realises its palette; null when it has gone.
     static HWND hWindow;
     static const char szClass[];
     static const char szMenu[];
@@ -52,7 +52,6 @@ class CGMWindow : public Window, public paletteHolder {
     void EnableErrors();
 
     HMENU hMenu = nullptr;
-    HMETAFILE hmf = nullptr;
     HMENU hMenuWindow = nullptr;
     int cxClient = 0;
     int cyClient = 0;
@@ -60,15 +59,7 @@ class CGMWindow : public Window, public paletteHolder {
     RECT DrawRect = {};
     FileObject* FObj;
     cgmObject* CgmObj = nullptr;
-    int errors = 0;
-    int severe_error = 0;
-    bool hasMessage = false;
-    std::string ErrMsg1;
-    std::string ErrMsg2;
+    errorRecord errors;
 };
-
-// The library's error handler: records on the window in CGMWindow::hWindow
-// when that window is still a CGM window, and nowhere otherwise.
-void recordOnCgmWindow(const char* message, const char* detail, int flag, void* context);
 
 #endif

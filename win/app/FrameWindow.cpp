@@ -7,6 +7,7 @@
 #include "resourceIds.h"
 
 #include <cstring>
+#include <memory>
 
 const char FrameWindow::szClass[] = "tvnFrame";
 const char FrameWindow::szMenu[] = "tvnMenuInit";
@@ -161,18 +162,16 @@ HWND FrameWindow::ActiveChild() const {
 }
 
 // The document window takes the opened file over; a cancelled or failed
-// dialog leaves nothing behind.
+// dialog leaves nothing behind. A document window deletes itself when it
+// is destroyed.
 void FrameWindow::OpenDocument(bool metafile, const char* spec) {
-    auto* file = new FileObject();
+    auto file = std::make_unique<FileObject>();
     file->DialogFileSetup(metafile ? metaPrompt : cgmPrompt, "", spec, metafile ? ".MET" : ".CGM", listAttributes);
-    if (!file->OpenRead(hWndThis)) {
-        delete file;
-        return;
-    }
+    if (!file->OpenRead(hWndThis)) return;
     if (metafile)
-        new WMetaWindow(file);
+        new WMetaWindow(file.release());
     else
-        new CGMWindow(file);
+        new CGMWindow(file.release());
 }
 
 void FrameWindow::CloseActive() {

@@ -54,14 +54,9 @@ WMetaWindow::WMetaWindow(FileObject* myfile) : DrawRect(drawingArea()), FObj(myf
 }
 
 WMetaWindow::~WMetaWindow() {
-    if (hmf) DeleteMetaFile(hmf);
+    hmf.reset();
     delete SBars;
     delete FObj;
-    if (hMemDC) {
-        SelectObject(hMemDC, hOldBit);
-        DeleteDC(hMemDC);
-        DeleteObject(hCompBit);
-    }
 }
 
 LRESULT WMetaWindow::WndProc(HWND hWnd, UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
@@ -116,12 +111,13 @@ LRESULT WMetaWindow::OnClose(UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
 void WMetaWindow::SetExtents() {
     MetaX = DrawRect.right;
     MetaY = DrawRect.bottom;
-    hmf = GetMetaFileA(FObj->GetFileName());
+    hmf.reset(GetMetaFileA(FObj->GetFileName()));
     if (!hmf) return;
     Extents extents = {MetaX, MetaY, 0};
-    HDC hdc = GetDC(hWndThis);
-    EnumMetaFile(hdc, hmf, MetaEnum, reinterpret_cast<LPARAM>(&extents));
-    ReleaseDC(hWndThis, hdc);
+    {
+        const windowDC window(hWndThis);
+        EnumMetaFile(window.get(), hmf.get(), MetaEnum, reinterpret_cast<LPARAM>(&extents));
+    }
     MetaX = extents.x;
     MetaY = extents.y;
 }
@@ -151,19 +147,21 @@ void WMetaWindow::SetMapping(HDC hdc, int width, int height) const {
 }
 
 void WMetaWindow::Paint() {
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hWndThis, &ps);
-    SetMapping(hdc, DrawRect.right, DrawRect.bottom);
-    int h = SBars ? SBars->getnHscrollPos() : 0;
-    int v = SBars ? SBars->getnVscrollPos() : 0;
-    if (hMemDC) {
-        SetStretchBltMode(hdc, COLORONCOLOR);
-        StretchBlt(hdc, h, v, MetaX - h, MetaY - v, hMemDC, h, v, MetaX - h, MetaY - v, SRCCOPY);
-        EndPaint(hWndThis, &ps);
-        return;
+    BOOL played = FALSE;
+    {
+        const paintDC paint(hWndThis);
+        HDC hdc = paint.get();
+        SetMapping(hdc, DrawRect.right, DrawRect.bottom);
+        int h = SBars ? SBars->getnHscrollPos() : 0;
+        int v = SBars ? SBars->getnVscrollPos() : 0;
+        if (offscreen) {
+            SetStretchBltMode(hdc, COLORONCOLOR);
+            StretchBlt(hdc, h, v, MetaX - h, MetaY - v, offscreen->dc(), h, v, MetaX - h, MetaY - v,
+                       SRCCOPY);
+            return;
+        }
+        played = hmf ? PlayMetaFile(hdc, hmf.get()) : FALSE;
     }
-    BOOL played = hmf ? PlayMetaFile(hdc, hmf) : FALSE;
-    EndPaint(hWndThis, &ps);
     if (!played) return;
     BuildBitmap();
 }
@@ -171,18 +169,24 @@ void WMetaWindow::Paint() {
 // One pixel per metafile unit. A size the system cannot give a bitmap for
 // leaves none: each paint then plays the metafile again.
 void WMetaWindow::BuildBitmap() {
-    HDC hdc = GetDC(hWndThis);
-    hCompBit = CreateCompatibleBitmap(hdc, MetaX, MetaY);
-    ReleaseDC(hWndThis, hdc);
-    if (!hCompBit) return;
-    hMemDC = CreateCompatibleDC(nullptr);
-    hOldBit = SelectObject(hMemDC, hCompBit);
+    ownedBitmap bitmap;
+    {
+        const windowDC window(hWndThis);
+        bitmap.reset(CreateCompatibleBitmap(window.get(), MetaX, MetaY));
+    }
+    if (!bitmap) return;
+    offscreen = std::make_unique<bitmapDC>(std::move(bitmap), nullptr);
+    HDC memory = offscreen->dc();
+    if (!memory) {
+        offscreen.reset();
+        return;
+    }
     RECT all = {0, 0, MetaX, MetaY};
-    FillRect(hMemDC, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SetMapMode(hMemDC, MM_ANISOTROPIC);
-    SetWindowExtEx(hMemDC, MetaX, MetaY, nullptr);
-    SetViewportExtEx(hMemDC, MetaX, MetaY, nullptr);
-    PlayMetaFile(hMemDC, hmf);
+    FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetMapMode(memory, MM_ANISOTROPIC);
+    SetWindowExtEx(memory, MetaX, MetaY, nullptr);
+    SetViewportExtEx(memory, MetaX, MetaY, nullptr);
+    PlayMetaFile(memory, hmf.get());
 }
 
 void WMetaWindow::Size() {

@@ -3,6 +3,10 @@
 
 #include "Window.h"
 
+#include "gdi/gdiHandles.h"
+
+#include <memory>
+
 class FileObject;
 class Scroller;
 
@@ -37,14 +41,12 @@ class WMetaWindow : public Window {
     void SetMapping(HDC hdc, int width, int height) const;
     void BuildBitmap();
 
-    HMETAFILE hmf = nullptr;
+    ownedMetafile hmf;
     int cxClient = 0;
     int cyClient = 0;
     int MetaX = 0;
     int MetaY = 0;
-    HBITMAP hCompBit = nullptr;
-    HDC hMemDC = nullptr;
-    HGDIOBJ hOldBit = nullptr;
+    std::unique_ptr<bitmapDC> offscreen;
     Scroller* SBars = nullptr;
     RECT DrawRect = {};
     FileObject* FObj;

@@ -6,15 +6,14 @@
 #include "FrameWindow.h"
 #include "WMetaWindow.h"
 
-#include "basicio/myError.h"
-
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 HINSTANCE Appl::hInstance = nullptr;
 HINSTANCE Appl::hPrevInstance = nullptr;
-char* Appl::CmdParam = nullptr;
+const char* Appl::CmdParam = nullptr;
 int Appl::nCmdShow = SW_SHOWNORMAL;
 HWND Appl::hWndClient = nullptr;
 HWND Appl::hWndFrame = nullptr;
@@ -30,7 +29,7 @@ void newFail() { ExitProcess(3); }
 
 // The command line with the quotes a shell or launcher puts round a name
 // that holds blanks taken off, and surrounding blanks dropped.
-char* commandLineCopy(const char* line) {
+std::string commandLineCopy(const char* line) {
     if (!line) line = "";
     while (*line == ' ' || *line == '\t') ++line;
     size_t length = std::strlen(line);
@@ -39,10 +38,7 @@ char* commandLineCopy(const char* line) {
         ++line;
         length -= 2;
     }
-    char* copy = new char[length + 1];
-    std::memcpy(copy, line, length);
-    copy[length] = '\0';
-    return copy;
+    return std::string(line, length);
 }
 
 }  // namespace
@@ -54,8 +50,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
     Appl::hInstance = hInstance;
     Appl::hPrevInstance = hPrevInstance;
     Appl::nCmdShow = nCmdShow;
-    Appl::CmdParam = commandLineCopy(lpszCmdLine);
-    setErrorHandler(recordOnCgmWindow, nullptr);
+    const std::string commandLine = commandLineCopy(lpszCmdLine);
+    Appl::CmdParam = commandLine.c_str();
 
     if (!hPrevInstance) {
         FrameWindow::Register();
@@ -67,12 +63,13 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
     CGMWindow::LoadMenu(hInstance);
     WMetaWindow::LoadMenu(hInstance);
 
-    Appl::theFrame = new FrameWindow();
-    int result = Appl::theFrame->MessageLoop();
-    delete Appl::theFrame;
-    Appl::theFrame = nullptr;
-    setErrorHandler(nullptr, nullptr);
-    delete[] Appl::CmdParam;
+    int result = 0;
+    {
+        FrameWindow frame;
+        Appl::theFrame = &frame;
+        result = frame.MessageLoop();
+        Appl::theFrame = nullptr;
+    }
     Appl::CmdParam = nullptr;
     return result;
 }

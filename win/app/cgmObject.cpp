@@ -16,36 +16,28 @@
 
 cgmObject::cgmObject(CGMWindow* inWin, FileObject* inFile) : file(inFile), cgmWin(inWin) {}
 
+// The pictures are set aside before the file they read through goes.
 cgmObject::~cgmObject() {
+    errorScope reports = reportsHere();
     ZapLastPic();
-    delete cgm;
-    releaseBitmap();
+    cgm.reset();
 }
 
-void cgmObject::releaseBitmap() {
-    if (!hMemDC) return;
-    SelectObject(hMemDC, hOldBit);
-    DeleteDC(hMemDC);
-    DeleteObject(hCompBit);
-    hMemDC = nullptr;
-    hCompBit = nullptr;
-    hOldBit = nullptr;
-}
+errorScope cgmObject::reportsHere() const { return cgmWin->Errors().reportsHere(); }
 
 void cgmObject::TavinInit() {
-    cgm = new cgmFile(file->GetFileName(), file->GetHandle());
+    errorScope reports = reportsHere();
+    cgm = std::make_unique<cgmFile>(file->GetFileName(), file->GetHandle());
     cgmMeta = cgm->foundMetafile();
     if (!cgmMeta) {
         myError("no metafile in", file->GetFileName(), 0);
-        delete cgm;
-        cgm = nullptr;
+        cgm.reset();
         return;
     }
     curPic = cgmMeta->firstPic;
     if (!curPic) {
         myError("no pictures in file", file->GetFileName(), 0);
-        delete cgm;
-        cgm = nullptr;
+        cgm.reset();
         cgmMeta = nullptr;
     }
 }
@@ -88,20 +80,20 @@ int cgmObject::NewPage(unsigned n) {
 }
 
 void cgmObject::ZapLastPic() {
+    errorScope reports = reportsHere();
     if (lastPic) lastPic->setAside();
-    if (hMeta) {
-        DeleteMetaFile(hMeta);
-        hMeta = nullptr;
-    }
+    hMeta.reset();
 }
 
 void cgmObject::ReadCurPic() {
+    errorScope reports = reportsHere();
     if (curPic) curPic->readIn();
 }
 
 void cgmObject::GetPageText(char* text, size_t size) const { std::snprintf(text, size, "PAGE %u", PicNum); }
 
 unsigned cgmObject::IndexCgm() {
+    errorScope reports = reportsHere();
     if (IsIndexed) return Pictures;
     if (!cgmMeta) return 0;
     cgmMeta->makeIndex();
@@ -120,6 +112,7 @@ cgmPicture* cgmObject::takePicture(cgmPicture*& pic) const {
 }
 
 void cgmObject::GetPictureText(std::string& text, cgmPicture*& pic) const {
+    errorScope reports = reportsHere();
     text.clear();
     cgmPicture* at = takePicture(pic);
     if (!at) return;
@@ -127,6 +120,7 @@ void cgmObject::GetPictureText(std::string& text, cgmPicture*& pic) const {
 }
 
 int cgmObject::GetSel(cgmPicture*& pic) const {
+    errorScope reports = reportsHere();
     if (!IsIndexed) {
         pic = nullptr;
         return 0;
@@ -136,6 +130,7 @@ int cgmObject::GetSel(cgmPicture*& pic) const {
 }
 
 void cgmObject::SetSel(int sel, cgmPicture*& pic) {
+    errorScope reports = reportsHere();
     if (cgmPicture* at = takePicture(pic)) at->setWant(sel);
 }
 
@@ -143,58 +138,61 @@ void cgmObject::SetSel(int sel, cgmPicture*& pic) {
 // then played into an off-screen bitmap of the drawing area's size, from
 // which every later paint and scroll is one block copy.
 void cgmObject::DisplayCurPic(HWND hWnd, const RECT* rect, Scroller* scroller) {
-    PAINTSTRUCT ps;
-    HDC hdc = BeginPaint(hWnd, &ps);
-    if (hMeta && hMemDC) {
-        BitBlt(hdc, 0, 0, rect->right - rect->left, rect->bottom - rect->top, hMemDC, scroller->getnHscrollPos(),
-               scroller->getnVscrollPos(), SRCCOPY);
-        EndPaint(hWnd, &ps);
-        return;
+    const int width = rect->right - rect->left;
+    const int height = rect->bottom - rect->top;
+    errorScope reports = reportsHere();
+    {
+        const paintDC paint(hWnd);
+        if (hMeta && offscreen) {
+            BitBlt(paint.get(), 0, 0, width, height, offscreen->dc(), scroller->getnHscrollPos(),
+                   scroller->getnVscrollPos(), SRCCOPY);
+            return;
+        }
+        if (!curPic) return;
+        HourGlass(hWnd);
+        hMeta = drawCurPic(paint.get(), *rect);
     }
-    if (!curPic) {
-        EndPaint(hWnd, &ps);
-        return;
-    }
-    HourGlass(hWnd);
-    // A conversion reads every selected picture in and sets it aside
-    // again, the current one too; it is read back before it is drawn.
-    curPic->readIn();
-    HDC hdcInfo = CreateICA("DISPLAY", nullptr, nullptr, nullptr);
-    HDC hdcMeta = CreateMetaFileA(nullptr);
-    RECT area = *rect;
-    auto* display = new pcDisplay(cgmWin, hdc, hdcMeta, hdcInfo, &area);
-    display->setExtent(&area);
-    display->backColr2();
-    curPic->display(display);
-    lastPic = curPic;
-    display->clip(0);
-    display->ExtentRect();
-    delete display;
-    EndPaint(hWnd, &ps);
-    if (hMeta) DeleteMetaFile(hMeta);
-    hMeta = CloseMetaFile(hdcMeta);
-    DeleteDC(hdcInfo);
-
     if (!curPic->next) cgmMeta->setIndexed();
 
-    releaseBitmap();
-    HDC windowDC = GetDC(hWnd);
-    hCompBit = CreateCompatibleBitmap(windowDC, rect->right - rect->left, rect->bottom - rect->top);
-    hMemDC = CreateCompatibleDC(windowDC);
-    ReleaseDC(hWnd, windowDC);
-    hOldBit = SelectObject(hMemDC, hCompBit);
-    PlayMetaFile(hMemDC, hMeta);
+    offscreen.reset();
+    {
+        const windowDC window(hWnd);
+        offscreen = std::make_unique<bitmapDC>(
+            ownedBitmap(CreateCompatibleBitmap(window.get(), width, height)), window.get());
+    }
+    if (!offscreen->dc()) offscreen.reset();
+    if (offscreen) PlayMetaFile(offscreen->dc(), hMeta.get());
     HourGlass(hWnd);
 }
 
-int cgmObject::MakeClearText(FileObject* f) { return writeClearText(cgmMeta, f->GetHandle()); }
+ownedMetafile cgmObject::drawCurPic(HDC inTarget, const RECT& inArea) {
+    // A conversion reads every selected picture in and sets it aside
+    // again, the current one too; it is read back before it is drawn.
+    curPic->readIn();
+    const ownedDC info(CreateICA("DISPLAY", nullptr, nullptr, nullptr));
+    metafileRecorder recorder;
+    RECT area = inArea;
+    {
+        pcDisplay display(*cgmWin, inTarget, recorder.dc(), info.get(), &area);
+        display.setExtent(&area);
+        display.backColr2();
+        curPic->display(&display);
+        lastPic = curPic;
+        display.clip(0);
+        display.ExtentRect();
+    }
+    return recorder.close();
+}
+
+int cgmObject::MakeClearText(FileObject* f) {
+    errorScope reports = reportsHere();
+    return writeClearText(cgmMeta, f->GetHandle());
+}
 
 // The save dialog holds the new file open without sharing; the copy writes
 // the file by name, so the dialog's handle is closed first.
 void cgmObject::WriteMetaFile(FileObject* f) {
     if (!hMeta) return;
     f->CloseFile();
-    HMETAFILE copy = CopyMetaFileA(hMeta, f->GetFileName());
-    DeleteMetaFile(hMeta);
-    hMeta = copy;
+    hMeta.reset(CopyMetaFileA(hMeta.get(), f->GetFileName()));
 }

@@ -1,8 +1,13 @@
 #ifndef PCTAVIN_WIN_APP_CGMOBJECT_H
 #define PCTAVIN_WIN_APP_CGMOBJECT_H
 
+#include "gdi/gdiHandles.h"
+
+#include "basicio/myError.h"
+
 #include <windows.h>
 
+#include <memory>
 #include <string>
 
 class CGMWindow;
@@ -15,7 +20,9 @@ class cgmPicture;
 // The document behind one CGM window: the opened metafile, the current
 // picture and paging, the drawing recorded as a Windows metafile with an
 // off-screen copy for later paints, the conversions and the answers the
-// index dialog needs.
+// index dialog needs. Whatever the library reports while this document is
+// read, drawn, indexed or converted goes on its own window's error record,
+// whichever window painted last.
 class cgmObject {
   public:
     cgmObject(CGMWindow* inWin, FileObject* inFile);
@@ -45,14 +52,18 @@ class cgmObject {
     void WriteMetaFile(FileObject* f);
 
   private:
+    // Installed round each call into the library.
+    errorScope reportsHere() const;
     // One step of the index dialog's walk over the pictures: the picture
     // at pic (null means the first), with pic moved on to the next one;
     // null, with pic null, when the walk is over or there is no metafile.
     cgmPicture* takePicture(cgmPicture*& pic) const;
-    void releaseBitmap();
+    // Reads the current picture in and draws it on inTarget, recording it
+    // as it goes; the recording.
+    ownedMetafile drawCurPic(HDC inTarget, const RECT& inArea);
 
     FileObject* file;
-    cgmFile* cgm = nullptr;
+    std::unique_ptr<cgmFile> cgm;
     CGMWindow* cgmWin;
     cgmMetafile* cgmMeta = nullptr;
     cgmPicture* curPic = nullptr;
@@ -60,10 +71,10 @@ class cgmObject {
     unsigned PicNum = 1;
     unsigned Pictures = 0;
     int IsIndexed = 0;
-    HMETAFILE hMeta = nullptr;
-    HBITMAP hCompBit = nullptr;
-    HDC hMemDC = nullptr;
-    HGDIOBJ hOldBit = nullptr;
+    ownedMetafile hMeta;
+    // The recording played into a bitmap of the drawing area's size; none
+    // when the system could not give one, and then each paint draws again.
+    std::unique_ptr<bitmapDC> offscreen;
 };
 
 #endif

@@ -33,12 +33,13 @@ int pcDisplay::cells(const cellArray* inCarray) {
     std::vector<POINT> shape = shapeClip::polygonPart(outline, 4, drawingBox());
     if (shape.size() < 3) return 1;
     shape.push_back(shape.front());
-    HRGN region = CreatePolygonRgn(shape.data(), static_cast<int>(shape.size()), ALTERNATE);
+    ownedRegion region(CreatePolygonRgn(shape.data(), static_cast<int>(shape.size()), ALTERNATE));
     // The clip rectangle (or the drawing area) holds for the array too.
     const RECT& limit = useclip ? clipr : itsExtent;
-    HRGN limitRegion = CreateRectRgnIndirect(&limit);
-    CombineRgn(region, region, limitRegion, RGN_AND);
-    DeleteObject(limitRegion);
+    {
+        ownedRegion limitRegion(CreateRectRgnIndirect(&limit));
+        CombineRgn(region.get(), region.get(), limitRegion.get(), RGN_AND);
+    }
 
     // Corners relative to the bitmap.
     const POINT relative[3] = {{static_cast<LONG>(px - xMin), static_cast<LONG>(py - yMin)},
@@ -49,44 +50,35 @@ int pcDisplay::cells(const cellArray* inCarray) {
     const int bw = static_cast<int>(onePerCell ? nx : w);
     const int bh = static_cast<int>(onePerCell ? ny : h);
 
-    HBITMAP bitmap = CreateCompatibleBitmap(hdc, bw, bh);
-    HDC hdcMem = CreateCompatibleDC(hdc);
-    if (!bitmap || !hdcMem) {
-        if (bitmap) DeleteObject(bitmap);
-        if (hdcMem) DeleteDC(hdcMem);
-        DeleteObject(region);
-        myError("couldn't make the cell array bitmap", nullptr, 1);
-        return 0;
-    }
-    HGDIOBJ oldBitmap = SelectObject(hdcMem, bitmap);
-    HPALETTE oldPalette = nullptr;
-    if (cgmWin && cgmWin->hPal) {
-        oldPalette = SelectPalette(hdcMem, cgmWin->hPal, FALSE);
-        RealizePalette(hdcMem);
-    }
-    // Cells that the fill does not reach keep the background colour.
-    HBRUSH background = CreateSolidBrush(RGBbackground);
-    HGDIOBJ oldBrush = SelectObject(hdcMem, background);
-    PatBlt(hdcMem, 0, 0, bw, bh, PATCOPY);
-    SelectObject(hdcMem, oldBrush);
-    DeleteObject(background);
+    {
+        ownedBitmap bitmap(CreateCompatibleBitmap(hdc, bw, bh));
+        ownedDC hdcMem(CreateCompatibleDC(hdc));
+        if (!bitmap || !hdcMem) {
+            myError("couldn't make the cell array bitmap", nullptr, 1);
+            return 0;
+        }
+        const selection bitmapIn(hdcMem.get(), bitmap.get());
+        const paletteSelection paletteIn(hdcMem.get(), holder.palette());
+        if (holder.palette()) RealizePalette(hdcMem.get());
+        // Cells that the fill does not reach keep the background colour.
+        {
+            ownedBrush background(CreateSolidBrush(RGBbackground));
+            const selection brushIn(hdcMem.get(), background.get());
+            PatBlt(hdcMem.get(), 0, 0, bw, bh, PATCOPY);
+        }
 
-    inCarray->fill(relative, static_cast<unsigned>(w), static_cast<unsigned>(h), hdcMem);
+        inCarray->fill(relative, static_cast<unsigned>(w), static_cast<unsigned>(h), hdcMem.get());
 
-    const int x = static_cast<int>(xMin), y = static_cast<int>(yMin);
-    SelectClipRgn(hdc, region);
-    StretchBlt(hdc, x, y, static_cast<int>(w), static_cast<int>(h), hdcMem, 0, 0, bw, bh, SRCCOPY);
-    if (hdcMeta) {
-        SelectClipRgn(hdcMeta, region);
-        StretchBlt(hdcMeta, x, y, static_cast<int>(w), static_cast<int>(h), hdcMem, 0, 0, bw, bh,
+        const int x = static_cast<int>(xMin), y = static_cast<int>(yMin);
+        SelectClipRgn(hdc, region.get());
+        StretchBlt(hdc, x, y, static_cast<int>(w), static_cast<int>(h), hdcMem.get(), 0, 0, bw, bh,
                    SRCCOPY);
+        if (hdcMeta) {
+            SelectClipRgn(hdcMeta, region.get());
+            StretchBlt(hdcMeta, x, y, static_cast<int>(w), static_cast<int>(h), hdcMem.get(), 0, 0,
+                       bw, bh, SRCCOPY);
+        }
     }
-    DeleteObject(region);
-
-    if (oldPalette) SelectPalette(hdcMem, oldPalette, FALSE);
-    SelectObject(hdcMem, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(hdcMem);
 
     // Back to what the clipping state calls for.
     const RECT& r = useclip ? clipr : itsExtent;
@@ -95,8 +87,7 @@ int pcDisplay::cells(const cellArray* inCarray) {
                           {r.right, r.bottom},
                           {r.left, r.bottom},
                           {r.left, r.top}};
-    HRGN restored = CreatePolygonRgn(box, 5, ALTERNATE);
-    selectClipBoth(restored);
-    DeleteObject(restored);
+    ownedRegion restored(CreatePolygonRgn(box, 5, ALTERNATE));
+    selectClipBoth(restored.get());
     return 1;
 }

@@ -24,9 +24,8 @@ void pcDisplay::clearScreen(const char*) {
 }
 
 void pcDisplay::applyClip() {
-    HRGN rgn = CreateRectRgnIndirect(useclip ? &clipr : &itsExtent);
-    selectClipBoth(rgn);
-    DeleteObject(rgn);
+    ownedRegion rgn(CreateRectRgnIndirect(useclip ? &clipr : &itsExtent));
+    selectClipBoth(rgn.get());
 }
 
 void pcDisplay::clipRect(const vdcPts* inPts) {

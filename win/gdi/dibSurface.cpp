@@ -9,16 +9,14 @@ dibSurface::dibSurface(int inWidth, int inHeight) : myWidth(inWidth), myHeight(i
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    myDc = CreateCompatibleDC(nullptr);
-    myBitmap = CreateDIBSection(myDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    myDc.reset(CreateCompatibleDC(nullptr));
+    myBitmap.reset(CreateDIBSection(myDc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     myBits = static_cast<uint32_t*>(bits);
-    if (myBitmap) myOld = SelectObject(myDc, myBitmap);
+    if (myBitmap) myOld = SelectObject(myDc.get(), myBitmap.get());
     for (long long k = 0; myBits && k < static_cast<long long>(inWidth) * inHeight; ++k)
         myBits[k] = 0xffffff;
 }
 
 dibSurface::~dibSurface() {
-    if (myOld) SelectObject(myDc, myOld);
-    if (myBitmap) DeleteObject(myBitmap);
-    DeleteDC(myDc);
+    if (myOld) SelectObject(myDc.get(), myOld);
 }

@@ -1,6 +1,8 @@
 #ifndef PCTAVIN_WIN_GDI_DIBSURFACE_H
 #define PCTAVIN_WIN_GDI_DIBSURFACE_H
 
+#include "gdiHandles.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -16,7 +18,7 @@ class dibSurface {
     dibSurface(const dibSurface&) = delete;
     dibSurface& operator=(const dibSurface&) = delete;
 
-    HDC dc() const { return myDc; }
+    HDC dc() const { return myDc.get(); }
     int width() const { return myWidth; }
     int height() const { return myHeight; }
     uint32_t* bits() const { return myBits; }
@@ -24,8 +26,8 @@ class dibSurface {
   private:
     int myWidth;
     int myHeight;
-    HDC myDc = nullptr;
-    HBITMAP myBitmap = nullptr;
+    ownedDC myDc;
+    ownedBitmap myBitmap; // after the DC: it goes first, once put back out of it
     HGDIOBJ myOld = nullptr;
     uint32_t* myBits = nullptr;
 };

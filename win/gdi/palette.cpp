@@ -13,12 +13,12 @@ namespace {
 // palette (the pens still take their colours).
 const long long maxPaletteEntries = 65535;
 
-LOGPALETTE* newPalette(long long inEntries) {
+logPalette newPalette(long long inEntries) {
     const size_t bytes = sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * static_cast<size_t>(inEntries);
     char* block = new (std::nothrow) char[bytes];
     if (!block) return nullptr;
     std::memset(block, 0, bytes);
-    LOGPALETTE* p = reinterpret_cast<LOGPALETTE*>(block);
+    logPalette p(reinterpret_cast<LOGPALETTE*>(block));
     p->palVersion = 0x300;
     p->palNumEntries = static_cast<WORD>(inEntries);
     return p;
@@ -26,8 +26,8 @@ LOGPALETTE* newPalette(long long inEntries) {
 
 } // namespace
 
-LOGPALETTE* pcDisplay::MakeDefaultPalette() {
-    LOGPALETTE* p = newPalette(216);
+logPalette pcDisplay::MakeDefaultPalette() {
+    logPalette p = newPalette(216);
     if (!p) return nullptr;
     int k = 0;
     for (int r = 0; r < 6; ++r)
@@ -45,14 +45,15 @@ void pcDisplay::colrs(const colrTable* inTable) {
     if (!inTable) return;
     const long long start = inTable->start();
     const long long no = inTable->no() > 0 ? inTable->no() : 0;
-    const long long oldSize = (cgmWin && cgmWin->pPalette) ? cgmWin->pPalette->palNumEntries : 0;
+    const LOGPALETTE* old = holder.entries();
+    const long long oldSize = old ? old->palNumEntries : 0;
     long long newSize = start + no;
     if (newSize > maxPaletteEntries) newSize = start < maxPaletteEntries ? maxPaletteEntries : 0;
     if (newSize < oldSize) newSize = oldSize;
 
-    LOGPALETTE* pal = newSize > 0 ? newPalette(newSize) : nullptr;
+    logPalette pal = newSize > 0 ? newPalette(newSize) : nullptr;
     if (pal && oldSize > 0)
-        std::memcpy(pal->palPalEntry, cgmWin->pPalette->palPalEntry,
+        std::memcpy(pal->palPalEntry, old->palPalEntry,
                     sizeof(PALETTEENTRY) * static_cast<size_t>(oldSize));
 
     struct follower {
@@ -88,17 +89,12 @@ void pcDisplay::colrs(const colrTable* inTable) {
     }
 
     if (pal) {
-        HPALETTE hPal = CreatePalette(pal);
-        SelectPalette(hdc, hPal, FALSE);
-        if (hdcMeta) SelectPalette(hdcMeta, hPal, FALSE);
-        if (cgmWin) {
-            if (cgmWin->hPal) DeleteObject(cgmWin->hPal);
-            delete[] reinterpret_cast<char*>(cgmWin->pPalette);
-            cgmWin->hPal = hPal;
-            cgmWin->pPalette = pal;
-        } else {
-            delete[] reinterpret_cast<char*>(pal);
-        }
+        // The palette stays selected into both DCs after the display is
+        // gone, so its owner is the window, not this pass.
+        ownedPalette hPal(CreatePalette(pal.get()));
+        SelectPalette(hdc, hPal.get(), FALSE);
+        if (hdcMeta) SelectPalette(hdcMeta, hPal.get(), FALSE);
+        holder.keep(std::move(pal), std::move(hPal));
         RealizePalette(hdc);
         if (hdcMeta) RealizePalette(hdcMeta);
     }

@@ -7,16 +7,18 @@
 #include "display/polygonMembers.h"
 #include "values/vdcPts.h"
 
+#include <memory>
 #include <new>
 #include <vector>
 
-pcDisplay::pcDisplay(paletteHolder* win, HDC inHdc, HDC inHdcMeta, HDC hdcInfo, RECT* rect)
-    : noElements(0), itsExtent(*rect), clipr(*rect), myPxlExtent(nullptr), myxPxlSize(0.0f),
-      myyPxlSize(0.0f), RGBbackground(PALETTERGB(255, 255, 255)), UseLinePen(1), edgeseen(0),
-      useclip(1), solidpoly(1), hollowpoly(0), Index1Set(0), hdc(inHdc), hdcMeta(inHdcMeta),
-      cgmWin(win), lineIndexed(false), edgeIndexed(false), textIndexed(false), fillIndexed(false),
+pcDisplay::pcDisplay(paletteHolder& inPalette, HDC inHdc, HDC inHdcMeta, HDC hdcInfo, RECT* rect)
+    : noElements(0), itsExtent(*rect), clipr(*rect), myxPxlSize(0.0f), myyPxlSize(0.0f),
+      RGBbackground(PALETTERGB(255, 255, 255)), UseLinePen(1), edgeseen(0), useclip(1),
+      solidpoly(1), hollowpoly(0), Index1Set(0), hdc(inHdc), hdcMeta(inHdcMeta), holder(inPalette),
+      lineIndexed(false), edgeIndexed(false), textIndexed(false), fillIndexed(false),
       markerIndexed(false), bodyStarted(false), pendingClip(nullptr) {
-    myPxlExtent = new vdcPts(0, 0, static_cast<int>(rect->right), static_cast<int>(rect->bottom));
+    myPxlExtent.reset(
+        new vdcPts(0, 0, static_cast<int>(rect->right), static_cast<int>(rect->bottom)));
     const int horzRes = hdcInfo ? GetDeviceCaps(hdcInfo, HORZRES) : 0;
     const int vertRes = hdcInfo ? GetDeviceCaps(hdcInfo, VERTRES) : 0;
     // Without a screen to ask, a pixel of the usual 96 per inch.
@@ -36,23 +38,21 @@ pcDisplay::pcDisplay(paletteHolder* win, HDC inHdc, HDC inHdcMeta, HDC hdcInfo, 
     lFillBrush.lbColor = PALETTERGB(255, 255, 255);
     lFillBrush.lbHatch = 0;
 
-    hLinePen = CreatePenIndirect(&lLinePen);
-    hEdgePen = CreatePenIndirect(&lEdgePen);
-    hTextPen = CreatePenIndirect(&lTextPen);
-    hMarkerPen = CreatePenIndirect(&lMarkerPen);
-    hFillBrush = CreateBrushIndirect(&lFillBrush);
-    hHollowPen = nullptr;
-    hBackgroundBrush = nullptr;
+    hLinePen.reset(CreatePenIndirect(&lLinePen));
+    hEdgePen.reset(CreatePenIndirect(&lEdgePen));
+    hTextPen.reset(CreatePenIndirect(&lTextPen));
+    hMarkerPen.reset(CreatePenIndirect(&lMarkerPen));
+    hFillBrush.reset(CreateBrushIndirect(&lFillBrush));
     LinePenOK = EdgePenOK = TextPenOK = MarkerPenOK = FillBrushOK = 1;
 
-    hPenOrig = SelectObject(hdc, hLinePen);
-    if (hdcMeta) SelectObject(hdcMeta, hLinePen);
-    hPenUsed = hLinePen;
+    hPenOrig = SelectObject(hdc, hLinePen.get());
+    if (hdcMeta) SelectObject(hdcMeta, hLinePen.get());
+    hPenUsed = hLinePen.get();
     penWidthUsed = 1;
     penStyleUsed = PS_SOLID;
-    hBrushOrig = SelectObject(hdc, hFillBrush);
-    if (hdcMeta) SelectObject(hdcMeta, hFillBrush);
-    hBrushUsed = hFillBrush;
+    hBrushOrig = SelectObject(hdc, hFillBrush.get());
+    if (hdcMeta) SelectObject(hdcMeta, hFillBrush.get());
+    hBrushUsed = hFillBrush.get();
 
     SetBkMode(hdc, TRANSPARENT);
     if (hdcMeta) SetBkMode(hdcMeta, TRANSPARENT);
@@ -61,34 +61,18 @@ pcDisplay::pcDisplay(paletteHolder* win, HDC inHdc, HDC inHdcMeta, HDC hdcInfo, 
     if (hdcMeta) SetPolyFillMode(hdcMeta, ALTERNATE);
 
     // Every display starts without a palette.
-    if (cgmWin && cgmWin->hPal) {
-        UnrealizeObject(cgmWin->hPal);
-        DeleteObject(cgmWin->hPal);
-        cgmWin->hPal = nullptr;
-    }
-    if (cgmWin && cgmWin->pPalette) {
-        delete[] reinterpret_cast<char*>(cgmWin->pPalette);
-        cgmWin->pPalette = nullptr;
-    }
+    holder.discard();
 }
 
 pcDisplay::~pcDisplay() {
-    delete myPxlExtent;
-    myPxlExtent = nullptr;
     SelectObject(hdc, hPenOrig);
     SelectObject(hdc, hBrushOrig);
-    // The recording must not hold on to objects deleted below either.
+    // The recording must not hold on to the pens and brushes freed after
+    // this either.
     if (hdcMeta) {
         SelectObject(hdcMeta, GetStockObject(BLACK_PEN));
         SelectObject(hdcMeta, GetStockObject(WHITE_BRUSH));
     }
-    DeleteObject(hLinePen);
-    DeleteObject(hEdgePen);
-    DeleteObject(hTextPen);
-    DeleteObject(hMarkerPen);
-    DeleteObject(hFillBrush);
-    if (hBackgroundBrush) DeleteObject(hBackgroundBrush);
-    if (hHollowPen) DeleteObject(hHollowPen);
 }
 
 void pcDisplay::setExtent(RECT* inRect) {
@@ -205,16 +189,16 @@ void pcDisplay::polyPolygonBoth(const POINT* inPts, const INT* inCounts, size_t 
     if (hdcMeta) PolyPolygon(hdcMeta, pts, counts, static_cast<int>(noPolys));
 }
 
-POINT* pcDisplay::mapPoints(const vdcPts* inPts, int inClose) {
-    int* pts = nullptr;
-    if (!inPts || !getPts(inPts, pts, inClose) || !pts) {
+std::unique_ptr<POINT[]> pcDisplay::mapPoints(const vdcPts* inPts, int inClose) {
+    int* scaled = nullptr;
+    if (!inPts || !getPts(inPts, scaled, inClose) || !scaled) {
         myError("couldn't get scaled points", nullptr, 1);
         return nullptr;
     }
+    const std::unique_ptr<int[]> pts(scaled);
     const unsigned n = inPts->no() + ((inClose && inPts->no() > 0) ? 1 : 0);
-    POINT* out = new (std::nothrow) POINT[n + 1];
+    std::unique_ptr<POINT[]> out(new (std::nothrow) POINT[n + 1]);
     if (!out) {
-        delete[] pts;
         myError("couldn't get scaled points", nullptr, 1);
         return nullptr;
     }
@@ -222,18 +206,16 @@ POINT* pcDisplay::mapPoints(const vdcPts* inPts, int inClose) {
         out[i].x = shapeClip::toDevice(pts[2 * i]);
         out[i].y = shapeClip::toDevice(pts[2 * i + 1]);
     }
-    delete[] pts;
     return out;
 }
 
 // ------------------------------------------------------------------ drawing
 
 int pcDisplay::polyline(const vdcPts* inPts) {
-    POINT* pts = mapPoints(inPts, 0);
+    const std::unique_ptr<POINT[]> pts = mapPoints(inPts, 0);
     if (!pts) return 0;
     if (UseLinePen) SetLinePen();
-    polylineBoth(pts, static_cast<int>(inPts->no()));
-    delete[] pts;
+    polylineBoth(pts.get(), static_cast<int>(inPts->no()));
     ++noElements;
     return 1;
 }
@@ -255,27 +237,26 @@ int pcDisplay::text(const genText* inText) {
 }
 
 int pcDisplay::polygon(const vdcPts* inPts) {
-    POINT* pts = mapPoints(inPts, 1);
+    const std::unique_ptr<POINT[]> pts = mapPoints(inPts, 1);
     if (!pts) return 0;
     const int n = static_cast<int>(inPts->no());
     if (solidpoly) {
         // Filled with the brush and outlined one pixel wide in the fill colour.
         SetFillBrush();
         SetHollowPen(lFillBrush.lbColor);
-        polygonBoth(pts, n);
+        polygonBoth(pts.get(), n);
     }
     if (edgeseen) {
         SetEdgePen();
         UseLinePen = 0;
-        polylineBoth(pts, n + (n > 0 ? 1 : 0));
+        polylineBoth(pts.get(), n + (n > 0 ? 1 : 0));
         UseLinePen = 1;
     } else if (hollowpoly) {
         SetHollowPen(lFillBrush.lbColor);
         UseLinePen = 0;
-        polylineBoth(pts, n + (n > 0 ? 1 : 0));
+        polylineBoth(pts.get(), n + (n > 0 ? 1 : 0));
         UseLinePen = 1;
     }
-    delete[] pts;
     ++noElements;
     return 1;
 }
@@ -287,21 +268,21 @@ int pcDisplay::polygon(const vdcPts* inPts) {
 // visible edges are drawn.
 int pcDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
     if (!inFlags) return polygon(inPts);
-    POINT* pts = mapPoints(inPts, 0);
+    const std::unique_ptr<POINT[]> pts = mapPoints(inPts, 0);
     if (!pts) return 0;
     const std::vector<polygonMember> members = polygonMembers(inFlags, inPts->no());
     std::vector<INT> counts;
     for (const polygonMember& m : members)
         counts.push_back(static_cast<INT>(m.count));
     auto closedMember = [&](const polygonMember& m, std::vector<POINT>& out) {
-        out.assign(pts + m.first, pts + m.first + m.count);
+        out.assign(pts.get() + m.first, pts.get() + m.first + m.count);
         out.push_back(pts[m.first]);
     };
     std::vector<POINT> run;
     if (solidpoly && !counts.empty()) {
         SetFillBrush();
         SetHollowPen(lFillBrush.lbColor);
-        polyPolygonBoth(pts, counts.data(), counts.size());
+        polyPolygonBoth(pts.get(), counts.data(), counts.size());
     }
     if (edgeseen) {
         SetEdgePen();
@@ -325,7 +306,6 @@ int pcDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
             polylineBoth(run.data(), static_cast<int>(run.size()));
         }
     }
-    delete[] pts;
     ++noElements;
     return 1;
 }

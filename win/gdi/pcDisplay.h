@@ -1,6 +1,7 @@
 #ifndef PCTAVIN_WIN_GDI_PCDISPLAY_H
 #define PCTAVIN_WIN_GDI_PCDISPLAY_H
 
+#include "gdiHandles.h"
 #include "paletteHolder.h"
 #include "shapeClip.h"
 
@@ -9,6 +10,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 // The viewer's display: draws a picture through GDI on a target DC (the
 // window's paint DC) and records it on a memory-metafile DC in the same
 // pass. Every selection, clip region, palette and drawing call goes to the
@@ -16,21 +19,22 @@
 // gives the same pixels.
 //
 // Attribute changes only edit the pen and brush descriptions; the next
-// drawing call that needs a pen or brush makes it. A COLOUR TABLE becomes a
-// logical palette that stays on the window (the paletteHolder) after the
-// display is gone. Curves, markers and stroke text come from baseDisplay
+// drawing call that needs a pen or brush makes it; the display owns its pens
+// and brushes and frees them when it goes. A COLOUR TABLE becomes a logical
+// palette that the display hands over to the window's paletteHolder, where
+// it stays after the display is gone. Curves, markers and stroke text come from baseDisplay
 // and end in polyline and polygon here.
 //
 // One display serves one pass over one picture: construct it, setExtent,
-// backColr2, display the picture, clip(0), ExtentRect, delete it. The
-// metafile DC belongs to the caller, who closes it afterwards.
+// backColr2, display the picture, clip(0), ExtentRect, let it go. The DCs
+// belong to the caller, who closes the metafile afterwards.
 class pcDisplay : public baseDisplay {
   public:
     // The widest pen the device makes; a width from a file beyond it would
     // only make GDI work hard for a picture painted over.
     static constexpr int maxPenWidth = 4096;
 
-    pcDisplay(paletteHolder* win, HDC inHdc, HDC inHdcMeta, HDC hdcInfo, RECT* rect);
+    pcDisplay(paletteHolder& inPalette, HDC inHdc, HDC inHdcMeta, HDC hdcInfo, RECT* rect);
     ~pcDisplay() override;
 
     // A clip rectangle met before the picture body has no mapping yet; it
@@ -58,7 +62,7 @@ class pcDisplay : public baseDisplay {
     void edgeColr(const genColr& inColr) override;
     void colrs(const colrTable* inTable) override;
     int invert() override { return 1; }
-    vdcPts* pxlExtent() override { return myPxlExtent; }
+    vdcPts* pxlExtent() override { return myPxlExtent.get(); }
     float xPxlSize() override { return myxPxlSize; }
     float yPxlSize() override { return myyPxlSize; }
 
@@ -87,8 +91,8 @@ class pcDisplay : public baseDisplay {
     void ExtentRect();
     int width();
     int height();
-    // A 6 x 6 x 6 colour cube of 216 entries, allocated as char[].
-    static LOGPALETTE* MakeDefaultPalette();
+    // A 6 x 6 x 6 colour cube of 216 entries.
+    static logPalette MakeDefaultPalette();
 
     // Number of polylines, polygons and cell arrays drawn so far.
     int drawnElements() const { return noElements; }
@@ -96,7 +100,7 @@ class pcDisplay : public baseDisplay {
   private:
     // The state of one of the device's four pens (or of its brush): the
     // description, the handle made from it and whether they agree.
-    void makePenEffective(const LOGPEN& inDesc, HPEN& ioPen, int& ioOK);
+    void makePenEffective(const LOGPEN& inDesc, ownedPen& ioPen, int& ioOK);
     void setColour(LOGPEN& ioPen, int& ioOK, int& outIndex, bool& outIndexed,
                    const genColr& inColr);
     void setPenType(LOGPEN& ioPen, int& ioOK, int inType);
@@ -115,13 +119,13 @@ class pcDisplay : public baseDisplay {
     static HPEN makePen(const LOGPEN& inDesc);
     void applyClip();
     // Maps a point list to device points; null (and a report) when it
-    // cannot. The caller deletes the array.
-    POINT* mapPoints(const vdcPts* inPts, int inClose);
+    // cannot.
+    std::unique_ptr<POINT[]> mapPoints(const vdcPts* inPts, int inClose);
 
     int noElements;
     RECT itsExtent;
     RECT clipr;
-    vdcPts* myPxlExtent; // owned; hides baseDisplay's field, which stays none
+    std::unique_ptr<vdcPts> myPxlExtent; // hides baseDisplay's field, which stays none
     float myxPxlSize;
     float myyPxlSize;
     COLORREF RGBbackground;
@@ -138,28 +142,28 @@ class pcDisplay : public baseDisplay {
     LOGPEN lTextPen;
     LOGPEN lMarkerPen;
     LOGBRUSH lFillBrush;
-    HPEN hEdgePen;
-    HPEN hLinePen;
-    HPEN hTextPen;
-    HPEN hMarkerPen;
-    HPEN hHollowPen;
-    HPEN hPenUsed;
+    ownedPen hEdgePen;
+    ownedPen hLinePen;
+    ownedPen hTextPen;
+    ownedPen hMarkerPen;
+    ownedPen hHollowPen;
+    HPEN hPenUsed; // the one selected now, for comparison only
     // Width and style of the pen selected last.
     int penWidthUsed;
     UINT penStyleUsed;
-    HBRUSH hFillBrush;
-    HBRUSH hBackgroundBrush;
-    HBRUSH hBrushUsed;
+    ownedBrush hFillBrush;
+    ownedBrush hBackgroundBrush;
+    HBRUSH hBrushUsed; // the one selected now, for comparison only
+    // What the target DC held before; it goes back before the pens and
+    // brushes above are freed.
     HGDIOBJ hPenOrig;
     HGDIOBJ hBrushOrig;
-    HGDIOBJ hMetaPenOrig;
-    HGDIOBJ hMetaBrushOrig;
     int LinePenOK;
     int EdgePenOK;
     int TextPenOK;
     int MarkerPenOK;
     int FillBrushOK;
-    paletteHolder* cgmWin;
+    paletteHolder& holder;
     // Whether each attribute colour came from the colour table, so that a
     // redefinition of its index reaches it and a direct colour stays.
     bool lineIndexed;

@@ -28,21 +28,22 @@ HPEN pcDisplay::makePen(const LOGPEN& inDesc) {
     return CreatePenIndirect(&solid);
 }
 
-void pcDisplay::makePenEffective(const LOGPEN& inDesc, HPEN& ioPen, int& ioOK) {
+// The new pen is selected before the one it replaces is freed: a pen
+// selected into a DC must not be deleted.
+void pcDisplay::makePenEffective(const LOGPEN& inDesc, ownedPen& ioPen, int& ioOK) {
     penWidthUsed = inDesc.lopnWidth.x;
     penStyleUsed = inDesc.lopnStyle;
     if (ioOK) {
-        if (hPenUsed == ioPen) return;
-        selectIntoBoth(ioPen);
-        hPenUsed = ioPen;
+        if (hPenUsed == ioPen.get()) return;
+        selectIntoBoth(ioPen.get());
+        hPenUsed = ioPen.get();
         return;
     }
     ioOK = 1;
-    HPEN made = makePen(inDesc);
-    selectIntoBoth(made);
-    DeleteObject(ioPen);
-    ioPen = made;
-    hPenUsed = made;
+    ownedPen made(makePen(inDesc));
+    selectIntoBoth(made.get());
+    hPenUsed = made.get();
+    ioPen = std::move(made);
 }
 
 void pcDisplay::SetLinePen() {
@@ -56,34 +57,31 @@ void pcDisplay::SetMarkerPen() { makePenEffective(lMarkerPen, hMarkerPen, Marker
 
 void pcDisplay::SetFillBrush() {
     if (FillBrushOK) {
-        if (hBrushUsed == hFillBrush) return;
-        selectIntoBoth(hFillBrush);
-        hBrushUsed = hFillBrush;
+        if (hBrushUsed == hFillBrush.get()) return;
+        selectIntoBoth(hFillBrush.get());
+        hBrushUsed = hFillBrush.get();
         return;
     }
     FillBrushOK = 1;
-    HBRUSH made = CreateBrushIndirect(&lFillBrush);
-    selectIntoBoth(made);
-    DeleteObject(hFillBrush);
-    hFillBrush = made;
-    hBrushUsed = made;
+    ownedBrush made(CreateBrushIndirect(&lFillBrush));
+    selectIntoBoth(made.get());
+    hBrushUsed = made.get();
+    hFillBrush = std::move(made);
 }
 
 void pcDisplay::SetHollowPen(COLORREF RGB) {
-    HPEN made = CreatePen(PS_SOLID, 1, RGB | PALETTERGB(0, 0, 0));
-    selectIntoBoth(made);
-    if (hHollowPen) DeleteObject(hHollowPen);
-    hHollowPen = made;
+    ownedPen made(CreatePen(PS_SOLID, 1, RGB | PALETTERGB(0, 0, 0)));
+    selectIntoBoth(made.get());
+    hHollowPen = std::move(made);
     hPenUsed = nullptr;
     penWidthUsed = 1;
     penStyleUsed = PS_SOLID;
 }
 
 void pcDisplay::SetBackBrush(COLORREF RGB) {
-    HBRUSH made = CreateSolidBrush(RGB | PALETTERGB(0, 0, 0));
-    selectIntoBoth(made);
-    if (hBackgroundBrush) DeleteObject(hBackgroundBrush);
-    hBackgroundBrush = made;
+    ownedBrush made(CreateSolidBrush(RGB | PALETTERGB(0, 0, 0)));
+    selectIntoBoth(made.get());
+    hBackgroundBrush = std::move(made);
     hBrushUsed = nullptr;
 }
 

@@ -150,19 +150,12 @@ bool writeBmp(const dibSurface& inC, const std::string& inName) {
     return std::fclose(f) == 0 && ok;
 }
 
-struct holder : paletteHolder {
-    ~holder() {
-        if (hPal) DeleteObject(hPal);
-        delete[] reinterpret_cast<char*>(pPalette);
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     options opt;
     if (int status = parse(argc, argv, opt)) return status;
-    setErrorHandler(&printReport, nullptr);
+    errorScope reports(&printReport, nullptr);
 
     HANDLE file = CreateFileA(opt.input, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -189,34 +182,31 @@ int main(int argc, char** argv) {
             int w = 0, h = 0;
             imageSizeFor(opt.width, opt.height, chosen->vdcExtent(), maxSide, w, h);
             dibSurface target(w, h);
-            holder palette;
-            HDC meta = CreateMetaFileA(nullptr);
-            HDC info = CreateCompatibleDC(nullptr);
+            paletteHolder palette;
+            metafileRecorder meta;
+            const ownedDC info(CreateCompatibleDC(nullptr));
             RECT area = {0, 0, w, h};
             {
-                pcDisplay display(&palette, target.dc(), meta, info, &area);
+                pcDisplay display(palette, target.dc(), meta.dc(), info.get(), &area);
                 display.setExtent(&area);
                 display.backColr2();
                 chosen->display(&display);
                 display.clip(0);
                 if (opt.frame) display.ExtentRect();
             }
-            HMETAFILE recording = CloseMetaFile(meta);
-            DeleteDC(info);
+            const ownedMetafile recording = meta.close();
             bool ok = target.bits() != nullptr;
             if (ok && opt.played) {
                 dibSurface back(w, h);
-                PlayMetaFile(back.dc(), recording);
+                PlayMetaFile(back.dc(), recording.get());
                 ok = writeBmp(back, opt.output);
             } else if (ok) {
                 ok = writeBmp(target, opt.output);
             }
             if (ok && !opt.wmf.empty()) {
-                HMETAFILE copy = CopyMetaFileA(recording, opt.wmf.c_str());
+                const ownedMetafile copy(CopyMetaFileA(recording.get(), opt.wmf.c_str()));
                 ok = copy != nullptr;
-                if (copy) DeleteMetaFile(copy);
             }
-            DeleteMetaFile(recording);
             if (!ok) {
                 std::fprintf(stderr, "gdi_render: cannot write %s\n", opt.output.c_str());
                 status = 1;
