@@ -240,10 +240,9 @@ bool sameWord(const std::string& inWord, const char* inName) {
 // A string parameter as a std::string (its length as the decoder gave it).
 bool readString(cgmInput* inInput, std::string& out) {
     int size = 0;
-    char* text = inInput->getString(size);
+    const std::unique_ptr<char[]> text(inInput->getString(size));
     if (!text) return false;
-    out.assign(text, size > 0 ? static_cast<size_t>(size) : 0);
-    delete[] text;
+    out.assign(text.get(), size > 0 ? static_cast<size_t>(size) : 0);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -510,10 +511,9 @@ int clearInput::parametersLeft() { return getNoTokens() > 0; }
 
 void clearInput::getElementList(std::vector<int>&, std::string& outNames) {
     int size = 0;
-    char* text = getString(size);
+    const std::unique_ptr<char[]> text(getString(size));
     if (!text) return;
-    outNames.assign(text, size > 0 ? static_cast<size_t>(size) : 0);
-    delete[] text;
+    outNames.assign(text.get(), size > 0 ? static_cast<size_t>(size) : 0);
 }
 
 // The values are plain integers, whatever the precision; the precision is
