@@ -18,7 +18,11 @@ if [ "${1:-}" = "-j" ]; then
     jobs=${2:?"-j needs a number"}
     shift 2
 fi
-folders=("$@")
+folders=()
+for f in "$@"; do
+    f=${f#./}
+    folders+=("${f%/}")
+done
 [ ${#folders[@]} -gt 0 ] || folders=(lib render tools)
 
 clang_tidy=${CLANG_TIDY:-clang-tidy}
@@ -33,7 +37,6 @@ db=build/linux/compile_commands.json
 
 alternatives=""
 for f in "${folders[@]}"; do
-    f=${f%/}
     [ -d "$f" ] || { echo "tidy: no folder $f" >&2; exit 2; }
     alternatives+="${alternatives:+|}$(printf '%s' "$f" | sed 's/[.[\*^$+?(){}|]/\\&/g')"
 done
@@ -41,7 +44,6 @@ under="^$root/($alternatives)/"
 
 mapfile -t files < <(sed -n 's/^ *"file": "\(.*\.cpp\)",\{0,1\}$/\1/p' "$db" | grep -E "$under" | sort -u)
 for f in "${folders[@]}"; do
-    f=${f%/}
     printf '%s\n' "${files[@]}" | grep -q "^$root/$f/" || { echo "tidy: no file of $f is in $db" >&2; exit 2; }
 done
 
@@ -56,7 +58,8 @@ if [ -n "$runner" ] && command -v "$runner" >/dev/null; then
         -header-filter="$under" "$under" >"$log" 2>&1 || status=$?
 else
     # Each file's output is appended in one piece, so parallel runs do not
-    # interleave their lines.
+    # interleave their lines. (The single quotes are for the inner shell.)
+    # shellcheck disable=SC2016
     printf '%s\n' "${files[@]}" |
         xargs -P "$jobs" -n 1 sh -c 'out=$("$@" 2>&1); s=$?; printf "%s\n" "$out" >>"$0"; exit $s' \
             "$log" "$clang_tidy" --quiet -p build/linux --header-filter="$under" --warnings-as-errors='*' ||
