@@ -344,7 +344,8 @@ double offsetFor(bool inAntialias, int inWidth) {
 void cairoDisplay::appendPath(const double* inXY, unsigned inNo, bool inClose) {
     if (inNo == 0) return;
     cairo_move_to(myCr, inXY[0], inXY[1]);
-    for (unsigned i = 1; i < inNo; ++i) cairo_line_to(myCr, inXY[2 * i], inXY[2 * i + 1]);
+    for (size_t i = 1; i < inNo; ++i)
+        cairo_line_to(myCr, inXY[2 * i], inXY[2 * i + 1]);
     if (inClose) cairo_close_path(myCr);
 }
 
@@ -410,6 +411,11 @@ std::vector<double> shifted(const double* inXY, unsigned inNo, double inD) {
     if (inD != 0.0)
         for (double& v : out) v += inD;
     return out;
+}
+
+// Point inI of a flat array x0, y0, x1, y1, ...
+const double* pointAt(const std::vector<double>& inXY, unsigned inI) {
+    return inXY.data() + 2 * static_cast<size_t>(inI);
 }
 
 } // namespace
@@ -481,7 +487,7 @@ int cairoDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
         const std::vector<double> p = shifted(xy.get(), n, inD);
         cairo_new_path(myCr);
         for (const polygonMember& m : members)
-            appendPath(p.data() + 2 * m.first, m.count, true);
+            appendPath(pointAt(p, m.first), m.count, true);
     };
     const pen hollow{myFillBrush.colour, 1, solidPen};
     if (mySolidPoly) {
@@ -496,13 +502,16 @@ int cairoDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
         cairo_new_path(myCr);
         for (const polygonMember& m : members) {
             if (allEdgesVisible(inFlags, m)) {
-                appendPath(p.data() + 2 * m.first, m.count, true);
+                appendPath(pointAt(p, m.first), m.count, true);
                 continue;
             }
             for (const std::vector<unsigned>& run : visibleEdgeRuns(inFlags, m)) {
-                cairo_move_to(myCr, p[2 * run[0]], p[2 * run[0] + 1]);
-                for (size_t k = 1; k < run.size(); ++k)
-                    cairo_line_to(myCr, p[2 * run[k]], p[2 * run[k] + 1]);
+                const double* q = pointAt(p, run[0]);
+                cairo_move_to(myCr, q[0], q[1]);
+                for (size_t k = 1; k < run.size(); ++k) {
+                    q = pointAt(p, run[k]);
+                    cairo_line_to(myCr, q[0], q[1]);
+                }
             }
         }
         strokeWith(myEdgePen);

@@ -4,7 +4,7 @@
 // An abstract source of bytes.
 class genInput {
   public:
-    virtual ~genInput() {}
+    virtual ~genInput() = default;
     virtual int getBytes(unsigned noBytes, unsigned char* location) = 0;
 };
 

@@ -124,12 +124,13 @@ vdcPts* arcPoints(const arcSpec& inArc) {
     const double srot = inArc.rotation.sin();
     unsigned k = 0;
     auto put = [&](double x, double y) {
+        const size_t at = 2 * static_cast<size_t>(k);
         if (fp) {
-            fp[2 * k] = toFloat(x);
-            fp[2 * k + 1] = toFloat(y);
+            fp[at] = toFloat(x);
+            fp[at + 1] = toFloat(y);
         } else {
-            ip[2 * k] = truncToInt(x);
-            ip[2 * k + 1] = truncToInt(y);
+            ip[at] = truncToInt(x);
+            ip[at + 1] = truncToInt(y);
         }
         ++k;
     };
@@ -147,12 +148,13 @@ vdcPts* arcPoints(const arcSpec& inArc) {
     if (!inArc.fullTurn) putAt(inArc.end);
     if (inArc.closeType == 0) put(inArc.cx, inArc.cy);
     if (inArc.closeType == 1) {
+        const size_t at = 2 * static_cast<size_t>(k);
         if (fp) {
-            fp[2 * k] = fp[0];
-            fp[2 * k + 1] = fp[1];
+            fp[at] = fp[0];
+            fp[at + 1] = fp[1];
         } else {
-            ip[2 * k] = ip[0];
-            ip[2 * k + 1] = ip[1];
+            ip[at] = ip[0];
+            ip[at + 1] = ip[1];
         }
         ++k;
     }

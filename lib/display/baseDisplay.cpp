@@ -116,15 +116,16 @@ int baseDisplay::getPts(const vdcPts* inPts, float*& outPtr, int close) {
     const int flip = invert();
     const float yFlipBase = useOff[1] + devHeight - yUse;
     const float yAdd = useOff[1] + yUse;
-    for (unsigned i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const float x = xSign * inPts->x(i);
         const float y = ySign * inPts->y(i);
         out[2 * i] = x * s + xAdd;
         out[2 * i + 1] = flip ? yFlipBase - y * s : y * s + yAdd;
     }
     if (total > n) {
-        out[2 * n] = out[0];
-        out[2 * n + 1] = out[1];
+        const size_t last = 2 * static_cast<size_t>(n);
+        out[last] = out[0];
+        out[last + 1] = out[1];
     }
     outPtr = out;
     return 1;
@@ -168,26 +169,28 @@ int baseDisplay::polygon(const vdcPts* inPts) {
     if (!inPts || inPts->no() == 0) return 1;
     const unsigned n = inPts->no();
     vdcPts* closed = nullptr;
+    // Where the copy of the first point goes, after n points.
+    const size_t last = 2 * static_cast<size_t>(n);
     if (inPts->type()) {
-        float* p = new (std::nothrow) float[2 * (static_cast<size_t>(n) + 1)];
+        float* p = new (std::nothrow) float[last + 2];
         if (!p) return 0;
-        for (unsigned i = 0; i < n; ++i) {
+        for (size_t i = 0; i < n; ++i) {
             p[2 * i] = inPts->fx(i);
             p[2 * i + 1] = inPts->fy(i);
         }
-        p[2 * n] = p[0];
-        p[2 * n + 1] = p[1];
+        p[last] = p[0];
+        p[last + 1] = p[1];
         closed = new (std::nothrow) vdcPts(p, n + 1);
         if (!closed) delete[] p;
     } else {
-        int* p = new (std::nothrow) int[2 * (static_cast<size_t>(n) + 1)];
+        int* p = new (std::nothrow) int[last + 2];
         if (!p) return 0;
-        for (unsigned i = 0; i < n; ++i) {
+        for (size_t i = 0; i < n; ++i) {
             p[2 * i] = inPts->ix(i);
             p[2 * i + 1] = inPts->iy(i);
         }
-        p[2 * n] = p[0];
-        p[2 * n + 1] = p[1];
+        p[last] = p[0];
+        p[last + 1] = p[1];
         closed = new (std::nothrow) vdcPts(p, n + 1);
         if (!closed) delete[] p;
     }

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-int hersheyChar::usePos = -1;
+signed char hersheyChar::usePos = -1;
 
 namespace {
 
@@ -80,8 +80,8 @@ void hersheyChar::build(const genText* inText, int inCharNo) {
     if (!inText) return;
     if (inText->pos()) usePos = inText->pos()->type();
     if (inCharNo < 0 || inCharNo >= inText->size() || !inText->contents()) return;
-    int code = static_cast<signed char>(inText->contents()[inCharNo]);
-    if (code < 0 || code > 127) return;
+    const unsigned char code = static_cast<unsigned char>(inText->contents()[inCharNo]);
+    if (code > 127) return;
     int offset = glyphIndex[code];
     // The record must at least hold its two extents inside the glyph data.
     if (offset < 0 || offset > maxOffset - 2) return;

@@ -22,8 +22,9 @@ class hersheyChar {
 
     // VDC type of the most recent text position (0 integer, 1 real); -1
     // before any positioned text has been seen, when nothing is drawn. It
-    // decides the type of the stroke lists.
-    static int usePos;
+    // decides the type of the stroke lists. Held in the type of the tag it
+    // copies (vdcPts::type()).
+    static signed char usePos;
 
     // The up and base directions of the text (straight up and to the right
     // when it has no orientation). 0 when an orientation vector has no

@@ -7,14 +7,15 @@
 #include "values/vdcPts.h"
 
 #include <cmath>
+#include <cstddef>
 #include <new>
 
 namespace {
 
 // Per marker type: how many offset points it has and where they start in
 // the table below. The circle (type 4) has none: it is drawn as a circle.
-const int noPoints[6] = {0, 2, 4, 6, 0, 4};
-const int offsets[6] = {0, 0, 2, 6, 12, 12};
+const size_t noPoints[6] = {0, 2, 4, 6, 0, 4};
+const size_t offsets[6] = {0, 0, 2, 6, 12, 12};
 
 // Unit offsets in marker sizes, taken two points at a time as the ends of
 // one segment.
@@ -73,7 +74,7 @@ int baseDisplay::polymarker(const vdcPts* inPts) {
         return result;
     }
 
-    const unsigned count = static_cast<unsigned>(noPoints[type]);
+    const size_t count = noPoints[type];
     const float* unit = markers + 2 * offsets[type];
     float* fp = real ? new (std::nothrow) float[2 * count] : nullptr;
     int* ip = real ? nullptr : new (std::nothrow) int[2 * count];
@@ -87,7 +88,7 @@ int baseDisplay::polymarker(const vdcPts* inPts) {
     }
     int result = 1;
     for (unsigned i = 0; i < n && result; ++i) {
-        for (unsigned j = 0; j < count; ++j) {
+        for (size_t j = 0; j < count; ++j) {
             const double dx = static_cast<double>(unit[2 * j]) * size;
             const double dy = static_cast<double>(unit[2 * j + 1]) * size;
             if (real) {

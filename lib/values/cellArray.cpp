@@ -60,7 +60,7 @@ cellArray::cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inC
     // nx * ny fits in 64 bits (both are below 2^31); check it against the
     // cap before multiplying further so nothing can wrap.
     unsigned long long cells = static_cast<unsigned long long>(inNx) * inNy;
-    unsigned long long bitsPerCell = (myColMode ? 3u : 1u) * myPrec;
+    unsigned long long bitsPerCell = (myColMode ? 3ull : 1ull) * myPrec;
     if (cells > maxBytes * 8 / bitsPerCell) {
         std::snprintf(detail, sizeof detail, "%d x %d", inNx, inNy);
         myError("cell array too large", detail, 1);
