@@ -25,6 +25,7 @@ class vdcR;
 
 // The shape of an attribute that holds one integer: a bundle index, a
 // type code or an enumerated value.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
 #define PCTAVIN_INT_ATTRIBUTE(name, field)                                                         \
     class name : public cgmAttribute {                                                             \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
@@ -33,9 +34,11 @@ class vdcR;
         int display(baseDisplay* inDisplay) override;                                              \
         int field;                                                                                 \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 // The enumerated attributes also carry their word list; an out-of-range
 // value is never kept, because writing indexes the list with it.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
 #define PCTAVIN_ENUM_ATTRIBUTE(name, size)                                                         \
     class name : public cgmAttribute {                                                             \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
@@ -46,9 +49,11 @@ class vdcR;
         static const int typeListSize = size;                                                      \
         int myType;                                                                                \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 // LINE WIDTH, MARKER SIZE, EDGE WIDTH: a scale factor or an absolute VDC
 // size, chosen by the owner's width-specification mode at reading time.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
 #define PCTAVIN_SIZE_ATTRIBUTE(name)                                                               \
     class name : public cgmAttribute {                                                             \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
@@ -58,9 +63,11 @@ class vdcR;
         int display(baseDisplay* inDisplay) override;                                              \
         vdcR* myVdcR; /* owned */                                                                  \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 // The five colour attributes: indexed or direct by the owner's colour
 // selection mode at reading time.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
 #define PCTAVIN_COLR_ATTRIBUTE(name)                                                               \
     class name : public cgmAttribute {                                                             \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
@@ -70,6 +77,7 @@ class vdcR;
         int display(baseDisplay* inDisplay) override;                                              \
         genColr* myColr; /* owned */                                                               \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 // ---- line and marker attributes ----
 

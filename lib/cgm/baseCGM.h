@@ -44,6 +44,7 @@ class baseCGM {
 };
 
 // The eight categories, one per ISO 8632 element class.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
 #define PCTAVIN_CATEGORY(name, code)                                                               \
     class name : public baseCGM {                                                                  \
       public:                                                                                      \
@@ -51,6 +52,7 @@ class baseCGM {
         static const int myClass = code;                                                           \
         int cgmClass() const override { return myClass; }                                          \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 PCTAVIN_CATEGORY(cgmDelimiter, 0)
 PCTAVIN_CATEGORY(cgmMetafileDescriptor, 1)
@@ -65,6 +67,7 @@ PCTAVIN_CATEGORY(cgmExternal, 7)
 
 // What every element class declares: its id and keyword (defined once, in
 // the catalogue table), the two queries answering with them, and its factory.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
 #define PCTAVIN_ELEMENT_STATICS(name)                                                              \
   public:                                                                                          \
     static const int myElement;                                                                    \
@@ -74,12 +77,15 @@ PCTAVIN_CATEGORY(cgmExternal, 7)
     static std::unique_ptr<baseCGM> getNew(cgmContainer* inOwner, cgmInput* cgmIn) {              \
         return std::make_unique<name>(inOwner, cgmIn);                                             \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 // An element class without parameters, or whose parameters are not kept.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
 #define PCTAVIN_PLAIN_ELEMENT(name, category)                                                      \
     class name : public category {                                                                 \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
         name(cgmContainer* inOwner, cgmInput*) : category(inOwner) {}                               \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 #endif

@@ -1,7 +1,7 @@
 #include "cgm/cgmContainer.h"
 
-cgmContainer::cgmContainer() {}
+cgmContainer::cgmContainer() = default;
 
-cgmContainer::~cgmContainer() {}
+cgmContainer::~cgmContainer() = default;
 
 colrTable* cgmContainer::colrs() { return myColrTable.get(); }

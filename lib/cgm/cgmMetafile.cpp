@@ -23,7 +23,7 @@ cgmMetafile::cgmMetafile(std::unique_ptr<baseCGM> inStart, cgmInput* inInput)
     if (isElement<cgmBeginMetafile>(inStart.get()))
         static_cast<cgmBeginMetafile*>(inStart.get())->setOwner(this);
     myElements.append(std::move(inStart));
-    myColrTable.reset(new colrTable(64, colrExtent(), 0));
+    myColrTable = std::make_unique<colrTable>(64, colrExtent(), 0);
 }
 
 // Pictures first, then the metafile's own list, whose defaults replacement

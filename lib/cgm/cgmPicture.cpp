@@ -37,7 +37,7 @@ cgmPicture::cgmPicture(cgmMetafile* inMetafile, cgmInput* inInput,
     myBeginPicture->joinPicture(this);
 }
 
-cgmPicture::~cgmPicture() {}
+cgmPicture::~cgmPicture() = default;
 
 const colrValueExtent* cgmPicture::colrExtent() {
     if (myOwnExtent) return myOwnExtent;
@@ -66,7 +66,7 @@ int cgmPicture::readIn() {
     startFromMetafile();
     tInfo = metafile ? metafile->tInfo : textInfo();
     // Nothing of this picture is in memory, so nothing points at an older table.
-    myColrTable.reset(new colrTable(64, colrExtent(), 0));
+    myColrTable = std::make_unique<colrTable>(64, colrExtent(), 0);
     if (myInput->goTo(myPos) != 0) {
         myError("couldn't goTo beginning of picture", nullptr, 1);
         return 0;

@@ -10,21 +10,27 @@
 #include <unordered_map>
 
 // every element class's id and keyword, straight from the table
+// NOLINTBEGIN(bugprone-macro-parentheses): each row of the table adds one
 #define PCTAVIN_ELEMENT(name, category, id, keyword)                                               \
     const int name::myElement = id;                                                                \
     const char* name::myName = keyword;
+// NOLINTEND(bugprone-macro-parentheses)
 #include "cgm/elementCatalogue.def"
 #undef PCTAVIN_ELEMENT
 
 const cgmNameNew elementCatalogue::rows[] = {
+// NOLINTBEGIN(bugprone-macro-parentheses): each row of the table adds one
 #define PCTAVIN_ELEMENT(name, category, id, keyword)                                               \
     {&name::myName, category::myClass, id, &name::getNew},
+// NOLINTEND(bugprone-macro-parentheses)
 #include "cgm/elementCatalogue.def"
 #undef PCTAVIN_ELEMENT
 };
 
 namespace {
+// NOLINTBEGIN(bugprone-macro-parentheses): each row of the table adds one
 #define PCTAVIN_ELEMENT(name, category, id, keyword) +1
+// NOLINTEND(bugprone-macro-parentheses)
 constexpr int rowsInTable = 0
 #include "cgm/elementCatalogue.def"
     ;

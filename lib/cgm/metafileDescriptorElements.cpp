@@ -194,7 +194,7 @@ cgmMetafileDefaultsReplacement::cgmMetafileDefaultsReplacement(cgmContainer* inO
     // element: joining would add a copy each time the picture is read.
     cgmMetafile* mf = ownMetafile(inOwner);
     if (mf && mf->addDefaults(myDefaults))
-        defaults.release(); // the chain owns it now
+        static_cast<void>(defaults.release()); // the chain owns it now
     else
         myOwnDefaults = std::move(defaults);
 }

@@ -107,6 +107,7 @@ int writeClosed(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts, const
 
 // ---- point-list primitives ----
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
 #define PCTAVIN_POINTS_BODY(name, count, call)                                                     \
     name::name(cgmContainer* inOwner, cgmInput* cgmIn)           \
         : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, count)) {}         \
@@ -117,6 +118,7 @@ int writeClosed(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts, const
         if (myPts) call;                                                                           \
         return 1;                                                                                  \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 PCTAVIN_POINTS_BODY(cgmPolyline, 0, inDisplay->polyline(myPts))
 PCTAVIN_POINTS_BODY(cgmDisPolyline, 0, inDisplay->disPolyline(myPts))
@@ -147,6 +149,7 @@ int cgmRectangle::display(baseDisplay* inDisplay) {
 
 // ---- closed arcs ----
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
 #define PCTAVIN_CLOSED_BODY(name, count, call)                                                     \
     name::name(cgmContainer* inOwner, cgmInput* cgmIn)           \
         : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, count)),           \
@@ -160,6 +163,7 @@ int cgmRectangle::display(baseDisplay* inDisplay) {
         if (myPts) call;                                                                           \
         return 1;                                                                                  \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 PCTAVIN_CLOSED_BODY(cgmArc3PtClose, 3, inDisplay->arc3Pt(myPts, myType))
 PCTAVIN_CLOSED_BODY(cgmEllipArcClose, 5, inDisplay->ellipArc(myPts, myType))

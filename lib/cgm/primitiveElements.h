@@ -23,6 +23,7 @@ class vdcPts;
 // The primitives that are nothing but a point list: POLYLINE, DISJOINT
 // POLYLINE, POLYMARKER, POLYGON, RECTANGLE, CIRCULAR ARC 3 POINT, ELLIPSE,
 // ELLIPTICAL ARC.
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
 #define PCTAVIN_POINTS_PRIMITIVE(name)                                                             \
     class name : public cgmGraphicalPrimitive {                                                    \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
@@ -32,6 +33,7 @@ class vdcPts;
         int display(baseDisplay* inDisplay) override;                                              \
         vdcPts* myPts; /* owned */                                                                 \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 PCTAVIN_POINTS_PRIMITIVE(cgmPolyline)
 PCTAVIN_POINTS_PRIMITIVE(cgmDisPolyline)
@@ -46,6 +48,7 @@ PCTAVIN_POINTS_PRIMITIVE(cgmEllipArc)  // the ellipse's three points, start and 
 
 // The closed arcs of three or five points and a close type, 0 "PIE" or
 // 1 "CHORD" (the three closing elements have the same words).
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
 #define PCTAVIN_CLOSED_PRIMITIVE(name)                                                             \
     class name : public cgmGraphicalPrimitive {                                                    \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
@@ -58,6 +61,7 @@ PCTAVIN_POINTS_PRIMITIVE(cgmEllipArc)  // the ellipse's three points, start and 
         vdcPts* myPts; /* owned */                                                                 \
         int myType;                                                                                \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 PCTAVIN_CLOSED_PRIMITIVE(cgmArc3PtClose)
 PCTAVIN_CLOSED_PRIMITIVE(cgmEllipArcClose)
@@ -67,6 +71,7 @@ PCTAVIN_CLOSED_PRIMITIVE(cgmEllipArcClose)
 // TEXT, RESTRICTED TEXT, APPEND TEXT: the string in a genText that points
 // at the owner's text attributes. The final flag shares one word list,
 // 0 "NOTFINAL", 1 "FINAL".
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
 #define PCTAVIN_TEXT_PRIMITIVE(name, extra)                                                        \
     class name : public cgmGraphicalPrimitive {                                                    \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
@@ -79,6 +84,7 @@ PCTAVIN_CLOSED_PRIMITIVE(cgmEllipArcClose)
         genText* myText; /* owned */                                                               \
         extra                                                                                      \
     };
+// NOLINTEND(bugprone-macro-parentheses)
 
 PCTAVIN_TEXT_PRIMITIVE(cgmText, )
 // The box: the same two objects the genText holds and deletes.

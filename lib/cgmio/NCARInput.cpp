@@ -13,7 +13,7 @@ NCARInput::NCARInput(FILE* inPtr, int refHand, int)
     initialize();
 }
 
-NCARInput::~NCARInput() {}
+NCARInput::~NCARInput() = default;
 
 int NCARInput::initialize() {
     if (fillLocalBuffer()) return 1;

@@ -32,7 +32,7 @@ int signed16(unsigned long inBits) {
 
 binaryInput::binaryInput(FILE* inPtr, int refHand, int offset) : cgmInput(inPtr, refHand, offset) {}
 
-binaryInput::~binaryInput() {}
+binaryInput::~binaryInput() = default;
 
 // ---- commands ----
 
@@ -129,7 +129,9 @@ int binaryInput::gInt(int noBytes) {
         exhaust();
         return 0;
     }
-    long long value = static_cast<signed char>(buffer[aIndex++]);
+    // the first byte carries the sign
+    const unsigned char first = buffer[aIndex++];
+    long long value = first >= 0x80 ? static_cast<long long>(first) - 0x100 : first;
     for (unsigned long i = 1; i < n; ++i) value = value * 256 + buffer[aIndex++];
     return static_cast<int>(value);
 }

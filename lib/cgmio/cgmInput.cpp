@@ -12,7 +12,7 @@
 cgmInput::cgmInput(FILE* inPtr, int refHand, int offset)
     : basicInput(inPtr, refHand, offset), inputError(0) {}
 
-cgmInput::~cgmInput() {}
+cgmInput::~cgmInput() = default;
 
 int cgmInput::padCmd() { return 0; }
 
@@ -79,7 +79,7 @@ void cgmInput::polygonSet(vdcPts*& outPts, int*& outFlags) {
     int got = 0;
     if (myVdcType() == 1) {
         float* xy = new float[2 * static_cast<unsigned long>(count) + 2];
-        while (got < count && getPt(xy + 2 * got)) {
+        while (got < count && getPt(xy + 2 * static_cast<unsigned long>(got))) {
             outFlags[got] = getType(edgeFlags, clearWords::edgeFlagCount);
             ++got;
         }
@@ -87,7 +87,7 @@ void cgmInput::polygonSet(vdcPts*& outPts, int*& outFlags) {
         return;
     }
     int* xy = new int[2 * static_cast<unsigned long>(count) + 2];
-    while (got < count && getPt(xy + 2 * got)) {
+    while (got < count && getPt(xy + 2 * static_cast<unsigned long>(got))) {
         outFlags[got] = getType(edgeFlags, clearWords::edgeFlagCount);
         ++got;
     }

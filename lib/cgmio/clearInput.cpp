@@ -32,7 +32,7 @@ const char* clearInput::extDigits = "0123456789ABCDEF";
 clearInput::clearInput(FILE* inPtr, int refHand, int offset)
     : cgmInput(inPtr, refHand, offset), inDefaults(0), commandLimit(maxCommandSize) {}
 
-clearInput::~clearInput() {}
+clearInput::~clearInput() = default;
 
 // ---- scanning helpers ----
 

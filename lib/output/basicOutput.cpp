@@ -53,7 +53,7 @@ basicOutput::basicOutput(const char*, int handle)
 }
 
 // The handle belongs to the caller; an unfinished line is not written.
-basicOutput::~basicOutput() {}
+basicOutput::~basicOutput() = default;
 
 void basicOutput::append(const char* inStr, int inLen) {
     if (!buffer || inLen <= 0) return;

@@ -29,7 +29,7 @@ class cgmElementSequence {
 // otherwise.
 class cgmOutput {
   public:
-    virtual ~cgmOutput() {}
+    virtual ~cgmOutput() = default;
     virtual int startCmd(const char* inKeyword) = 0;
     virtual int endCmd() = 0;
     virtual int outString(const char* inString) = 0;

@@ -15,7 +15,7 @@ clearOutput::clearOutput(const char* inName, int ref_num)
     keepPairsTogether(quoteChar);
 }
 
-clearOutput::~clearOutput() {}
+clearOutput::~clearOutput() = default;
 
 int clearOutput::startCmd(const char* inKeyword) {
     if (!inKeyword) return 0;

@@ -22,11 +22,11 @@ std::unique_ptr<vdcPts> vdcPts::clone() const {
     if (myType == 1) {
         float* xy = new float[2 * static_cast<unsigned long>(noPts) + 2];
         for (unsigned k = 0; k < 2 * noPts; ++k) xy[k] = floats()[k];
-        return std::unique_ptr<vdcPts>(new vdcPts(xy, noPts));
+        return std::make_unique<vdcPts>(xy, noPts);
     }
     int* xy = new int[2 * static_cast<unsigned long>(noPts) + 2];
     for (unsigned k = 0; k < 2 * noPts; ++k) xy[k] = ints()[k];
-    return std::unique_ptr<vdcPts>(new vdcPts(xy, noPts));
+    return std::make_unique<vdcPts>(xy, noPts);
 }
 
 vdcPts::~vdcPts() {
