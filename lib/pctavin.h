@@ -47,6 +47,7 @@
 #include "display/imageSize.h"
 #include "display/penWidth.h"
 #include "display/polygonMembers.h"
+#include "display/textCursor.h"
 
 #include "output/cgmOutput.h"
 #include "output/basicOutput.h"

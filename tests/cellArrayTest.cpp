@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -247,6 +249,23 @@ TEST(cellArrayTest, LiveArraysShareOneBudget) {
     EXPECT_EQ(growing.addRun(&value, 0, 1, 1ull * side * side / 2), 1);
     EXPECT_EQ(growing.addRun(&value, 0, 1, 1ull * side * side / 4), 0);
     EXPECT_EQ(cellArray::liveBytes(), 3 * cellArray::maxBytes / 2);
+}
+
+// A thread's arrays never take another thread's room, and an array deleted
+// on another thread gives its bytes back to the budget it took them from.
+TEST(cellArrayTest, EachThreadHasABudgetOfItsOwn) {
+    const unsigned long long before = cellArray::liveBytes();
+    auto made = std::make_unique<cellArray>(0, nullptr, corners(), 10, 10, 8, 0, nullptr);
+    EXPECT_GT(cellArray::liveBytes(), before);
+    unsigned long long elsewhere = 1, afterDeleting = 1;
+    std::thread([&] {
+        elsewhere = cellArray::liveBytes();
+        made.reset();
+        afterDeleting = cellArray::liveBytes();
+    }).join();
+    EXPECT_EQ(elsewhere, 0u);
+    EXPECT_EQ(afterDeleting, 0u);
+    EXPECT_EQ(cellArray::liveBytes(), before);
 }
 
 TEST(cellArrayTest, CellsAsReals) {

@@ -2,7 +2,6 @@
 // table, single characters, and golden traces of the polylines drawn for
 // small strings under each text attribute.
 #include "display/hersheyChar.h"
-#include "display/hersheyString.h"
 
 #include "display/baseDisplay.h"
 #include "render/traceFormat.h"
@@ -28,6 +27,10 @@ namespace {
 class strokeDevice : public baseDisplay {
   public:
     strokeDevice() { myPxlExtent = new vdcPts(0, 0, 1000, 1000); }
+    // The current text position, as "x,y".
+    std::string position() const {
+        return traceFormat::real(myTextAt.x) + "," + traceFormat::real(myTextAt.y);
+    }
     int polyline(const vdcPts* inPts) override {
         ++count;
         if (record) drawn.push_back(traceFormat::points(inPts));
@@ -92,18 +95,20 @@ class textFixture {
     std::unique_ptr<genText> myText;
 };
 
-// Draws the text through the default text operation.
-std::vector<std::string> draw(const textSetup& s, int* result = nullptr) {
+// Draws the text through the default text operation on the device, which
+// keeps the text position from one text to the next; what this text drew.
+std::vector<std::string> draw(const textSetup& s, strokeDevice& d, int* result = nullptr) {
     textFixture f(s);
-    strokeDevice d;
+    d.drawn.clear();
     int r = d.text(f.text());
     if (result) *result = r;
     return d.drawn;
 }
 
-std::string position() {
-    return traceFormat::real(hersheyString::xStart) + "," +
-           traceFormat::real(hersheyString::yStart);
+// The same on a device of its own.
+std::vector<std::string> draw(const textSetup& s, int* result = nullptr) {
+    strokeDevice d;
+    return draw(s, d, result);
 }
 
 // The strokes of "A" at height 24 from the origin: the two legs and the bar.
@@ -172,8 +177,9 @@ TEST(strokeFont, TheLastGlyphIsDrawn) {
     EXPECT_GT(hersheyChar::glyphIndex[int('|')], 2358);
     textSetup s;
     s.text = "|";
-    EXPECT_EQ(draw(s), std::vector<std::string>({"4,28 4,-4"}));
-    EXPECT_EQ(position(), "8,0");
+    strokeDevice d;
+    EXPECT_EQ(draw(s, d), std::vector<std::string>({"4,28 4,-4"}));
+    EXPECT_EQ(d.position(), "8,0");
 }
 
 // The committed table is what the generator writes from the installed font.
@@ -282,39 +288,46 @@ TEST(strokeText, GoldenTraces) {
     };
     for (const traceCase& c : cases) {
         int result = 0;
-        EXPECT_EQ(draw(c.setup, &result), c.drawn) << c.name;
+        strokeDevice d;
+        EXPECT_EQ(draw(c.setup, d, &result), c.drawn) << c.name;
         EXPECT_EQ(result, 1) << c.name;
-        EXPECT_EQ(position(), c.end) << c.name;
+        EXPECT_EQ(d.position(), c.end) << c.name;
     }
 }
 
 TEST(strokeText, AppendTextContinuesWhereThePreviousTextEnded) {
+    strokeDevice d;
     textSetup first;
     first.x = 100;
-    EXPECT_EQ(draw(first).size(), 3u);
-    EXPECT_EQ(position(), "118,0");
+    EXPECT_EQ(draw(first, d).size(), 3u);
+    EXPECT_EQ(d.position(), "118,0");
     textSetup appended;
     appended.positioned = false;
     appended.text = "|";
     // The appended text keeps the integer type of the last position.
-    EXPECT_EQ(draw(appended), std::vector<std::string>({"122,28 122,-4"}));
-    EXPECT_EQ(position(), "126,0");
+    EXPECT_EQ(draw(appended, d), std::vector<std::string>({"122,28 122,-4"}));
+    EXPECT_EQ(d.position(), "126,0");
     // An empty positioned text still moves the position.
     textSetup empty;
     empty.text = "";
     empty.x = 7;
     empty.y = 8;
-    EXPECT_TRUE(draw(empty).empty());
-    EXPECT_EQ(draw(appended), std::vector<std::string>({"11,36 11,4"}));
+    EXPECT_TRUE(draw(empty, d).empty());
+    EXPECT_EQ(draw(appended, d), std::vector<std::string>({"11,36 11,4"}));
 }
 
+// The position belongs to the device and to the picture it is drawing: a
+// new picture, or another device, has none yet.
 TEST(strokeText, NothingIsDrawnBeforeAnyPositionedText) {
-    int saved = hersheyChar::usePos;
-    hersheyChar::usePos = -1;
     textSetup appended;
     appended.positioned = false;
     EXPECT_TRUE(draw(appended).empty());
-    hersheyChar::usePos = saved;
+    strokeDevice d;
+    EXPECT_EQ(draw(textSetup{}, d).size(), 3u);
+    EXPECT_TRUE(draw(appended).empty()) << "another device";
+    d.newPic();
+    EXPECT_TRUE(draw(appended, d).empty()) << "the next picture";
+    EXPECT_EQ(d.position(), "0,0");
 }
 
 TEST(strokeText, DrawingStopsAtTheFirstFailingPolyline) {
@@ -401,5 +414,5 @@ TEST(strokeText, LongStringsDrawEveryCharacter) {
     d.record = false;
     EXPECT_EQ(d.text(f.text()), 1);
     EXPECT_EQ(d.count, 150000);
-    EXPECT_EQ(position(), "900000,0");
+    EXPECT_EQ(d.position(), "900000,0");
 }

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <new>
 
-const char* basicFile::digits = "0123456789ABCDEF";
-
 namespace {
 const unsigned long initialBufferSize = 65000;
 }

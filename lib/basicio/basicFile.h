@@ -24,7 +24,7 @@ class basicFile {
     int openedFile() const { return 1; }
     int doubleBuffer(long bIndex);
 
-    static const char* digits;
+    static constexpr const char digits[] = "0123456789ABCDEF";
 
   protected:
     // Buffered read of up to noBytes bytes from frefHand; gives the number

@@ -47,6 +47,8 @@ void baseDisplay::newPic() {
     myPatIndex = 1;
     myEdgeVis = 0;
     myFillRefPt = nullptr;
+    // A picture's text starts afresh, whatever was drawn before it.
+    myTextAt = textCursor();
 }
 
 void baseDisplay::newPicBody(float inWidth, float inHeight, float xOff, float yOff, int xReversed,

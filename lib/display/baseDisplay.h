@@ -1,6 +1,8 @@
 #ifndef PCTAVIN_DISPLAY_BASEDISPLAY_H
 #define PCTAVIN_DISPLAY_BASEDISPLAY_H
 
+#include "display/textCursor.h"
+
 class alignment;
 class angle;
 struct arcSpec;
@@ -161,6 +163,8 @@ class baseDisplay {
     const vdcR* myEdgeWidth;
     int myEdgeVis;
     const vdcPts* myFillRefPt;
+    // where the stroke text of the picture being drawn has got to
+    textCursor myTextAt;
     int myXSize = 0;
     int myYSize = 0;
     vdcPts* myPxlExtent;

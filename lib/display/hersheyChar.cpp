@@ -9,8 +9,6 @@
 #include <cmath>
 #include <vector>
 
-signed char hersheyChar::usePos = -1;
-
 namespace {
 
 // Decoded glyph coordinates: the records hold 128 + the Hershey value, y
@@ -24,11 +22,10 @@ const float unitsPerHeight = 24.0f;
 
 bool isFinite(double inVal) { return std::isfinite(inVal); }
 
-// A stroke list of the type of the last text position, from the collected
-// real coordinates.
-vdcPts* makeStroke(const std::vector<double>& inXY) {
+// A stroke list of the given VDC type, from the collected real coordinates.
+vdcPts* makeStroke(const std::vector<double>& inXY, int inVdcType) {
     unsigned n = static_cast<unsigned>(inXY.size() / 2);
-    if (hersheyChar::usePos == 0) {
+    if (inVdcType == 0) {
         int* pts = new int[inXY.size()];
         for (size_t k = 0; k < inXY.size(); ++k)
             pts[k] = truncToInt(inXY[k]);
@@ -60,10 +57,10 @@ int hersheyChar::directions(const genText* inText, angle* outUp, angle* outBase)
     return 1;
 }
 
-hersheyChar::hersheyChar(const genText* inText, int inCharNo, int)
+hersheyChar::hersheyChar(const genText* inText, int inCharNo, int, int inVdcType)
     : next(nullptr), contents(nullptr), myShift1(0.0f), myShift2(0.0f), myHeight(0.0f),
       myDepth(0.0f), myShiftY1(0.0f), myShiftY2(0.0f) {
-    build(inText, inCharNo);
+    build(inText, inCharNo, inVdcType);
 }
 
 hersheyChar::~hersheyChar() {
@@ -76,16 +73,16 @@ hersheyChar::~hersheyChar() {
     }
 }
 
-void hersheyChar::build(const genText* inText, int inCharNo) {
+void hersheyChar::build(const genText* inText, int inCharNo, int inVdcType) {
     if (!inText) return;
-    if (inText->pos()) usePos = inText->pos()->type();
+    const int vdcType = inText->pos() ? inText->pos()->type() : inVdcType;
     if (inCharNo < 0 || inCharNo >= inText->size() || !inText->contents()) return;
     const unsigned char code = static_cast<unsigned char>(inText->contents()[inCharNo]);
     if (code > 127) return;
     int offset = glyphIndex[code];
     // The record must at least hold its two extents inside the glyph data.
     if (offset < 0 || offset > maxOffset - 2) return;
-    if (usePos < 0) return;
+    if (vdcType < 0) return;
     const textInfo* info = inText->info();
     if (!info) return;
     // Heights are lengths: a negative or unreadable one (or one so large the
@@ -115,7 +112,7 @@ void hersheyChar::build(const genText* inText, int inCharNo) {
         bool penUp = bx == penUpX && by == penUpY;
         bool end = bx == endX && by == endY;
         if (penUp || end) {
-            if (!run.empty()) addPts(makeStroke(run));
+            if (!run.empty()) addPts(makeStroke(run, vdcType));
             run.clear();
             if (end) return;
             continue;

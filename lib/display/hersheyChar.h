@@ -20,12 +20,6 @@ class hersheyChar {
     static const unsigned char glyphData[];
     static const int maxOffset;
 
-    // VDC type of the most recent text position (0 integer, 1 real); -1
-    // before any positioned text has been seen, when nothing is drawn. It
-    // decides the type of the stroke lists. Held in the type of the tag it
-    // copies (vdcPts::type()).
-    static signed char usePos;
-
     // The up and base directions of the text (straight up and to the right
     // when it has no orientation). 0 when an orientation vector has no
     // direction: such text is not drawn.
@@ -33,8 +27,10 @@ class hersheyChar {
 
     // The glyph of character inCharNo of inText; there is one font, so
     // inFontNo is always taken as 0. A character without a glyph has no
-    // strokes and no advance.
-    hersheyChar(const genText* inText, int inCharNo, int inFontNo);
+    // strokes and no advance. The strokes take the VDC type of the text's
+    // position, or inVdcType (that of the current text position) when it
+    // has none; -1 there draws nothing.
+    hersheyChar(const genText* inText, int inCharNo, int inFontNo, int inVdcType = -1);
     ~hersheyChar();
     hersheyChar(const hersheyChar&) = delete;
     hersheyChar& operator=(const hersheyChar&) = delete;
@@ -68,7 +64,7 @@ class hersheyChar {
     float myShiftY2;   // y advance from the origin to the end
 
   private:
-    void build(const genText* inText, int inCharNo);
+    void build(const genText* inText, int inCharNo, int inVdcType);
 };
 
 #endif

@@ -8,9 +8,6 @@
 
 #include <cmath>
 
-float hersheyString::xStart = 0.0f;
-float hersheyString::yStart = 0.0f;
-
 namespace {
 
 // An unreadable expansion factor would carry NaN into every position after
@@ -33,25 +30,25 @@ float spacing(const genText* inText, const angle& inUp, const angle& inBase) {
 
 } // namespace
 
-hersheyString::hersheyString(const genText* inText)
+hersheyString::hersheyString(const genText* inText, textCursor& ioAt)
     : contents(nullptr), myHeight(0.0f), myDepth(0.0f) {
     if (!inText) return;
+    // An empty positioned text still fixes the position and its type for
+    // the APPEND TEXT that may follow it.
+    if (inText->pos()) ioAt.vdcType = inText->pos()->type();
     for (int i = 0; i < inText->size(); ++i)
-        addChar(new hersheyChar(inText, i, 0));
+        addChar(new hersheyChar(inText, i, 0, ioAt.vdcType));
 
-    float x = xStart;
-    float y = yStart;
+    float x = ioAt.x;
+    float y = ioAt.y;
     if (inText->pos()) {
-        // An empty positioned text still fixes the position and its type for
-        // the APPEND TEXT that may follow it.
-        hersheyChar::usePos = inText->pos()->type();
         x = inText->pos()->x(0);
         y = inText->pos()->y(0);
     }
     const textInfo* info = inText->info();
     if (!info) {
-        xStart = x;
-        yStart = y;
+        ioAt.x = x;
+        ioAt.y = y;
         return;
     }
     float expan = expansion(info);
@@ -90,20 +87,20 @@ hersheyString::hersheyString(const genText* inText)
             y -= 0.1f * bigH;
     }
 
-    xStart = x;
-    yStart = y;
+    ioAt.x = x;
+    ioAt.y = y;
     switch (info->path()) {
     case 0:
-        right(inText, xStart, yStart);
+        right(inText, ioAt.x, ioAt.y);
         break;
     case 1:
-        left(inText, xStart, yStart);
+        left(inText, ioAt.x, ioAt.y);
         break;
     case 2:
-        up(inText, xStart, yStart);
+        up(inText, ioAt.x, ioAt.y);
         break;
     case 3:
-        down(inText, xStart, yStart);
+        down(inText, ioAt.x, ioAt.y);
         break;
     default:
         break; // an unknown path places nothing

@@ -1,6 +1,8 @@
 #ifndef PCTAVIN_DISPLAY_HERSHEYSTRING_H
 #define PCTAVIN_DISPLAY_HERSHEYSTRING_H
 
+#include "display/textCursor.h"
+
 class baseDisplay;
 class genText;
 class hersheyChar;
@@ -10,14 +12,9 @@ class hersheyChar;
 // lives for one text call.
 class hersheyString {
   public:
-    // The current text position in VDC: where the layout of the last string
-    // ended, and so where an APPEND TEXT without a position begins.
-    static float xStart;
-    static float yStart;
-
     // Builds the characters and lays them out from the text's position (or
-    // the current one), moving the current position past the last one.
-    explicit hersheyString(const genText* inText);
+    // the current one, ioAt), moving the current position past the last one.
+    hersheyString(const genText* inText, textCursor& ioAt);
     ~hersheyString();
     hersheyString(const hersheyString&) = delete;
     hersheyString& operator=(const hersheyString&) = delete;

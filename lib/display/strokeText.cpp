@@ -5,6 +5,6 @@
 #include "display/hersheyString.h"
 
 int baseDisplay::text(const genText* inText) {
-    hersheyString strokes(inText);
+    hersheyString strokes(inText, myTextAt);
     return strokes.display(this);
 }

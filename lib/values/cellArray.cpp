@@ -4,6 +4,7 @@
 #include "values/vdcPts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -37,14 +38,23 @@ const colrValueExtent& extentOf(const colrValueExtent* inExtent) {
 }
 } // namespace
 
-unsigned long long cellArray::theLiveBytes = 0;
+struct cellArray::liveBudget {
+    std::atomic<unsigned long long> bytes{0};
+};
+
+const std::shared_ptr<cellArray::liveBudget>& cellArray::thisThreadsBudget() {
+    thread_local const std::shared_ptr<liveBudget> budget = std::make_shared<liveBudget>();
+    return budget;
+}
+
+unsigned long long cellArray::liveBytes() { return thisThreadsBudget()->bytes; }
 
 cellArray::cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inCorners, int inNx,
                      int inNy, int inPrec, int inRepMode, const colrTable* inTable)
     : myCorners(inCorners), myNx(0), myNy(0), myPrec(8),
       myRepMode(static_cast<unsigned>(inRepMode)), myColMode(static_cast<unsigned>(inColMode)),
       myContents(nullptr), bitsAdded(0), totalBits(0), totalBytes(0), myExtent(inExtent),
-      myTable(inTable) {
+      myTable(inTable), myBudget(thisThreadsBudget()) {
     char detail[48];
     if (legalPrec(inPrec)) {
         myPrec = static_cast<unsigned>(inPrec);
@@ -71,7 +81,7 @@ cellArray::cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inC
     totalBits = cells * bitsPerCell;
     totalBytes = (totalBits + 7) / 8;
     unsigned long long first = std::min(totalBytes, firstBlock);
-    if (!fitsLive(theLiveBytes, first)) {
+    if (!fitsLive(myBudget->bytes, first)) {
         std::snprintf(detail, sizeof detail, "%d x %d", inNx, inNy);
         myError("cell arrays take too much memory", detail, 1);
         return;
@@ -82,14 +92,14 @@ cellArray::cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inC
         return;
     }
     myCapacity = first;
-    theLiveBytes += myCapacity;
+    myBudget->bytes += myCapacity;
     myUsable = true;
 }
 
 cellArray::~cellArray() {
     delete myCorners;
     delete[] myContents;
-    theLiveBytes -= myCapacity;
+    myBudget->bytes -= myCapacity;
 }
 
 bool cellArray::reserveFor(unsigned long long inBits) {
@@ -100,9 +110,9 @@ bool cellArray::reserveFor(unsigned long long inBits) {
         return false;
     // The old block is still alive while the values move to the new one.
     unsigned long long grown = std::max(needed, std::min(totalBytes, myCapacity * 2));
-    if (!fitsLive(theLiveBytes, grown))
+    if (!fitsLive(myBudget->bytes, grown))
         grown = needed;
-    if (!fitsLive(theLiveBytes, grown)) {
+    if (!fitsLive(myBudget->bytes, grown)) {
         if (!myRefusedMemory) {
             char detail[48];
             std::snprintf(detail, sizeof detail, "%u x %u", myNx, myNy);
@@ -117,7 +127,7 @@ bool cellArray::reserveFor(unsigned long long inBits) {
     std::memcpy(block, myContents, myCapacity);
     delete[] myContents;
     myContents = block;
-    theLiveBytes = theLiveBytes - myCapacity + grown;
+    myBudget->bytes += grown - myCapacity;
     myCapacity = grown;
     return true;
 }

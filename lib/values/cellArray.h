@@ -3,6 +3,8 @@
 
 #include "values/colour.h"
 
+#include <memory>
+
 class vdcPts;
 #ifdef _WIN32
 struct tagPOINT;
@@ -25,15 +27,19 @@ struct HDC__;
 //
 // A run-length row of a few bytes can fill a whole row of cells, so a small
 // file can ask for many large rasters at once; all cell arrays alive
-// together hold at most maxLiveBytes, counting the old buffer of one that
-// grows until its values have moved. Values that would need more are
-// refused, with one report per array, and read as 0.
+// together that were made on one thread hold at most maxLiveBytes,
+// counting the old buffer of one that grows until its values have moved.
+// Values that would need more are refused, with one report per array, and
+// read as 0. Each thread has a budget of its own, so a document read on
+// one thread never takes the room of one read on another; an array gives
+// its bytes back to the budget it took them from, on whichever thread it
+// goes.
 class cellArray {
   public:
     static constexpr unsigned long long maxBytes = 64ull * 1024 * 1024;
     static constexpr unsigned long long maxLiveBytes = 128ull * 1024 * 1024;
-    // Bytes held by all cell arrays now alive.
-    static unsigned long long liveBytes() { return theLiveBytes; }
+    // Bytes held by the cell arrays made on this thread that are now alive.
+    static unsigned long long liveBytes();
 
     // Takes ownership of inCorners.
     cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inCorners, int inNx,
@@ -101,7 +107,9 @@ class cellArray {
     unsigned long long myCapacity = 0;
     bool myUsable = false;
     bool myRefusedMemory = false;
-    static unsigned long long theLiveBytes;
+    struct liveBudget;
+    static const std::shared_ptr<liveBudget>& thisThreadsBudget();
+    std::shared_ptr<liveBudget> myBudget; // the one myCapacity counts in
 };
 
 #endif
