@@ -75,12 +75,6 @@ TEST(concurrentReading, eachThreadDrawsAndHearsOnlyItsOwnDocument) {
     // Enough rounds that the two reads overlap however the threads are run.
     const int rounds = 8;
     for (const documentPair& pair : pairs) {
-        const reading quietAlone = readAndDraw(pair.quiet);
-        const reading noisyAlone = readAndDraw(pair.noisy);
-        ASSERT_EQ(quietAlone.reports, "") << pair.quiet;
-        ASSERT_NE(noisyAlone.reports, "") << pair.noisy;
-        ASSERT_NE(quietAlone.drawn, "") << pair.quiet;
-
         std::vector<reading> quietRounds(rounds), noisyRounds(rounds);
         std::atomic<int> ready(0);
         auto reader = [&ready](const std::string& inPath, std::vector<reading>& outRounds) {
@@ -97,6 +91,14 @@ TEST(concurrentReading, eachThreadDrawsAndHearsOnlyItsOwnDocument) {
         quietThread.join();
         noisyThread.join();
         EXPECT_EQ(here.messages(), "");
+        // Read alone only afterwards, so that the threads are the first to
+        // use whatever the library builds on first use (the catalogue's
+        // tables, say).
+        const reading quietAlone = readAndDraw(pair.quiet);
+        const reading noisyAlone = readAndDraw(pair.noisy);
+        ASSERT_EQ(quietAlone.reports, "") << pair.quiet;
+        ASSERT_NE(noisyAlone.reports, "") << pair.noisy;
+        ASSERT_NE(quietAlone.drawn, "") << pair.quiet;
         for (int k = 0; k < rounds; ++k) {
             EXPECT_EQ(quietRounds[k].reports, "") << pair.quiet << " round " << k;
             EXPECT_EQ(noisyRounds[k].reports, noisyAlone.reports) << pair.noisy << " round " << k;

@@ -48,7 +48,7 @@ class basicFile {
   private:
     void dropReadAhead();
 
-    static const unsigned long readAheadCapacity = 65536;
+    static constexpr unsigned long readAheadCapacity = 65536;
     unsigned char* readAhead;
     long readAheadStart;          // file offset of readAhead[0]
     unsigned long readAheadLen;   // bytes held

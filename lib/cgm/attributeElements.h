@@ -46,7 +46,7 @@ class vdcR;
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
         static const char* typeList[];                                                             \
-        static const int typeListSize = size;                                                      \
+        static constexpr int typeListSize = size;                                                      \
         int myType;                                                                                \
     };
 // NOLINTEND(bugprone-macro-parentheses)
@@ -225,9 +225,9 @@ class cgmASF : public cgmAttribute {
     cgmASF(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
-    static const int typeListSize = 24;
+    static constexpr int typeListSize = 24;
     static const char* valueList[];
-    static const int valueListSize = 2;
+    static constexpr int valueListSize = 2;
     std::vector<int> myTypes;
     std::vector<int> myValues;
 };

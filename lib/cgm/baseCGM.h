@@ -49,7 +49,7 @@ class baseCGM {
     class name : public baseCGM {                                                                  \
       public:                                                                                      \
         explicit name(cgmContainer* inOwner) : baseCGM(inOwner) {}                                  \
-        static const int myClass = code;                                                           \
+        static constexpr int myClass = code;                                                           \
         int cgmClass() const override { return myClass; }                                          \
     };
 // NOLINTEND(bugprone-macro-parentheses)

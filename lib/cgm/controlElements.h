@@ -37,7 +37,7 @@ class cgmTransparency : public cgmControl {
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
     static const char* typeList[];
-    static const int typeListSize = 2;
+    static constexpr int typeListSize = 2;
     int myType;
 };
 
@@ -56,7 +56,7 @@ class cgmClip : public cgmControl {
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
     static const char* typeList[];
-    static const int typeListSize = 2;
+    static constexpr int typeListSize = 2;
     int myType;
 };
 

@@ -27,7 +27,7 @@ class cgmEscapeElement : public cgmEscape {
     int size() const { return dataSize; }
     static int haveNumber(char c);
 
-    static const int indexFlag = -64;
+    static constexpr int indexFlag = -64;
 
     int myId;
     int dataSize;
@@ -43,7 +43,7 @@ class cgmMessage : public cgmExternal {
     int cgmOut(cgmOutput* inOut) override;
 
     static const char* typeList[];
-    static const int typeListSize = 2;
+    static constexpr int typeListSize = 2;
     int myAction;
     char* myText; // owned, NUL-terminated; null when the decoder gave none
     int textSize;

@@ -38,7 +38,7 @@ class cgmVdcType : public cgmMetafileDescriptor {
     cgmVdcType(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
-    static const int typeListSize = 2;
+    static constexpr int typeListSize = 2;
     signed char myType;
 };
 
@@ -101,7 +101,7 @@ class cgmMetafileElementList : public cgmMetafileDescriptor {
     int cgmOut(cgmOutput* inOut) override;
     // The names of the element sets, class -1, by id.
     static const char* setList[];
-    static const int setListSize = 7;
+    static constexpr int setListSize = 7;
     // The clear-text name of (inClass, inId); nullptr when there is none.
     static const char* nameOf(int inClass, int inId);
     std::vector<int> myElements; // class, id, class, id, ...
@@ -121,7 +121,7 @@ class cgmCharacterSetList : public cgmMetafileDescriptor {
     cgmCharacterSetList(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
-    static const int typeListSize = 5;
+    static constexpr int typeListSize = 5;
     std::vector<int> myTypes;
     std::vector<std::string> myDesignations;
 };
@@ -145,7 +145,7 @@ class cgmCharacterCodingAnnouncer : public cgmMetafileDescriptor {
     cgmCharacterCodingAnnouncer(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
-    static const int typeListSize = 4;
+    static constexpr int typeListSize = 4;
     int announcer;
 };
 

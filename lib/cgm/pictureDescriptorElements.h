@@ -17,7 +17,7 @@ class cgmScalingMode : public cgmPictureDescriptor {
     cgmScalingMode(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
-    static const int typeListSize = 2;
+    static constexpr int typeListSize = 2;
     int mode;
     float factor;
 };
@@ -27,7 +27,7 @@ class cgmColrMode : public cgmPictureDescriptor {
     cgmColrMode(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     static const char* typeList[];
-    static const int typeListSize = 2;
+    static constexpr int typeListSize = 2;
     int mode;
 };
 
@@ -35,7 +35,7 @@ class cgmColrMode : public cgmPictureDescriptor {
 class cgmWidthModeWords {
   public:
     static const char* typeList[];
-    static const int typeListSize = 2;
+    static constexpr int typeListSize = 2;
 };
 
 class cgmLineWidthMode : public cgmPictureDescriptor, public cgmWidthModeWords {

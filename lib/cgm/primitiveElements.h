@@ -57,7 +57,7 @@ PCTAVIN_POINTS_PRIMITIVE(cgmEllipArc)  // the ellipse's three points, start and 
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
         static const char* typeList[];                                                             \
-        static const int typeListSize = 2;                                                         \
+        static constexpr int typeListSize = 2;                                                         \
         vdcPts* myPts; /* owned */                                                                 \
         int myType;                                                                                \
     };
@@ -80,7 +80,7 @@ PCTAVIN_CLOSED_PRIMITIVE(cgmEllipArcClose)
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
         static const char* typeList[];                                                             \
-        static const int typeListSize = 2;                                                         \
+        static constexpr int typeListSize = 2;                                                         \
         genText* myText; /* owned */                                                               \
         extra                                                                                      \
     };
@@ -102,7 +102,7 @@ class cgmPolygonSet : public cgmGraphicalPrimitive {
     int display(baseDisplay* inDisplay) override;
     // the edge flags: 0 "INVIS", 1 "VIS", 2 "CLOSEINVIS", 3 "CLOSEVIS"
     static constexpr const char** typeList = clearWords::edgeFlags;
-    static const int typeListSize = clearWords::edgeFlagCount;
+    static constexpr int typeListSize = clearWords::edgeFlagCount;
     vdcPts* myPts; // owned
     int* myFlags;  // owned; one per point of myPts
 };
@@ -161,7 +161,7 @@ class cgmArcCtrClose : public cgmGraphicalPrimitive {
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
     static const char* typeList[];
-    static const int typeListSize = 2;
+    static constexpr int typeListSize = 2;
     vdcPts* myPts; // owned
     vdc* radius;   // owned
     int myType;

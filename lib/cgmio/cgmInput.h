@@ -130,9 +130,9 @@ class cgmInput : public basicInput {
     realPrec* vdcRealPrec() { return &myPrecisions.vdcReal; }
 
     // flags of getInt, getCD and getCI (their meaning belongs to the clear-text decoder)
-    static const int noErrors = 1;
-    static const int noSep = 2;
-    static const int skipParen = 4;
+    static constexpr int noErrors = 1;
+    static constexpr int noSep = 2;
+    static constexpr int skipParen = 4;
 
   protected:
     int inputError;

@@ -78,7 +78,7 @@ class clearInput : public cgmInput, public clearInfo {
     // memory; a caller (a test) may set a smaller limit. About 64 MB: the
     // 65000-byte command buffer doubled ten times, so the buffer is full
     // when the limit is reached and is never doubled beyond it.
-    static const unsigned long maxCommandSize = 65000ul * 1024;
+    static constexpr unsigned long maxCommandSize = 65000ul * 1024;
     void limitCommandSize(unsigned long inLimit) { commandLimit = inLimit; }
     static const char* extDigits;
 

@@ -11,13 +11,13 @@
 // decoder's. Positions stay file offsets.
 class LANLInput : public binaryInput {
   public:
-    static const int preambleSize = 360;
+    static constexpr int preambleSize = 360;
     LANLInput(FILE* inPtr, int refHand, int offset);
 };
 
 class MilInput : public binaryInput {
   public:
-    static const int preambleSize = 560;
+    static constexpr int preambleSize = 560;
     MilInput(FILE* inPtr, int refHand, int offset);
 };
 

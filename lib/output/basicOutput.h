@@ -45,7 +45,7 @@ class basicOutput : public basicFile {
     // that form reads back as inFloat, otherwise mantissa and exponent
     // ("1.5E7"). Gives 0 when the value is not a number or infinite
     // ("0." is written then).
-    static const int realTextSize = 32;
+    static constexpr int realTextSize = 32;
     static int realText(float inFloat, char* out);
     // The value the clear-text decoder makes of inText: its digits as one
     // exact number, scaled by the power of ten in double precision and
@@ -59,7 +59,7 @@ class basicOutput : public basicFile {
     // (quoted strings): they are not cut between the two of a pair.
     void keepPairsTogether(char inChar) { myPairedChar = inChar; }
 
-    static const int noDecimals = 6;
+    static constexpr int noDecimals = 6;
 
   protected:
     int lineSize;
