@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <new>
+#include <memory>
 
 baseDisplay::baseDisplay() : myPxlExtent(nullptr) {
     // The attribute fields get their values here too, so a device used
@@ -135,34 +136,28 @@ int baseDisplay::getPts(const vdcPts* inPts, float*& outPtr, int close) {
 
 int baseDisplay::getPts(const vdcPts* inPts, int*& outPtr, int close) {
     outPtr = nullptr;
-    float* mapped = nullptr;
-    if (!getPts(inPts, mapped, close)) return 0;
+    float* mappedPtr = nullptr;
+    if (!getPts(inPts, mappedPtr, close)) return 0;
+    const std::unique_ptr<float[]> mapped(mappedPtr);
     const unsigned n = inPts->no();
     const size_t count = 2 * static_cast<size_t>(n + ((close && n > 0) ? 1 : 0));
     int* out = new (std::nothrow) int[count + 2];
-    if (!out) {
-        delete[] mapped;
-        return 0;
-    }
+    if (!out) return 0;
     for (size_t k = 0; k < count; ++k) out[k] = truncToInt(mapped[k]);
-    delete[] mapped;
     outPtr = out;
     return 1;
 }
 
 int baseDisplay::getPts(const vdcPts* inPts, short*& outPtr, int close) {
     outPtr = nullptr;
-    int* mapped = nullptr;
-    if (!getPts(inPts, mapped, close)) return 0;
+    int* mappedPtr = nullptr;
+    if (!getPts(inPts, mappedPtr, close)) return 0;
+    const std::unique_ptr<int[]> mapped(mappedPtr);
     const unsigned n = inPts->no();
     const size_t count = 2 * static_cast<size_t>(n + ((close && n > 0) ? 1 : 0));
     short* out = new (std::nothrow) short[count + 2];
-    if (!out) {
-        delete[] mapped;
-        return 0;
-    }
+    if (!out) return 0;
     for (size_t k = 0; k < count; ++k) out[k] = toShort(mapped[k]);
-    delete[] mapped;
     outPtr = out;
     return 1;
 }
@@ -170,7 +165,6 @@ int baseDisplay::getPts(const vdcPts* inPts, short*& outPtr, int close) {
 int baseDisplay::polygon(const vdcPts* inPts) {
     if (!inPts || inPts->no() == 0) return 1;
     const unsigned n = inPts->no();
-    vdcPts* closed = nullptr;
     // Where the copy of the first point goes, after n points.
     const size_t last = 2 * static_cast<size_t>(n);
     if (inPts->type()) {
@@ -182,24 +176,19 @@ int baseDisplay::polygon(const vdcPts* inPts) {
         }
         p[last] = p[0];
         p[last + 1] = p[1];
-        closed = new (std::nothrow) vdcPts(p, n + 1);
-        if (!closed) delete[] p;
-    } else {
-        int* p = new (std::nothrow) int[last + 2];
-        if (!p) return 0;
-        for (size_t i = 0; i < n; ++i) {
-            p[2 * i] = inPts->ix(i);
-            p[2 * i + 1] = inPts->iy(i);
-        }
-        p[last] = p[0];
-        p[last + 1] = p[1];
-        closed = new (std::nothrow) vdcPts(p, n + 1);
-        if (!closed) delete[] p;
+        const vdcPts closed(p, n + 1);
+        return polyline(&closed);
     }
-    if (!closed) return 0;
-    const int result = polyline(closed);
-    delete closed;
-    return result;
+    int* p = new (std::nothrow) int[last + 2];
+    if (!p) return 0;
+    for (size_t i = 0; i < n; ++i) {
+        p[2 * i] = inPts->ix(i);
+        p[2 * i + 1] = inPts->iy(i);
+    }
+    p[last] = p[0];
+    p[last + 1] = p[1];
+    const vdcPts closed(p, n + 1);
+    return polyline(&closed);
 }
 
 int baseDisplay::polygonSet(const vdcPts* inPts, const int*) { return polygon(inPts); }
@@ -213,19 +202,14 @@ int baseDisplay::disPolyline(const vdcPts* inPts) {
     if (!inPts) return 1;
     const unsigned pairs = inPts->no() / 2;
     for (unsigned k = 0; k < pairs; ++k) {
-        vdcPts* segment = nullptr;
-        if (inPts->type())
-            segment = new (std::nothrow) vdcPts(static_cast<double>(inPts->fx(2 * k)),
-                                                static_cast<double>(inPts->fy(2 * k)),
-                                                static_cast<double>(inPts->fx(2 * k + 1)),
-                                                static_cast<double>(inPts->fy(2 * k + 1)));
-        else
-            segment = new (std::nothrow)
-                vdcPts(inPts->ix(2 * k), inPts->iy(2 * k), inPts->ix(2 * k + 1), inPts->iy(2 * k + 1));
-        if (!segment) return 0;
-        const int result = polyline(segment);
-        delete segment;
-        if (!result) return 0;
+        const vdcPts segment =
+            inPts->type()
+                ? vdcPts(static_cast<double>(inPts->fx(2 * k)), static_cast<double>(inPts->fy(2 * k)),
+                         static_cast<double>(inPts->fx(2 * k + 1)),
+                         static_cast<double>(inPts->fy(2 * k + 1)))
+                : vdcPts(inPts->ix(2 * k), inPts->iy(2 * k), inPts->ix(2 * k + 1),
+                         inPts->iy(2 * k + 1));
+        if (!polyline(&segment)) return 0;
     }
     return 1;
 }
@@ -235,26 +219,12 @@ int baseDisplay::rectangle(const vdcPts* inPts) {
         myError("too few points in a rectangle", nullptr, 1);
         return 1;
     }
-    vdcPts* corners = nullptr;
     if (inPts->type()) {
-        float* p = new (std::nothrow) float[8];
-        if (!p) return 0;
         const float x0 = inPts->fx(0), y0 = inPts->fy(0), x1 = inPts->fx(1), y1 = inPts->fy(1);
-        const float v[8] = {x0, y0, x1, y0, x1, y1, x0, y1};
-        for (int k = 0; k < 8; ++k) p[k] = v[k];
-        corners = new (std::nothrow) vdcPts(p, 4);
-        if (!corners) delete[] p;
-    } else {
-        int* p = new (std::nothrow) int[8];
-        if (!p) return 0;
-        const int x0 = inPts->ix(0), y0 = inPts->iy(0), x1 = inPts->ix(1), y1 = inPts->iy(1);
-        const int v[8] = {x0, y0, x1, y0, x1, y1, x0, y1};
-        for (int k = 0; k < 8; ++k) p[k] = v[k];
-        corners = new (std::nothrow) vdcPts(p, 4);
-        if (!corners) delete[] p;
+        const vdcPts corners(new float[8]{x0, y0, x1, y0, x1, y1, x0, y1}, 4);
+        return polygon(&corners);
     }
-    if (!corners) return 0;
-    const int result = polygon(corners);
-    delete corners;
-    return result;
+    const int x0 = inPts->ix(0), y0 = inPts->iy(0), x1 = inPts->ix(1), y1 = inPts->iy(1);
+    const vdcPts corners(new int[8]{x0, y0, x1, y0, x1, y1, x0, y1}, 4);
+    return polygon(&corners);
 }

@@ -5,6 +5,8 @@
 #include "values/cellArray.h"
 #include "values/vdcPts.h"
 
+#include <memory>
+
 namespace {
 
 long long minOf(long long a, long long b, long long c, long long d) {
@@ -52,8 +54,8 @@ bool placeCells(baseDisplay& inDisplay, const cellArray* inCarray, long long inD
         outStatus = 0;
         return false;
     }
+    const std::unique_ptr<int[]> owned(pts);
     out = placeCells(pts, inDeviceWidth, inDeviceHeight);
-    delete[] pts;
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "basicio/myError.h"
 #include "display/baseDisplay.h"
 
+#include <memory>
+
 namespace {
 
 long long within(long long inVal, long long inLimit) {
@@ -25,7 +27,7 @@ bool scaledClip(baseDisplay& inDisplay, const vdcPts* inPts, long long inLimit, 
         myError("couldn't get scaled points", nullptr, 1);
         return false;
     }
+    const std::unique_ptr<int[]> owned(pts);
     out = widenedClip(pts[0], pts[1], pts[2], pts[3], inLimit);
-    delete[] pts;
     return true;
 }

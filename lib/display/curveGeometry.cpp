@@ -8,6 +8,7 @@
 #include "values/vdcPts.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -22,11 +23,9 @@ const angle ellipseTo(0.001, -1.0);
 
 // Open curves are outlines; a close type of 0 or more makes a filled shape.
 int baseDisplay::drawArc(const arcSpec& inArc, int asPolygon) {
-    vdcPts* pts = arcPoints(inArc);
+    const std::unique_ptr<vdcPts> pts(arcPoints(inArc));
     if (!pts) return 0;
-    const int result = asPolygon ? polygon(pts) : polyline(pts);
-    delete pts;
-    return result;
+    return asPolygon ? polygon(pts.get()) : polyline(pts.get());
 }
 
 int baseDisplay::pixelSize(double inLength) const {

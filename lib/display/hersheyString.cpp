@@ -35,7 +35,7 @@ hersheyString::hersheyString(const genText* inText, textCursor& ioAt)
     if (!inText) return;
     // An empty positioned text still fixes the position and its type for
     // the APPEND TEXT that may follow it.
-    if (inText->pos()) ioAt.vdcType = inText->pos()->type();
+    if (inText->pos()) ioAt.vdcType = inText->pos()->type() == 1 ? 1 : 0;
     for (int i = 0; i < inText->size(); ++i)
         addChar(new hersheyChar(inText, i, 0, ioAt.vdcType));
 

@@ -53,24 +53,20 @@ int baseDisplay::polymarker(const vdcPts* inPts) {
     const unsigned n = inPts->no();
 
     if (type == circleType) {
-        vdc* radius = real ? new (std::nothrow) vdc(toFloat(size / 2.0))
-                           : new (std::nothrow) vdc(truncToInt(size / 2.0));
-        vdcPts* centre = real ? new (std::nothrow) vdcPts(0.0, 0.0, 0.0, 0.0)
-                              : new (std::nothrow) vdcPts(0, 0, 0, 0);
-        int result = radius && centre ? 1 : 0;
+        const vdc radius = real ? vdc(toFloat(size / 2.0)) : vdc(truncToInt(size / 2.0));
+        vdcPts centre = real ? vdcPts(0.0, 0.0, 0.0, 0.0) : vdcPts(0, 0, 0, 0);
+        int result = 1;
         for (unsigned i = 0; i < n && result; ++i) {
             // the two-point list serves as a one-point centre: only point 0 is read
             if (real) {
-                static_cast<float*>(centre->myPtr)[0] = inPts->fx(i);
-                static_cast<float*>(centre->myPtr)[1] = inPts->fy(i);
+                static_cast<float*>(centre.myPtr)[0] = inPts->fx(i);
+                static_cast<float*>(centre.myPtr)[1] = inPts->fy(i);
             } else {
-                static_cast<int*>(centre->myPtr)[0] = inPts->ix(i);
-                static_cast<int*>(centre->myPtr)[1] = inPts->iy(i);
+                static_cast<int*>(centre.myPtr)[0] = inPts->ix(i);
+                static_cast<int*>(centre.myPtr)[1] = inPts->iy(i);
             }
-            result = circle(centre, radius, 1);
+            result = circle(&centre, &radius, 1);
         }
-        delete radius;
-        delete centre;
         return result;
     }
 
@@ -79,13 +75,8 @@ int baseDisplay::polymarker(const vdcPts* inPts) {
     float* fp = real ? new (std::nothrow) float[2 * count] : nullptr;
     int* ip = real ? nullptr : new (std::nothrow) int[2 * count];
     if (!fp && !ip) return 0;
-    vdcPts* symbol =
-        real ? new (std::nothrow) vdcPts(fp, count) : new (std::nothrow) vdcPts(ip, count);
-    if (!symbol) {
-        delete[] fp;
-        delete[] ip;
-        return 0;
-    }
+    // the list adopts the array and is refilled for each marker
+    const vdcPts symbol = real ? vdcPts(fp, count) : vdcPts(ip, count);
     int result = 1;
     for (unsigned i = 0; i < n && result; ++i) {
         for (size_t j = 0; j < count; ++j) {
@@ -100,8 +91,7 @@ int baseDisplay::polymarker(const vdcPts* inPts) {
                 ip[2 * j + 1] = truncToInt(static_cast<double>(inPts->iy(i)) + truncToInt(dy));
             }
         }
-        result = disPolyline(symbol);
+        result = disPolyline(&symbol);
     }
-    delete symbol;
     return result;
 }
