@@ -3,7 +3,7 @@
 # folders, and over our headers under them, through the linux preset's
 # compilation database. Fails when there is any finding.
 #
-#   scripts/tidy.sh [-j N] [FOLDER...]      default: lib render tools
+#   scripts/tidy.sh [-j N] [FOLDER...]      default: lib render tools tests bench
 #
 # Folders are relative to the top of the tree (lib/display, render, tests...);
 # headers are checked only under the folders named, so a folder can be made
@@ -23,7 +23,7 @@ for f in "$@"; do
     f=${f#./}
     folders+=("${f%/}")
 done
-[ ${#folders[@]} -gt 0 ] || folders=(lib render tools)
+[ ${#folders[@]} -gt 0 ] || folders=(lib render tools tests bench)
 
 clang_tidy=${CLANG_TIDY:-clang-tidy}
 # RUN_CLANG_TIDY= (empty) runs clang-tidy through xargs instead.

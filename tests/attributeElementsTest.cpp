@@ -27,9 +27,8 @@ namespace {
 // Every class of the attribute group, built with no decoder and no owner,
 // answers, writes and displays without touching either.
 TEST(attributeElements, everyClassStandsAloneWithoutOwnerOrDecoder) {
-        int seen = 0;
-    for (int pos = 0; pos < elementCatalogue::noRows; ++pos) {
-        const cgmNameNew& entry = elementCatalogue::rows[pos];
+    int seen = 0;
+    for (const cgmNameNew& entry : elementCatalogue::rows) {
         if (entry.myClass != 5) continue;
         ++seen;
         std::unique_ptr<baseCGM> e(entry.fp(nullptr, nullptr));

@@ -37,7 +37,7 @@ class lineDevice : public baseDisplay {
     std::vector<int> mapped(const vdcPts& inPts, int close = 0) {
         int* out = nullptr;
         EXPECT_EQ(getPts(&inPts, out, close), 1);
-        std::vector<int> v(out, out + 2 * (inPts.no() + (close ? 1 : 0)));
+        std::vector<int> v(out, out + 2 * static_cast<size_t>(inPts.no() + (close ? 1 : 0)));
         delete[] out;
         return v;
     }

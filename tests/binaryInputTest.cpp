@@ -646,7 +646,7 @@ TEST(binaryInput, defaultsReplacementStopsAtAnElementOfTheWrongClass) {
     std::unique_ptr<cgmDefaults> read = cgmDefaults::read(&d.in, mf.get());
     cgmDefaults* defaults = read.get();
     ASSERT_NE(defaults, nullptr);
-    if (mf->addDefaults(defaults)) read.release(); // the metafile's now
+    if (mf->addDefaults(defaults)) static_cast<void>(read.release()); // the metafile's now
     ASSERT_TRUE(errors.has("illegal defaults replacement")) << errors.messages();
     EXPECT_EQ(errors.reports.back().detail, "BegPic");
     baseCGM* first = defaults->contents();

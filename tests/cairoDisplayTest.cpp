@@ -36,7 +36,7 @@ std::unique_ptr<vdcPts> points(std::initializer_list<int> inXY) {
     int* p = new int[inXY.size()];
     int k = 0;
     for (int v : inXY) p[k++] = v;
-    return std::unique_ptr<vdcPts>(new vdcPts(p, static_cast<unsigned>(inXY.size() / 2)));
+    return std::make_unique<vdcPts>(p, static_cast<unsigned>(inXY.size() / 2));
 }
 
 // A 100 x 100 image with VDC (0, 0)-(100, 100) on it at scale 1: VDC x is
@@ -46,7 +46,7 @@ struct canvas {
     explicit canvas(bool inAntialias = false, int inW = 100, int inH = 100) {
         surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, inW, inH);
         cr = cairo_create(surface);
-        display.reset(new cairoDisplay(cr, inW, inH, inAntialias));
+        display = std::make_unique<cairoDisplay>(cr, inW, inH, inAntialias);
         display->newPic();
         display->startPic();
     }
@@ -63,7 +63,8 @@ struct canvas {
         cairo_surface_flush(surface);
         const unsigned char* data = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
-        const uint32_t v = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
+        const uint32_t v =
+            reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride)[x];
         return rgb{static_cast<int>((v >> 16) & 255), static_cast<int>((v >> 8) & 255),
                    static_cast<int>(v & 255)};
     }

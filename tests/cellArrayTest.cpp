@@ -226,7 +226,7 @@ TEST(cellArrayTest, LiveArraysShareOneBudget) {
         cellArray second(0, nullptr, corners(), side, side, 8, 0, nullptr);
         EXPECT_EQ(first.addRun(&value, 0, 1, 1ull * side * side), 1);
         EXPECT_EQ(second.addRun(&value, 0, 1, 1ull * side * (side - 16)), 1); // 128 KB short
-        EXPECT_EQ(cellArray::liveBytes(), cellArray::maxLiveBytes - 16 * side);
+        EXPECT_EQ(cellArray::liveBytes(), cellArray::maxLiveBytes - 16ull * side);
         EXPECT_TRUE(errors.reports.empty()) << errors.messages();
         {
             cellArray third(0, nullptr, corners(), 1024, 1024, 8, 0, nullptr);

@@ -67,6 +67,7 @@ TEST(clearInput, commandsAreNormalised) {
         std::vector<std::string> commands; // up to the end of the file
         std::vector<std::string> reports;
     };
+    using namespace std::string_literals;
     const std::vector<lexCase> cases = {
         {"separators become one space", "LINE  1,2 ,  3 4 ;", {"LINE 1 2 3 4 ;"}, {}},
         {"quotes keep case, separators, terminators and %",
@@ -91,7 +92,7 @@ TEST(clearInput, commandsAreNormalised) {
          {}},
         {"leading separators and comments", "\n\t %first% \r\n BEGMF 'x';", {"BEGMF 'x';"}, {}},
         {"null characters, controls and NUL bytes are dropped",
-         std::string("BEG_MF $'x';\x01LI\0NE\x7f 1\x02 2;", 26),
+         "BEG_MF $'x';\x01LI\0NE\x7f 1\x02 2;"s, // s: the string runs past the NUL in LINE
          {"BEGMF 'x';", "LINE 1 2;"},
          {}},
         {"bytes above 0x7f are kept",
@@ -377,8 +378,8 @@ TEST(clearInput, pointsAndCounts) {
         ASSERT_NE(pts, nullptr);
         ASSERT_EQ(pts->no() * 2, c.xy.size());
         for (unsigned i = 0; i < pts->no(); ++i) {
-            EXPECT_FLOAT_EQ(pts->x(i), c.xy[2 * i]);
-            EXPECT_FLOAT_EQ(pts->y(i), c.xy[2 * i + 1]);
+            EXPECT_FLOAT_EQ(pts->x(i), c.xy[2 * size_t{i}]);
+            EXPECT_FLOAT_EQ(pts->y(i), c.xy[2 * size_t{i} + 1]);
         }
         EXPECT_EQ(messagesOf(errors), c.reports) << errors.messages();
     }

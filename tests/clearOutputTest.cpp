@@ -196,8 +196,8 @@ std::string writeTemp(const std::string& inText) {
     const char* folder = std::getenv("TEMP");
     if (!folder || !*folder) folder = std::getenv("TMPDIR");
     if (!folder || !*folder) folder = "/tmp";
-    const std::string name = std::string(folder) + "/clearOutputTest-" +
-                             std::to_string(getpid()) + "-" + std::to_string(++serial) + ".cgc";
+    std::string name = std::string(folder) + "/clearOutputTest-" + std::to_string(getpid()) + "-" +
+                       std::to_string(++serial) + ".cgc";
     FILE* f = std::fopen(name.c_str(), "wb");
     if (!f) return "";
     const bool written = std::fwrite(inText.data(), 1, inText.size(), f) == inText.size();
@@ -339,12 +339,14 @@ void metafilesUnder(const std::string& inDir, std::vector<std::string>& out) {
     DIR* dir = opendir(inDir.c_str());
     if (!dir) return;
     std::vector<std::string> names;
-    while (dirent* entry = readdir(dir)) names.push_back(entry->d_name);
+    while (dirent* entry = readdir(dir))
+        names.emplace_back(entry->d_name);
     closedir(dir);
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         if (name == "." || name == "..") continue;
-        const std::string path = inDir + "/" + name;
+        std::string path = inDir + "/";
+        path += name;
         std::string extension = name.substr(name.find_last_of('.') + 1);
         for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (extension == "cgm" || extension == "ncgm" || extension == "cgc")

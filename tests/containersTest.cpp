@@ -193,7 +193,7 @@ std::string written(cgmPicture* inPicture) {
 std::vector<std::string> keywords(baseCGM* inList) {
     std::vector<std::string> names;
     for (baseCGM* e = inList; e; e = e->next())
-        names.push_back(e->cgmName());
+        names.emplace_back(e->cgmName());
     return names;
 }
 

@@ -162,7 +162,7 @@ inline bytes cmd(int cls, int id, const bytes& params = {}, bool longForm = fals
 
 class testContainer : public cgmContainer {
   public:
-    testContainer() { myColrTable.reset(new colrTable(64, &extent, 0)); }
+    testContainer() { myColrTable = std::make_unique<colrTable>(64, &extent, 0); }
 
     const colrValueExtent* colrExtent() override { return &extent; }
     int scalingMode() override { return scalingModeValue; }
@@ -177,10 +177,10 @@ class testContainer : public cgmContainer {
 
     // Sets the VDC extent in force.
     void setVdcExtent(int x1, int y1, int x2, int y2) {
-        extentPts.reset(new vdcPts(x1, y1, x2, y2));
+        extentPts = std::make_unique<vdcPts>(x1, y1, x2, y2);
     }
     void setVdcExtent(double x1, double y1, double x2, double y2) {
-        extentPts.reset(new vdcPts(x1, y1, x2, y2));
+        extentPts = std::make_unique<vdcPts>(x1, y1, x2, y2);
     }
 
     colrValueExtent extent; // black (0, 0, 0), white (255, 255, 255)
@@ -279,9 +279,9 @@ inline bytes ncarBlocked(const bytes& inStream, size_t inChunk) {
 // The element names of one picture, BEGIN PICTURE first.
 inline std::vector<std::string> namesOf(const cgmPicture* inPic) {
     std::vector<std::string> names;
-    if (inPic->myBeginPicture) names.push_back(inPic->myBeginPicture->cgmName());
+    if (inPic->myBeginPicture) names.emplace_back(inPic->myBeginPicture->cgmName());
     for (const baseCGM* e = inPic->contents(); e; e = e->next())
-        names.push_back(e->cgmName());
+        names.emplace_back(e->cgmName());
     return names;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 struct messageList {
     std::vector<std::string> messages;
-    void report(const char* message, const char*, int) { messages.push_back(message); }
+    void report(const char* message, const char*, int) { messages.emplace_back(message); }
 };
 
 } // namespace

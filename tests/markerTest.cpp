@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 // A marker size: a scale factor, or an absolute VDC value of either type.
-std::unique_ptr<vdcR> scaled(float inFactor) { return std::unique_ptr<vdcR>(new vdcR(inFactor)); }
-std::unique_ptr<vdcR> absolute(vdc* inSize) { return std::unique_ptr<vdcR>(new vdcR(inSize)); }
+std::unique_ptr<vdcR> scaled(float inFactor) { return std::make_unique<vdcR>(inFactor); }
+std::unique_ptr<vdcR> absolute(vdc* inSize) { return std::make_unique<vdcR>(inSize); }
 
 } // namespace
 

@@ -86,9 +86,9 @@ struct openedFile {
     enum layout { plain, ncarRecords };
     explicit openedFile(const bytes& inBytes, layout inLayout = plain) : file(inBytes) {
         if (inLayout == ncarRecords)
-            input.reset(new NCARInput(nullptr, file.handle(), 0));
+            input = std::make_unique<NCARInput>(nullptr, file.handle(), 0);
         else
-            input.reset(new binaryInput(nullptr, file.handle(), 0));
+            input = std::make_unique<binaryInput>(nullptr, file.handle(), 0);
         if (!input->getCmd()) return;
         std::unique_ptr<baseCGM> first = doCmd(input.get(), nullptr);
         if (!first) return;
@@ -122,7 +122,7 @@ struct openedFile {
     std::vector<std::string> names() const {
         std::vector<std::string> all;
         for (cgmPicture* p : pictures())
-            all.push_back(p->name() ? p->name() : "(none)");
+            all.emplace_back(p->name() ? p->name() : "(none)");
         return all;
     }
 

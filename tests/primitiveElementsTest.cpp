@@ -29,9 +29,8 @@ namespace {
 // Every primitive built with no decoder and no owner answers, writes and
 // displays without touching either.
 TEST(primitiveElements, everyClassStandsAloneWithoutOwnerOrDecoder) {
-        int seen = 0;
-    for (int pos = 0; pos < elementCatalogue::noRows; ++pos) {
-        const cgmNameNew& entry = elementCatalogue::rows[pos];
+    int seen = 0;
+    for (const cgmNameNew& entry : elementCatalogue::rows) {
         if (entry.myClass != 4) continue;
         ++seen;
         std::unique_ptr<baseCGM> e(entry.fp(nullptr, nullptr));
@@ -54,7 +53,8 @@ TEST(primitiveElements, everyClassStandsAloneWithoutOwnerOrDecoder) {
 class basePolygonSetOutput : public recordingOutput {
   public:
     int polygonSet(const vdcPts* inPts, const int* inFlags) override {
-        return cgmOutput::polygonSet(inPts, inFlags);
+        return cgmOutput::polygonSet( // NOLINT(bugprone-parent-virtual-call): the base, on purpose
+            inPts, inFlags);
     }
 };
 
@@ -335,7 +335,7 @@ TEST(primitiveElements, enumerationOutsideItsListIsReportedAndReadAsFirstWord) {
         ASSERT_EQ(errors.reports.size(), 1u) << c.id << "\n" << errors.messages();
         EXPECT_EQ(errors.reports[0].message, "enumerated value out of range");
         const std::string written = writtenBy(d->element);
-        EXPECT_EQ(written.find("#"), std::string::npos) << written;
+        EXPECT_EQ(written.find('#'), std::string::npos) << written;
     }
 }
 

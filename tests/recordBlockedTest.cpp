@@ -169,9 +169,9 @@ TEST(offsetInputs, readFromBehindTheirPreamble) {
         byteFile file(data);
         std::unique_ptr<binaryInput> in;
         if (c.lanl)
-            in.reset(new LANLInput(nullptr, file.handle(), LANLInput::preambleSize));
+            in = std::make_unique<LANLInput>(nullptr, file.handle(), LANLInput::preambleSize);
         else
-            in.reset(new MilInput(nullptr, file.handle(), MilInput::preambleSize));
+            in = std::make_unique<MilInput>(nullptr, file.handle(), MilInput::preambleSize);
         ASSERT_NE(in->getCmd(), nullptr);
         EXPECT_EQ(in->bufferClass(), 0);
         EXPECT_EQ(in->bufferElement(), 1);

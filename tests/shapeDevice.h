@@ -37,7 +37,7 @@ class shapeDevice : public baseDisplay {
     std::vector<int> device(const vdcPts& inPts) {
         int* out = nullptr;
         if (!getPts(&inPts, out, 0)) return {};
-        std::vector<int> v(out, out + 2 * inPts.no());
+        std::vector<int> v(out, out + 2 * static_cast<size_t>(inPts.no()));
         delete[] out;
         return v;
     }
@@ -70,14 +70,14 @@ inline std::unique_ptr<vdcPts> intPts(const std::vector<int>& inV) {
     int* p = new int[inV.size() + 1];
     for (size_t k = 0; k < inV.size(); ++k)
         p[k] = inV[k];
-    return std::unique_ptr<vdcPts>(new vdcPts(p, static_cast<unsigned>(inV.size() / 2)));
+    return std::make_unique<vdcPts>(p, static_cast<unsigned>(inV.size() / 2));
 }
 
 inline std::unique_ptr<vdcPts> realPts(const std::vector<float>& inV) {
     float* p = new float[inV.size() + 1];
     for (size_t k = 0; k < inV.size(); ++k)
         p[k] = inV[k];
-    return std::unique_ptr<vdcPts>(new vdcPts(p, static_cast<unsigned>(inV.size() / 2)));
+    return std::make_unique<vdcPts>(p, static_cast<unsigned>(inV.size() / 2));
 }
 
 #endif

@@ -70,7 +70,7 @@ class textFixture {
         if (s.alignH >= 0) myInfo.setAlign(&myAlign);
         if (!s.orientation.empty()) {
             const std::vector<float>& o = s.orientation;
-            myOri.reset(new vdcPts(double(o[0]), o[1], o[2], o[3]));
+            myOri = std::make_unique<vdcPts>(double(o[0]), o[1], o[2], o[3]);
             myInfo.setOrientation(myOri.get());
         }
         vdcPts* pos = nullptr;
@@ -84,7 +84,8 @@ class textFixture {
         }
         vdc* boxH = s.boxW >= 0 ? new vdc(s.boxH) : nullptr;
         vdc* boxW = s.boxW >= 0 ? new vdc(s.boxW) : nullptr;
-        myText.reset(new genText(&myInfo, 1, chars, int(s.text.size()), pos, 0, boxH, boxW));
+        myText =
+            std::make_unique<genText>(&myInfo, 1, chars, int(s.text.size()), pos, 0, boxH, boxW);
     }
     const genText* text() const { return myText.get(); }
 
@@ -268,8 +269,8 @@ TEST(strokeText, GoldenTraces) {
          restricted,
          {"4.5,14 0.5,3.5", "4.5,14 8.5,3.5", "2,7 7,7",
           "16.5,10.5 16.5,2.5 16,1 15.5,0.5 14.5,0 13,0 12,0.5",
-          "16.5,9 15.5,10 14.5,10.5 13,10.5 12,10 11,9 10.5,7.5 10.5,6.5 11,5 12,4 13,3.5 "
-          "14.5,3.5 15.5,4 16.5,5"},
+          "16.5,9 15.5,10 14.5,10.5 " // NOLINT(bugprone-suspicious-missing-comma): one polyline
+          "13,10.5 12,10 11,9 10.5,7.5 10.5,6.5 11,5 12,4 13,3.5 14.5,3.5 15.5,4 16.5,5"},
          "18.5,2"},
         {"one restricted character",
          single,

@@ -63,7 +63,8 @@ png readPng(const std::string& path) {
         const int stride = cairo_image_surface_get_stride(s);
         for (int y = 0; y < result.height; ++y)
             for (int x = 0; x < result.width; ++x) {
-                const unsigned v = reinterpret_cast<const unsigned*>(data + y * stride)[x];
+                const unsigned v =
+                    reinterpret_cast<const unsigned*>(data + static_cast<ptrdiff_t>(y) * stride)[x];
                 if ((v & 0xffffff) != 0xffffff) ++result.inked;
             }
     }
