@@ -49,7 +49,8 @@ void readFile(benchmark::State& state, const char* relative) {
         bytes = ::lseek(handle, 0, SEEK_END);
         ::close(handle);
     }
-    for (auto _ : state) benchmark::DoNotOptimize(readWholeFile(path));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readWholeFile(path));
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
@@ -57,9 +58,13 @@ void readFile(benchmark::State& state, const char* relative) {
 
 // a large drawing of many small polylines, a cell-array picture, an NCAR
 // record-blocked file of ten pictures and a small WebCGM test picture
-BENCHMARK_CAPTURE(readFile, diaAllObjects, "generated/dia/all_objects.cgm")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(readFile, diaImage, "generated/dia/image-test.cgm")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(readFile, ncarTezmap, "generated/ncarg/ncargtest_tezmap.ncgm")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(readFile, webcgmAllElements, "webcgm-static/ALLELM01.cgm")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(readFile, diaAllObjects, "generated/dia/all_objects.cgm")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readFile, diaImage, "generated/dia/image-test.cgm")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readFile, ncarTezmap, "generated/ncarg/ncargtest_tezmap.ncgm")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readFile, webcgmAllElements, "webcgm-static/ALLELM01.cgm")
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -61,7 +61,8 @@ int cairoDisplay::cells(const cellArray* inCarray) {
     pixels out{cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image)};
     // Cells that the fill does not reach keep the background colour.
     for (long long y = 0; y < bh; ++y)
-        for (long long x = 0; x < bw; ++x) out.set(x, y, myBackground);
+        for (long long x = 0; x < bw; ++x)
+            out.set(x, y, myBackground);
     forEachCellPixel(raster, [&](long long x, long long y, long long column, long long row) {
         out.set(
             x, y,

@@ -59,14 +59,15 @@ cairo_pattern_t* makeHatch(bool inCross) {
 
 cairoDisplay::cairoDisplay(cairo_t* inCr, int inWidth, int inHeight, bool inAntialias)
     : myCr(inCr), myWidth(inWidth > 0 ? inWidth : 1), myHeight(inHeight > 0 ? inHeight : 1),
-      myAntialias(inAntialias), myNoElements(0), myBackground{255, 255, 255},
-      myLinePen{{0, 0, 0}, 1, solidPen}, myEdgePen(myLinePen), myTextPen(myLinePen),
+      myAntialias(inAntialias),
+      myNoElements(0), myBackground{255, 255, 255}, myLinePen{{0, 0, 0}, 1, solidPen},
+      myEdgePen(myLinePen), myTextPen(myLinePen),
       myMarkerPen(myLinePen), myFillBrush{{255, 255, 255}, solidBrush}, mySelectedPen(myLinePen),
       myUseLinePen(true), myEdgeSeen(false), myUseClip(true), mySolidPoly(true),
       myHollowPoly(false), myIndex1Set(false), myLineIndexed(false), myEdgeIndexed(false),
-      myTextIndexed(false), myFillIndexed(false), myMarkerIndexed(false),
-      myClipr{0, 0, myWidth, myHeight}, myBodyStarted(false), myPendingClip(nullptr),
-      myHatch{makeHatch(false), makeHatch(true)} {
+      myTextIndexed(false), myFillIndexed(false),
+      myMarkerIndexed(false), myClipr{0, 0, myWidth, myHeight}, myBodyStarted(false),
+      myPendingClip(nullptr), myHatch{makeHatch(false), makeHatch(true)} {
     myPxlExtent = new vdcPts(0, 0, myWidth, myHeight);
     // Two saved states: the outer one gives the caller's context back at
     // the end, the inner one is dropped and made again at every clip change.
@@ -315,18 +316,21 @@ std::unique_ptr<double[]> cairoDisplay::mapPoints(const vdcPts* inPts) {
         float* f = nullptr;
         ok = getPts(inPts, f, 0) && f;
         const std::unique_ptr<float[]> scaled(f);
-        for (unsigned k = 0; ok && k < 2 * n; ++k) xy[k] = f[k];
+        for (unsigned k = 0; ok && k < 2 * n; ++k)
+            xy[k] = f[k];
     } else if (ok) {
         int* p = nullptr;
         ok = getPts(inPts, p, 0) && p;
         const std::unique_ptr<int[]> scaled(p);
-        for (unsigned k = 0; ok && k < 2 * n; ++k) xy[k] = p[k];
+        for (unsigned k = 0; ok && k < 2 * n; ++k)
+            xy[k] = p[k];
     }
     if (!ok) {
         myError("couldn't get scaled points", nullptr, 1);
         return nullptr;
     }
-    for (unsigned k = 0; k < 2 * n; ++k) xy[k] = heldOnCairoRange(xy[k]);
+    for (unsigned k = 0; k < 2 * n; ++k)
+        xy[k] = heldOnCairoRange(xy[k]);
     return xy;
 }
 
@@ -378,7 +382,8 @@ void cairoDisplay::strokeWith(const pen& inPen) {
         break;
     }
     double scaled[6];
-    for (int k = 0; k < count; ++k) scaled[k] = pattern[k] * inPen.width;
+    for (int k = 0; k < count; ++k)
+        scaled[k] = pattern[k] * inPen.width;
     cairo_set_dash(myCr, scaled, count, 0.0);
     cairo_set_line_width(myCr, inPen.width);
     cairo_set_line_cap(myCr, count ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
@@ -409,7 +414,8 @@ namespace {
 std::vector<double> shifted(const double* inXY, unsigned inNo, double inD) {
     std::vector<double> out(inXY, inXY + 2 * static_cast<size_t>(inNo));
     if (inD != 0.0)
-        for (double& v : out) v += inD;
+        for (double& v : out)
+            v += inD;
     return out;
 }
 

@@ -45,8 +45,8 @@ void traceDisplay::notice() {
     if (!std::isnan(vdcWidth)) {
         const std::string xOff = useScale != 0.0f ? real(useOff[2] / useScale) : "?";
         const std::string yOff = useScale != 0.0f ? real(useOff[3] / useScale) : "?";
-        myText += "newPicBody " + real(vdcWidth) + " " + real(vdcHeight) + " " + xOff + " " + yOff +
-                  "\n";
+        myText +=
+            "newPicBody " + real(vdcWidth) + " " + real(vdcHeight) + " " + xOff + " " + yOff + "\n";
     }
     markSeen();
 }
@@ -70,7 +70,8 @@ std::vector<std::string> traceDisplay::lines() {
     std::vector<std::string> out;
     std::istringstream in(trace());
     std::string line;
-    while (std::getline(in, line)) out.push_back(line);
+    while (std::getline(in, line))
+        out.push_back(line);
     return out;
 }
 
@@ -177,7 +178,8 @@ int traceDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
     std::string line = "polygonSet " + counted(inPts);
     if (inPts && inFlags) {
         line += " flags";
-        for (unsigned i = 0; i < inPts->no(); ++i) line += " " + integer(inFlags[i]);
+        for (unsigned i = 0; i < inPts->no(); ++i)
+            line += " " + integer(inFlags[i]);
     } else {
         line += " flags none";
     }

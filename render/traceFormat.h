@@ -21,7 +21,8 @@ inline std::string real(double inVal) {
     std::snprintf(buf, sizeof buf, "%.4f", inVal);
     std::string s(buf);
     if (s.find('.') != std::string::npos) {
-        while (!s.empty() && s.back() == '0') s.pop_back();
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
         if (!s.empty() && s.back() == '.') s.pop_back();
     }
     return s;

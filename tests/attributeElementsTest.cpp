@@ -36,8 +36,7 @@ TEST(attributeElements, everyClassStandsAloneWithoutOwnerOrDecoder) {
         EXPECT_EQ(e->cgmClass(), 5);
         EXPECT_EQ(e->cgmElement(), entry.myElement);
         std::string written = writtenBy(e.get());
-        EXPECT_EQ(written.rfind(std::string("startCmd ") + *entry.myName + "\n", 0), 0u)
-            << written;
+        EXPECT_EQ(written.rfind(std::string("startCmd ") + *entry.myName + "\n", 0), 0u) << written;
         traceOf(e.get());
     }
     EXPECT_EQ(seen, 35);
@@ -78,48 +77,100 @@ const std::vector<fixture>& fixtures() {
     static const std::vector<fixture> table = {
         {"line index", 1, i16({3}), {}, "LineIndex", "outInt 3\n", "lineIndex 3\n"},
         {"line type", 2, i16({4}), {}, "LineType", "outInt 4\n", "lineType 4\n"},
-        {"line width scaled", 3, fx32({2.5}), {}, "LineWidth", "outReal 2.5\n",
+        {"line width scaled",
+         3,
+         fx32({2.5}),
+         {},
+         "LineWidth",
+         "outReal 2.5\n",
          "lineWidth scaled 2.5\n"},
         {"line width abstract", 3, i16({7}), abstractWidths(), "LineWidth", "outVdc 7\n",
          "lineWidth abs 7\n"},
-        {"line colour indexed", 4, u8({3}), {}, "LineColr", "outColr index 3\n",
+        {"line colour indexed",
+         4,
+         u8({3}),
+         {},
+         "LineColr",
+         "outColr index 3\n",
          "lineColr index 3\n"},
-        {"line colour direct", 4, u8({255, 0, 0}), direct(), "LineColr",
-         "outColr rgb 255 0 0\n", "lineColr rgb 255 0 0\n"},
+        {"line colour direct", 4, u8({255, 0, 0}), direct(), "LineColr", "outColr rgb 255 0 0\n",
+         "lineColr rgb 255 0 0\n"},
         {"marker index", 5, i16({2}), {}, "MarkerIndex", "outInt 2\n", "markerIndex 2\n"},
         {"marker type", 6, i16({5}), {}, "MarkerType", "outInt 5\n", "markerType 5\n"},
-        {"marker size scaled", 7, fx32({0.5}), {}, "MarkerSize", "outReal 0.5\n",
+        {"marker size scaled",
+         7,
+         fx32({0.5}),
+         {},
+         "MarkerSize",
+         "outReal 0.5\n",
          "markerSize scaled 0.5\n"},
-        {"marker size abstract", 7, i16({300}), abstractWidths(), "MarkerSize",
-         "outVdc 300\n", "markerSize abs 300\n"},
-        {"marker colour", 8, u8({6}), {}, "MarkerColr", "outColr index 6\n",
+        {"marker size abstract", 7, i16({300}), abstractWidths(), "MarkerSize", "outVdc 300\n",
+         "markerSize abs 300\n"},
+        {"marker colour",
+         8,
+         u8({6}),
+         {},
+         "MarkerColr",
+         "outColr index 6\n",
          "markerColr index 6\n"},
         {"text index", 9, i16({2}), {}, "TextIndex", "outInt 2\n", "textIndex 2\n"},
         {"font index", 10, i16({4}), {}, "TextFontIndex", "outInt 4\n", "fontIndex 4\n"},
         {"text precision", 11, i16({2}), {}, "TextPrec", "outType STROKE\n", "textPrec 2\n"},
-        {"character expansion", 12, fx32({1.5}), {}, "CharExpan", "outReal 1.5\n",
+        {"character expansion",
+         12,
+         fx32({1.5}),
+         {},
+         "CharExpan",
+         "outReal 1.5\n",
          "charExpan 1.5\n"},
-        {"character spacing", 13, fx32({-0.25}), {}, "CharSpace", "outReal -0.25\n",
+        {"character spacing",
+         13,
+         fx32({-0.25}),
+         {},
+         "CharSpace",
+         "outReal -0.25\n",
          "charSpace -0.25\n"},
         {"text colour direct", 14, u8({0, 128, 255}), direct(), "TextColr",
          "outColr rgb 0 128 255\n", "textColr rgb 0 128 255\n"},
-        {"character height", 15, i16({120}), {}, "CharHeight", "outVdc 120\n",
-         "charHeight 120\n"},
-        {"character orientation", 16, i16({0, 1, 1, 0}), {}, "CharOri", "outVdcPts 0,1 1,0\n",
+        {"character height", 15, i16({120}), {}, "CharHeight", "outVdc 120\n", "charHeight 120\n"},
+        {"character orientation",
+         16,
+         i16({0, 1, 1, 0}),
+         {},
+         "CharOri",
+         "outVdcPts 0,1 1,0\n",
          "charOri 2: 0,1 1,0\n"},
         {"text path", 17, i16({3}), {}, "TextPath", "outType DOWN\n", "textPath 3\n"},
-        {"text alignment", 18, join({i16({2, 3}), fx32({0.0, 0.0})}), {}, "TextAlign",
-         "outType CTR\noutType HALF\noutReal 0\noutReal 0\n", "textAlign 2 3 0 0\n"},
-        {"continuous alignment", 18, join({i16({4, 6}), fx32({0.25, 0.75})}), {}, "TextAlign",
+        {"text alignment",
+         18,
+         join({i16({2, 3}), fx32({0.0, 0.0})}),
+         {},
+         "TextAlign",
+         "outType CTR\noutType HALF\noutReal 0\noutReal 0\n",
+         "textAlign 2 3 0 0\n"},
+        {"continuous alignment",
+         18,
+         join({i16({4, 6}), fx32({0.25, 0.75})}),
+         {},
+         "TextAlign",
          "outType CONTHORIZ\noutType CONTVERT\noutReal 0.25\noutReal 0.75\n",
          "textAlign 4 6 0.25 0.75\n"},
-        {"character set index", 19, i16({2}), {}, "CharSetIndex", "outInt 2\n",
-         "charSetIndex 2\n"},
-        {"alternate character set index", 20, i16({3}), {}, "AltCharSetIndex", "outInt 3\n",
+        {"character set index", 19, i16({2}), {}, "CharSetIndex", "outInt 2\n", "charSetIndex 2\n"},
+        {"alternate character set index",
+         20,
+         i16({3}),
+         {},
+         "AltCharSetIndex",
+         "outInt 3\n",
          "altCharSetIndex 3\n"},
         {"fill index", 21, i16({5}), {}, "FillIndex", "outInt 5\n", "fillIndex 5\n"},
         {"interior style", 22, i16({3}), {}, "IntStyle", "outType HATCH\n", "intStyle 3\n"},
-        {"fill colour indexed", 23, u8({9}), {}, "FillColr", "outColr index 9\n",
+        {"fill colour indexed",
+         23,
+         u8({9}),
+         {},
+         "FillColr",
+         "outColr index 9\n",
          "fillColr index 9\n"},
         {"fill colour direct", 23, u8({1, 2, 3}), direct(), "FillColr", "outColr rgb 1 2 3\n",
          "fillColr rgb 1 2 3\n"},
@@ -127,25 +178,57 @@ const std::vector<fixture>& fixtures() {
         {"pattern index", 25, i16({7}), {}, "PatIndex", "outInt 7\n", "patIndex 7\n"},
         {"edge index", 26, i16({2}), {}, "EdgeIndex", "outInt 2\n", "edgeIndex 2\n"},
         {"edge type", 27, i16({3}), {}, "EdgeType", "outInt 3\n", "edgeType 3\n"},
-        {"edge width scaled", 28, fx32({3.0}), {}, "EdgeWidth", "outReal 3\n",
+        {"edge width scaled",
+         28,
+         fx32({3.0}),
+         {},
+         "EdgeWidth",
+         "outReal 3\n",
          "edgeWidth scaled 3\n"},
         {"edge width abstract", 28, i16({-4}), abstractWidths(), "EdgeWidth", "outVdc -4\n",
          "edgeWidth abs -4\n"},
         {"edge colour", 29, u8({2}), {}, "EdgeColr", "outColr index 2\n", "edgeColr index 2\n"},
         {"edge visibility", 30, i16({1}), {}, "EdgeVis", "outType ON\n", "edgeVis 1\n"},
-        {"fill reference point", 31, i16({10, 20}), {}, "FillRefPt", "outVdcPts 10,20\n",
+        {"fill reference point",
+         31,
+         i16({10, 20}),
+         {},
+         "FillRefPt",
+         "outVdcPts 10,20\n",
          "fillRefPt 1: 10,20\n"},
-        {"pattern table, kept, not drawn", 32, join({i16({1, 2, 2, 8}), u8({1, 2, 3, 4})}), {},
-         "PatTable", "outInt 1\noutInt 2\noutInt 2\noutInt 255\noutInt 1\noutInt 2\noutInt 3\noutInt 4\n",
+        {"pattern table, kept, not drawn",
+         32,
+         join({i16({1, 2, 2, 8}), u8({1, 2, 3, 4})}),
+         {},
+         "PatTable",
+         "outInt 1\noutInt 2\noutInt 2\noutInt 255\noutInt 1\noutInt 2\noutInt 3\noutInt 4\n",
          ""},
-        {"pattern table at the colour precision", 32, join({i16({3, 1, 2, 0}), u8({7, 9})}), {},
-         "PatTable", "outInt 3\noutInt 1\noutInt 2\noutInt 0\noutInt 7\noutInt 9\n", ""},
-        {"pattern size, not drawn", 33, i16({0, 10, 10, 0}), {}, "PatSize",
-         "outVdcPts 0,10 10,0\n", ""},
-        {"colour table", 34, u8({2, 255, 0, 0, 0, 255, 0, 0, 0, 255}), {}, "ColrTable",
+        {"pattern table at the colour precision",
+         32,
+         join({i16({3, 1, 2, 0}), u8({7, 9})}),
+         {},
+         "PatTable",
+         "outInt 3\noutInt 1\noutInt 2\noutInt 0\noutInt 7\noutInt 9\n",
+         ""},
+        {"pattern size, not drawn",
+         33,
+         i16({0, 10, 10, 0}),
+         {},
+         "PatSize",
+         "outVdcPts 0,10 10,0\n",
+         ""},
+        {"colour table",
+         34,
+         u8({2, 255, 0, 0, 0, 255, 0, 0, 0, 255}),
+         {},
+         "ColrTable",
          "outColrTable start 2 n 3: 255,0,0 0,255,0 0,0,255\n",
          "colrs start 2 n 3: 255,0,0 0,255,0 0,0,255\n"},
-        {"aspect source flags, kept, not used", 35, i16({0, 1, 1, 0, 511, 1}), {}, "ASF",
+        {"aspect source flags, kept, not used",
+         35,
+         i16({0, 1, 1, 0, 511, 1}),
+         {},
+         "ASF",
          "outType LINETYPE\noutType BUNDLED\noutType LINEWIDTH\noutType INDIV\n"
          "outType ALL\noutType BUNDLED\n",
          ""},
@@ -188,7 +271,8 @@ struct run {
         }
     }
     ~run() {
-        while (!elements.empty()) elements.pop_back();
+        while (!elements.empty())
+            elements.pop_back();
     }
     baseCGM* at(size_t i) { return i < elements.size() ? elements[i].get() : nullptr; }
 
@@ -219,9 +303,7 @@ TEST(attributeElements, sizeKeepsTheModeItWasReadUnder) {
 TEST(attributeElements, colourTableMergesWhenReadAndEarlierColoursSeeIt) {
     testContainer pic;
     // LINE COLOUR index 3 first, then COLOUR TABLE from index 2
-    run r(join({cmd(5, 4, u8({3})),
-                cmd(5, 34, u8({2, 10, 20, 30, 40, 50, 60, 70, 80, 90}))}),
-          pic);
+    run r(join({cmd(5, 4, u8({3})), cmd(5, 34, u8({2, 10, 20, 30, 40, 50, 60, 70, 80, 90}))}), pic);
     ASSERT_TRUE(r.at(0) && r.at(1));
     const colrTable* t = pic.colrs();
     ASSERT_EQ(t->size(), 64);
@@ -255,8 +337,8 @@ TEST(attributeElements, colourTableWithAHugeStartIndexStaysBounded) {
         SCOPED_TRACE(b.start);
         testContainer pic;
         run r(join({cmd(1, 8, i16({32})),
-                    cmd(5, 34, join({i32({b.start}), u8({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
-                                                         13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
+                    cmd(5, 34, join({i32({b.start}), u8({1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                                         12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
                                                          23, 24, 25, 26, 27, 28, 29, 30})}))}),
               pic);
         ASSERT_TRUE(r.at(1));
@@ -333,7 +415,8 @@ TEST(attributeElements, textAttributesMoveTInfoWhenDisplayed) {
     EXPECT_EQ(info.align(), nullptr);
 
     traceDisplay t;
-    for (auto& e : r.elements) e->display(&t);
+    for (auto& e : r.elements)
+        e->display(&t);
     EXPECT_EQ(info.font(), 3);
     EXPECT_EQ(info.prec(), 2);
     EXPECT_FLOAT_EQ(info.space(), 0.5f);
@@ -371,7 +454,8 @@ TEST(attributeElements, bundleAndCharacterSetIndexesLeaveTInfoAlone) {
     run r(join({cmd(5, 9, i16({5})), cmd(5, 19, i16({6})), cmd(5, 20, i16({7}))}), pic);
     ASSERT_EQ(r.elements.size(), 3u);
     traceDisplay t;
-    for (auto& e : r.elements) e->display(&t);
+    for (auto& e : r.elements)
+        e->display(&t);
     EXPECT_EQ(pic.tInfo.index(), 1);
     EXPECT_EQ(pic.tInfo.font(), 0);
 }

@@ -53,7 +53,8 @@ class lineDevice : public baseDisplay {
 
 vdcPts* ints(std::vector<int> v) {
     int* p = new int[v.size()];
-    for (size_t k = 0; k < v.size(); ++k) p[k] = v[k];
+    for (size_t k = 0; k < v.size(); ++k)
+        p[k] = v[k];
     return new vdcPts(p, static_cast<unsigned>(v.size() / 2));
 }
 
@@ -139,9 +140,9 @@ TEST(baseDisplayDefaults, shapesReduceToPolylines) {
     EXPECT_EQ(d.disPolyline(pairs.get()), 1);
     cellArray cells(0, nullptr, ints({0, 0, 4, 4, 4, 0}), 2, 2, 8, 1, nullptr);
     EXPECT_EQ(d.cells(&cells), 1);
-    EXPECT_EQ(d.drawn, (std::vector<std::string>{
-                           "0,0 10,0 10,10 0,0", "0,0 10,0 10,10 0,0", "1,2 5,2 5,7 1,7 1,2",
-                           "0,0 1,1", "2,2 3,3", "0,0 4,0 4,4 0,4 0,0"}));
+    EXPECT_EQ(d.drawn, (std::vector<std::string>{"0,0 10,0 10,10 0,0", "0,0 10,0 10,10 0,0",
+                                                 "1,2 5,2 5,7 1,7 1,2", "0,0 1,1", "2,2 3,3",
+                                                 "0,0 4,0 4,4 0,4 0,0"}));
     EXPECT_EQ(tri->no(), 3u); // the input is not changed
 }
 

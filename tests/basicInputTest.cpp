@@ -15,19 +15,20 @@ namespace {
 class probeInput : public basicInput {
   public:
     explicit probeInput(int handle, int offset = 0) : basicInput(nullptr, handle, offset) {}
+    using basicFile::atEnd;
     using basicFile::buffer;
     using basicFile::bufferSize;
     using basicFile::myLastPos;
     using basicFile::tempBuffer;
     using basicFile::tempBufferIndex;
     using basicFile::tempBufferSize;
-    using basicFile::atEnd;
     using basicFile::writeFile;
 };
 
 std::vector<unsigned char> countingBytes(size_t n) {
     std::vector<unsigned char> bytes(n);
-    for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<unsigned char>(i * 7 + i / 256);
+    for (size_t i = 0; i < n; ++i)
+        bytes[i] = static_cast<unsigned char>(i * 7 + i / 256);
     return bytes;
 }
 

@@ -53,15 +53,18 @@ TEST(basicOutput, breaksLinesAtTheLastSeparator) {
          {{'t', chars(80)}, {'s', ""}, {'t', "z"}, {'e', ""}},
          chars(80) + "\nz\n"},
         {"a line that ends in a separator is written without it",
-         {{'t', "Line"}, {'s', ""}, {'e', ""}}, "Line\n"},
+         {{'t', "Line"}, {'s', ""}, {'e', ""}},
+         "Line\n"},
         {"a one-character line is written whole",
          {{'t', chars(78)}, {'s', ""}, {'t', "ab"}, {'t', ";"}, {'e', ""}},
          chars(78) + "\nab;\n"},
         {"no separator at the start of a line",
-         {{'s', ""}, {'t', "a"}, {'s', ""}, {'t', "b"}, {'e', ""}}, "a b\n"},
+         {{'s', ""}, {'t', "a"}, {'s', ""}, {'t', "b"}, {'e', ""}},
+         "a b\n"},
         {"an empty line writes nothing", {{'e', ""}, {'e', ""}}, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(tokens(c.steps), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(tokens(c.steps), c.expected) << c.name;
 }
 
 // A token longer than a line starts a line of its own and is cut into
@@ -69,7 +72,8 @@ TEST(basicOutput, breaksLinesAtTheLastSeparator) {
 // what follows it continues its last line.
 TEST(basicOutput, longTokensAreCutIntoLines) {
     std::string words;
-    for (int k = 0; k < 20; ++k) words += "word" + std::to_string(k) + " ";
+    for (int k = 0; k < 20; ++k)
+        words += "word" + std::to_string(k) + " ";
     words += chars(100);
     ASSERT_GT(words.size(), 200u);
     const size_t firstCut = words.rfind(' ', 80);
@@ -115,9 +119,17 @@ TEST(basicOutput, realsInTheFixedForm) {
         float value;
         const char* text;
     } cases[] = {
-        {2.5f, "2.5"},        {-2.5f, "-2.5"},         {-0.5f, "-0.5"},   {3.0f, "3."},
-        {0.0f, "0."},         {-0.0f, "0."},           {0.1f, "0.1"},     {32767.0f, "32767."},
-        {-32768.0f, "-32768."}, {0.000001f, "0.000001"}, {1234.5678f, "1234.5677"},
+        {2.5f, "2.5"},
+        {-2.5f, "-2.5"},
+        {-0.5f, "-0.5"},
+        {3.0f, "3."},
+        {0.0f, "0."},
+        {-0.0f, "0."},
+        {0.1f, "0.1"},
+        {32767.0f, "32767."},
+        {-32768.0f, "-32768."},
+        {0.000001f, "0.000001"},
+        {1234.5678f, "1234.5677"},
         {100.25f, "100.25"},
     };
     for (const auto& c : cases) {
@@ -136,10 +148,11 @@ TEST(basicOutput, realsOfAnyMagnitudeReadBackExactly) {
         float value;
         const char* text; // nullptr: only the read-back is checked
     } cases[] = {
-        {32768.0f, "3.2768E4"},  {2.5e10f, "2.5E10"}, {1.0e25f, "1.0E25"},  {-4.0e6f, "-4.0E6"},
-        {1.5e-7f, "1.5E-7"},     {1.0f / 3.0f, nullptr}, {FLT_MAX, nullptr},
-        {-FLT_MAX, nullptr},     {FLT_MIN, nullptr},     {123456.789f, nullptr},
-        {2147483648.0f, nullptr}, {0.123456789f, nullptr}, {7.0e-40f, nullptr},
+        {32768.0f, "3.2768E4"}, {2.5e10f, "2.5E10"},      {1.0e25f, "1.0E25"},
+        {-4.0e6f, "-4.0E6"},    {1.5e-7f, "1.5E-7"},      {1.0f / 3.0f, nullptr},
+        {FLT_MAX, nullptr},     {-FLT_MAX, nullptr},      {FLT_MIN, nullptr},
+        {123456.789f, nullptr}, {2147483648.0f, nullptr}, {0.123456789f, nullptr},
+        {7.0e-40f, nullptr},
     };
     for (const auto& c : cases) {
         char text[basicOutput::realTextSize];

@@ -26,7 +26,8 @@ using bytes = std::vector<unsigned char>;
 
 bytes cat(std::initializer_list<bytes> parts) {
     bytes out;
-    for (const bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
@@ -72,8 +73,8 @@ bytes command(int cls, int id, const bytes& params) {
 // The decoder with its protected state in reach of the tests.
 class probe : public binaryInput {
   public:
-    using binaryInput::binaryInput;
     using binaryInput::aIndex;
+    using binaryInput::binaryInput;
     using binaryInput::bIndex;
     using binaryInput::bufferSize;
     using binaryInput::tempBuffer;
@@ -104,7 +105,10 @@ realPrec floatPrec(int exp, int fract) { return realPrec(0.0f, 0.0f, 7, 0, exp, 
 // ---- commands ----
 
 TEST(binaryInput, nullWordsBetweenCommandsAreSkipped) {
-    decoder d(cat({command(0, 1, text("\x02" "ab")), {0, 0, 0, 0, 0, 0x40}}));
+    decoder d(cat({command(0, 1,
+                           text("\x02"
+                                "ab")),
+                   {0, 0, 0, 0, 0, 0x40}}));
     ASSERT_NE(d.in.getCmd(), nullptr);
     ASSERT_NE(d.in.getCmd(), nullptr);
     EXPECT_EQ(d.in.bufferClass(), 0);
@@ -126,7 +130,8 @@ TEST(binaryInput, anOddShortCommandReadsItsPad) {
 
 TEST(binaryInput, aLongCommandJoinsItsPartitions) {
     bytes params;
-    for (int i = 0; i < 103; ++i) params.push_back(static_cast<unsigned char>(i));
+    for (int i = 0; i < 103; ++i)
+        params.push_back(static_cast<unsigned char>(i));
     bytes file = {0x40, 0x3F, 0x80, 100};
     file.insert(file.end(), params.begin(), params.begin() + 100);
     file.insert(file.end(), {0x00, 3, 100, 101, 102, 0});
@@ -141,7 +146,8 @@ TEST(binaryInput, aLongCommandJoinsItsPartitions) {
 
 TEST(binaryInput, aCommandLargerThanTheBufferGrowsIt) {
     bytes params(200000);
-    for (size_t i = 0; i < params.size(); ++i) params[i] = static_cast<unsigned char>(i * 7);
+    for (size_t i = 0; i < params.size(); ++i)
+        params[i] = static_cast<unsigned char>(i * 7);
     decoder d(cat({command(4, 1, params), command(0, 2, {})}));
     unsigned long before = d.in.bufferSize;
     ASSERT_NE(d.in.getCmd(), nullptr);
@@ -161,16 +167,19 @@ TEST(binaryInput, commandsCutShortAreReportedAndNotDelivered) {
         {{0x00}, {"premature end of file", "couldn't get command header"}},
         {{0x00, 0x24, 'a', 'b'}, {"premature end of file", "couldn't get command"}},
         {{0x40, 0x3F}, {"premature end of file", "couldn't get partition header"}},
-        {{0x40, 0x3F, 0x80, 2, 'a', 'b', 0x00}, {"premature end of file", "couldn't get partition header"}},
+        {{0x40, 0x3F, 0x80, 2, 'a', 'b', 0x00},
+         {"premature end of file", "couldn't get partition header"}},
         // a partition claiming the most it can, with ten bytes behind it
-        {{0x40, 0x3F, 0x7F, 0xFF, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {"premature end of file", "couldn't get partition"}},
+        {{0x40, 0x3F, 0x7F, 0xFF, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         {"premature end of file", "couldn't get partition"}},
     };
     for (const failing& c : cases) {
         errorCapture errors;
         decoder d(c.file);
         EXPECT_EQ(d.in.getCmd(), nullptr);
-        for (const std::string& m : c.messages) EXPECT_TRUE(errors.has(m)) << m << "\n" << errors.messages();
-        EXPECT_LE(d.in.bufferSize, 65000ul * 2); // nothing beyond what one partition claims
+        for (const std::string& m : c.messages)
+            EXPECT_TRUE(errors.has(m)) << m << "\n" << errors.messages();
+        EXPECT_LE(d.in.bufferSize, 65000ul * 2);     // nothing beyond what one partition claims
         EXPECT_EQ(d.in.readIndex(), d.in.dataEnd()); // nothing to decode
         EXPECT_EQ(d.in.gInt(2), 0);
     }
@@ -286,7 +295,8 @@ TEST(binaryInput, shiftedIntegersStartInsideAByte) {
     };
     for (const shifted& c : cases) {
         auto d = holding(c.data);
-        EXPECT_EQ(d->in.gShiftInt(c.noBytes, c.bitsRead), c.value) << c.noBytes << "/" << c.bitsRead;
+        EXPECT_EQ(d->in.gShiftInt(c.noBytes, c.bitsRead), c.value)
+            << c.noBytes << "/" << c.bitsRead;
         EXPECT_EQ(d->in.readIndex(), 2 + c.endOffset);
     }
 
@@ -349,7 +359,8 @@ TEST(binaryInput, realsInEveryForm) {
     for (const real& c : cases) {
         errorCapture errors;
         auto d = holding(c.data);
-        EXPECT_EQ(d->in.gReal(&c.prec), c.value) << c.prec.format << " " << c.prec.expPart << "+" << c.prec.fractPart;
+        EXPECT_EQ(d->in.gReal(&c.prec), c.value)
+            << c.prec.format << " " << c.prec.expPart << "+" << c.prec.fractPart;
         EXPECT_EQ(d->in.readIndex(), 2 + c.consumed);
         if (c.message) {
             EXPECT_TRUE(errors.has(c.message)) << errors.messages();
@@ -373,14 +384,10 @@ TEST(binaryInput, realPrecisionIsCheckedBeforeItIsTaken) {
         float minReal, maxReal;
     };
     const std::vector<precision> cases = {
-        {0, 9, 23, true, -512.0f, 512.0f},
-        {0, 12, 52, true, -4096.0f, 4096.0f},
-        {1, 16, 16, true, 0.0f, 0.0f},
-        {1, 32, 32, true, 0.0f, 0.0f},
-        {0, 16, 16, false, 0, 0},
-        {1, 9, 23, false, 0, 0},
-        {2, 16, 16, false, 0, 0},
-        {1, 16, 32, false, 0, 0},
+        {0, 9, 23, true, -512.0f, 512.0f}, {0, 12, 52, true, -4096.0f, 4096.0f},
+        {1, 16, 16, true, 0.0f, 0.0f},     {1, 32, 32, true, 0.0f, 0.0f},
+        {0, 16, 16, false, 0, 0},          {1, 9, 23, false, 0, 0},
+        {2, 16, 16, false, 0, 0},          {1, 16, 32, false, 0, 0},
         {0, -20, 52, false, 0, 0},
     };
     for (const precision& c : cases) {
@@ -548,7 +555,8 @@ bytes cellHeader(int nx, int ny, int prec, int mode) {
 
 std::vector<unsigned> valuesOf(const cellArray& c, unsigned n) {
     std::vector<unsigned> out;
-    for (unsigned i = 0; i < n; ++i) out.push_back(c.getValue(i));
+    for (unsigned i = 0; i < n; ++i)
+        out.push_back(c.getValue(i));
     return out;
 }
 
@@ -564,29 +572,84 @@ TEST(binaryInput, cellArraysPackedAndRunLength) {
         const char* detail;
     };
     const std::vector<cells> cases = {
-        {"packed 8-bit rows", 0, cat({cellHeader(2, 2, 8, 1), {1, 2, 3, 4}}), {1, 2, 3, 4}, nullptr, nullptr},
-        {"packed rows padded to 16 bits", 0, cat({cellHeader(3, 2, 4, 1), {0x12, 0x30, 0x45, 0x60}}),
-         {1, 2, 3, 4, 5, 6}, nullptr, nullptr},
-        {"packed direct colour", 1, cat({cellHeader(1, 1, 8, 1), {9, 8, 7, 0}}), {9, 8, 7}, nullptr, nullptr},
-        {"packed rows beyond the data", 0, cat({cellHeader(2, 3, 8, 1), {1, 2, 3, 4}}), {1, 2, 3, 4, 0, 0},
-         "not enough bytes for cell array", nullptr},
-        {"a precision the cell array refuses is read as 8", 0, cat({cellHeader(2, 1, 5, 1), {7, 9}}), {7, 9},
-         "illegal cell array precision", nullptr},
-        {"run-length 8-bit", 0, cat({cellHeader(4, 1, 8, 0), {0, 3, 5, 0, 1, 6}}), {5, 5, 5, 6}, nullptr, nullptr},
-        {"run-length 4-bit, counts inside bytes", 0, cat({cellHeader(3, 1, 4, 0), {0, 2, 0xA0, 0, 0x1B, 0}}),
-         {10, 10, 11}, nullptr, nullptr},
-        {"run-length rows start on 16 bits", 0,
-         cat({cellHeader(1, 2, 8, 0), {0, 1, 4, 0, 0, 1, 6, 0}}), {4, 6}, nullptr, nullptr},
-        {"run-length row ending inside a byte", 0,
-         cat({cellHeader(1, 2, 4, 0), {0, 1, 0x50, 0, 0, 1, 0x60, 0}}), {5, 6}, nullptr, nullptr},
-        {"run counts beyond nx", 0, cat({cellHeader(2, 1, 8, 0), {0, 1, 5, 0, 3, 6}}), {5, 0},
-         "illegal runcount in cell array", "3, x = 1, nx = 2, y = 0, ny = 1"},
-        {"negative run count", 0, cat({cellHeader(2, 1, 8, 0), {0xFF, 0xFF, 5}}), {0, 0},
-         "illegal runcount in cell array", "-1, x = 0, nx = 2, y = 0, ny = 1"},
-        {"run-length row beyond the data", 0, cat({cellHeader(2, 2, 8, 0), {0, 2, 5, 0, 0, 1}}), {5, 5, 0},
-         "not enough bytes for run length encoding", nullptr},
-        {"run colour beyond the data", 0, cat({cellHeader(2, 1, 16, 0), {0, 2, 5}}), {0, 0},
-         "not enough bytes for run length encoding", nullptr},
+        {"packed 8-bit rows",
+         0,
+         cat({cellHeader(2, 2, 8, 1), {1, 2, 3, 4}}),
+         {1, 2, 3, 4},
+         nullptr,
+         nullptr},
+        {"packed rows padded to 16 bits",
+         0,
+         cat({cellHeader(3, 2, 4, 1), {0x12, 0x30, 0x45, 0x60}}),
+         {1, 2, 3, 4, 5, 6},
+         nullptr,
+         nullptr},
+        {"packed direct colour",
+         1,
+         cat({cellHeader(1, 1, 8, 1), {9, 8, 7, 0}}),
+         {9, 8, 7},
+         nullptr,
+         nullptr},
+        {"packed rows beyond the data",
+         0,
+         cat({cellHeader(2, 3, 8, 1), {1, 2, 3, 4}}),
+         {1, 2, 3, 4, 0, 0},
+         "not enough bytes for cell array",
+         nullptr},
+        {"a precision the cell array refuses is read as 8",
+         0,
+         cat({cellHeader(2, 1, 5, 1), {7, 9}}),
+         {7, 9},
+         "illegal cell array precision",
+         nullptr},
+        {"run-length 8-bit",
+         0,
+         cat({cellHeader(4, 1, 8, 0), {0, 3, 5, 0, 1, 6}}),
+         {5, 5, 5, 6},
+         nullptr,
+         nullptr},
+        {"run-length 4-bit, counts inside bytes",
+         0,
+         cat({cellHeader(3, 1, 4, 0), {0, 2, 0xA0, 0, 0x1B, 0}}),
+         {10, 10, 11},
+         nullptr,
+         nullptr},
+        {"run-length rows start on 16 bits",
+         0,
+         cat({cellHeader(1, 2, 8, 0), {0, 1, 4, 0, 0, 1, 6, 0}}),
+         {4, 6},
+         nullptr,
+         nullptr},
+        {"run-length row ending inside a byte",
+         0,
+         cat({cellHeader(1, 2, 4, 0), {0, 1, 0x50, 0, 0, 1, 0x60, 0}}),
+         {5, 6},
+         nullptr,
+         nullptr},
+        {"run counts beyond nx",
+         0,
+         cat({cellHeader(2, 1, 8, 0), {0, 1, 5, 0, 3, 6}}),
+         {5, 0},
+         "illegal runcount in cell array",
+         "3, x = 1, nx = 2, y = 0, ny = 1"},
+        {"negative run count",
+         0,
+         cat({cellHeader(2, 1, 8, 0), {0xFF, 0xFF, 5}}),
+         {0, 0},
+         "illegal runcount in cell array",
+         "-1, x = 0, nx = 2, y = 0, ny = 1"},
+        {"run-length row beyond the data",
+         0,
+         cat({cellHeader(2, 2, 8, 0), {0, 2, 5, 0, 0, 1}}),
+         {5, 5, 0},
+         "not enough bytes for run length encoding",
+         nullptr},
+        {"run colour beyond the data",
+         0,
+         cat({cellHeader(2, 1, 16, 0), {0, 2, 5}}),
+         {0, 0},
+         "not enough bytes for run length encoding",
+         nullptr},
     };
     for (const cells& c : cases) {
         errorCapture errors;
@@ -602,7 +665,8 @@ TEST(binaryInput, cellArraysPackedAndRunLength) {
         EXPECT_TRUE(errors.has(c.message)) << c.what << "\n" << errors.messages();
         if (c.detail) {
             std::string details;
-            for (const report& r : errors.reports) details += r.detail;
+            for (const report& r : errors.reports)
+                details += r.detail;
             EXPECT_EQ(details, c.detail) << c.what;
         }
     }
@@ -676,7 +740,8 @@ TEST(binaryInput, defaultsReplacementFailures) {
     const std::vector<defaultsCase> cases = {
         {"empty", {}, false, "no contents to binary Metafile Defaults", true},
         {"source in use", command(5, 3, i16({2, 0})), true, "tempBuffer already in use", true},
-        {"wrong class first", command(0, 3, text("\x01p")), false, "illegal defaults replacement", false},
+        {"wrong class first", command(0, 3, text("\x01p")), false, "illegal defaults replacement",
+         false},
         {"embedded command cut short", {0x50, 0x64, 0x00}, false, "couldn't get command", false},
     };
     for (const defaultsCase& c : cases) {

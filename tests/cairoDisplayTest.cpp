@@ -35,7 +35,8 @@ const rgb blue{0, 0, 255};
 std::unique_ptr<vdcPts> points(std::initializer_list<int> inXY) {
     int* p = new int[inXY.size()];
     int k = 0;
-    for (int v : inXY) p[k++] = v;
+    for (int v : inXY)
+        p[k++] = v;
     return std::make_unique<vdcPts>(p, static_cast<unsigned>(inXY.size() / 2));
 }
 
@@ -71,7 +72,8 @@ struct canvas {
     // Pixels of colour c in column x, rows y0..y1.
     int countDown(int x, int y0, int y1, const rgb& c) {
         int n = 0;
-        for (int y = y0; y <= y1; ++y) n += at(x, y) == c ? 1 : 0;
+        for (int y = y0; y <= y1; ++y)
+            n += at(x, y) == c ? 1 : 0;
         return n;
     }
     void square(int x0, int y0, int x1, int y1) {
@@ -84,7 +86,9 @@ struct canvas {
     colrValueExtent extent;
 };
 
-genColr direct(const rgb& c, const colrValueExtent* e) { return genColr(c.r, c.g, c.b, e, nullptr); }
+genColr direct(const rgb& c, const colrValueExtent* e) {
+    return genColr(c.r, c.g, c.b, e, nullptr);
+}
 
 TEST(cairoDisplay, defaultLineIsBlackSolidOnePixel) {
     canvas c;
@@ -92,7 +96,8 @@ TEST(cairoDisplay, defaultLineIsBlackSolidOnePixel) {
     c.display->polyline(points({10, 50, 90, 50}).get());
     EXPECT_EQ(c.at(50, 50), black);
     EXPECT_EQ(c.countDown(50, 40, 60, black), 1);
-    for (int x = 10; x < 90; ++x) ASSERT_EQ(c.at(x, 50), black) << x;
+    for (int x = 10; x < 90; ++x)
+        ASSERT_EQ(c.at(x, 50), black) << x;
     EXPECT_EQ(c.display->noElements(), 1);
 }
 
@@ -101,12 +106,13 @@ TEST(cairoDisplay, lineWidthsInPixels) {
         bool scaled;
         float value;
         int pixels;
-    } cases[] = {{true, 1.0f, 1}, {true, 3.0f, 1}, {true, 4.0f, 2}, {true, 11.0f, 5},
+    } cases[] = {{true, 1.0f, 1},  {true, 3.0f, 1},  {true, 4.0f, 2}, {true, 11.0f, 5},
                  {false, 0.0f, 1}, {false, 7.0f, 7}, {false, 6.0f, 6}};
     for (const widthCase& w : cases) {
         canvas c;
         c.body();
-        std::unique_ptr<vdcR> width(w.scaled ? new vdcR(w.value) : new vdcR(new vdc(static_cast<int>(w.value))));
+        std::unique_ptr<vdcR> width(w.scaled ? new vdcR(w.value)
+                                             : new vdcR(new vdc(static_cast<int>(w.value))));
         c.display->lineWidth(width.get());
         c.display->polyline(points({10, 50, 90, 50}).get());
         EXPECT_EQ(c.countDown(50, 30, 70, black), w.pixels) << w.value;
@@ -118,15 +124,17 @@ TEST(cairoDisplay, lineTypesLeaveGapsAndUnknownTypesKeepTheStyle) {
     struct typeCase {
         std::vector<int> types;
         bool gaps;
-    } cases[] = {{{1}, false}, {{2}, true}, {{3}, true}, {{4}, true}, {{5}, true},
-                 {{3, 6}, true}, {{2, 1}, false}};
+    } cases[] = {{{1}, false}, {{2}, true},    {{3}, true},    {{4}, true},
+                 {{5}, true},  {{3, 6}, true}, {{2, 1}, false}};
     for (const typeCase& t : cases) {
         canvas c;
         c.body();
-        for (int type : t.types) c.display->lineType(type);
+        for (int type : t.types)
+            c.display->lineType(type);
         c.display->polyline(points({10, 50, 90, 50}).get());
         int on = 0;
-        for (int x = 10; x < 90; ++x) on += c.at(x, 50) == black ? 1 : 0;
+        for (int x = 10; x < 90; ++x)
+            on += c.at(x, 50) == black ? 1 : 0;
         EXPECT_EQ(on < 80, t.gaps) << t.types.back();
         EXPECT_GT(on, 0);
     }
@@ -140,8 +148,11 @@ TEST(cairoDisplay, interiorStyles) {
         rgb centre;   // (48, 48): on both hatches
         rgb offHatch; // (49, 48): on neither
         rgb border;   // (20, 50)
-    } cases[] = {{0, white, white, red}, {1, red, red, red}, {2, red, white, red},
-                 {3, red, white, red}, {4, white, white, white}};
+    } cases[] = {{0, white, white, red},
+                 {1, red, red, red},
+                 {2, red, white, red},
+                 {3, red, white, red},
+                 {4, white, white, white}};
     for (const styleCase& s : cases) {
         canvas c;
         c.body();
@@ -263,9 +274,10 @@ TEST(cairoDisplay, clipRectangleIsOnePixelWiderAndFollowsTheIndicator) {
     struct pixelCase {
         int x, y;
         rgb colour;
-    } cases[] = {{9, 19, red},   {8, 19, white},   {9, 18, white}, {110, 70, red},
+    } cases[] = {{9, 19, red},     {8, 19, white},   {9, 18, white}, {110, 70, red},
                  {111, 70, white}, {110, 71, white}, {60, 50, red}};
-    for (const pixelCase& p : cases) EXPECT_EQ(c.at(p.x, p.y), p.colour) << p.x << "," << p.y;
+    for (const pixelCase& p : cases)
+        EXPECT_EQ(c.at(p.x, p.y), p.colour) << p.x << "," << p.y;
     c.display->clip(0);
     c.display->fillColr(direct(blue, &c.extent));
     c.square(0, 0, 200, 100);
@@ -307,7 +319,8 @@ TEST(cairoDisplay, clipRectangleWithOnePointIsReported) {
 // A direct cell array whose cell (c, r) has the colour (c, r, 200).
 std::unique_ptr<cellArray> cellsOf(int nx, int ny, std::initializer_list<int> inCorners,
                                    const colrValueExtent* e) {
-    std::unique_ptr<cellArray> a(new cellArray(1, e, points(inCorners).release(), nx, ny, 8, 1, nullptr));
+    std::unique_ptr<cellArray> a(
+        new cellArray(1, e, points(inCorners).release(), nx, ny, 8, 1, nullptr));
     for (int r = 0; r < ny; ++r)
         for (int col = 0; col < nx; ++col) {
             a->addValue(static_cast<unsigned>(col));
@@ -413,7 +426,8 @@ TEST(cairoDisplay, antialiasingOnByDefaultAndOffOnRequest) {
         c.display->polyline(points({10, 10, 90, 37}).get());
         int grey = 0;
         for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 100; ++x) grey += (c.at(x, y) != white && c.at(x, y) != black) ? 1 : 0;
+            for (int x = 0; x < 100; ++x)
+                grey += (c.at(x, y) != white && c.at(x, y) != black) ? 1 : 0;
         EXPECT_EQ(grey > 0, aa);
     }
 }

@@ -316,7 +316,7 @@ TEST(cellArrayTest, Rasters) {
 
     unsigned char* rgb = nullptr;
     ASSERT_EQ(ca.fillColr(rgb), 1);
-    const unsigned char expectedRgb[18] = {255, 255, 255, 255, 0, 0,   0, 0,   0,
+    const unsigned char expectedRgb[18] = {255, 255, 255, 255, 0, 0,   0,   0,   0,
                                            0,   255, 0,   0,   0, 255, 255, 255, 0};
     for (int k = 0; k < 18; ++k)
         EXPECT_EQ(rgb[k], expectedRgb[k]) << k;

@@ -36,7 +36,8 @@ bytes withPreamble(const bytes& inStream, size_t inSize, const bytes& inStart) {
 // elements of each.
 std::vector<std::vector<std::string>> pageThrough(cgmMetafile* inMF) {
     std::vector<std::vector<std::string>> pictures;
-    for (cgmPicture* p = inMF ? inMF->firstPic : nullptr; p && pictures.size() < 100000; p = p->next) {
+    for (cgmPicture* p = inMF ? inMF->firstPic : nullptr; p && pictures.size() < 100000;
+         p = p->next) {
         p->readIn();
         pictures.push_back(namesOf(p));
         p->setAside();
@@ -66,7 +67,8 @@ TEST(cgmFile, theFirstBytesChooseTheDecoder) {
         {{0x05, 0xa0, 0x34, 0x01}, cgmFile::unknownEncoding},
         {{0xff, 0xd8, 0xff, 0xe0}, cgmFile::unknownEncoding},
     };
-    for (const detectCase& c : cases) EXPECT_EQ(cgmFile::detect(c.header), c.expected) << int(c.header[0]);
+    for (const detectCase& c : cases)
+        EXPECT_EQ(cgmFile::detect(c.header), c.expected) << int(c.header[0]);
 }
 
 TEST(cgmFile, headersThatChooseNothingAreReported) {
@@ -91,7 +93,8 @@ TEST(cgmFile, headersThatChooseNothingAreReported) {
         EXPECT_EQ(f.foundMetafile(), nullptr);
         EXPECT_EQ(f.decoder(), nullptr);
         ASSERT_EQ(errors.reports.size(), c.messages.size()) << errors.messages();
-        for (size_t k = 0; k < c.messages.size(); ++k) EXPECT_EQ(errors.reports[k].message, c.messages[k]);
+        for (size_t k = 0; k < c.messages.size(); ++k)
+            EXPECT_EQ(errors.reports[k].message, c.messages[k]);
         EXPECT_EQ(errors.reports.back().detail, c.detail);
         EXPECT_EQ(errors.reports.back().flag, c.flag);
     }
@@ -148,7 +151,11 @@ TEST(cgmFile, problemsInTheMetafileStartAreReported) {
          "", "", true, false},
         {"nothing after the descriptor", join({begin, version}), "no first picture", "f.cgm", true,
          false},
-        {"first command incomplete", {0x00, 0x23, 0x01, 0x41}, "no commands in file", "f.cgm", false,
+        {"first command incomplete",
+         {0x00, 0x23, 0x01, 0x41},
+         "no commands in file",
+         "f.cgm",
+         false,
          false},
         {"first command not BEGIN METAFILE", withPreamble(join({version, picture}), 360, {0x01}),
          "couldn't parse first command in", "f.cgm", false, false},
@@ -226,7 +233,8 @@ TEST(cgmFile, corpusFilesGiveTheirPictures) {
         std::vector<std::string> cells;
         std::stringstream row(line.substr(1));
         std::string cell;
-        while (std::getline(row, cell, '|')) cells.push_back(cell);
+        while (std::getline(row, cell, '|'))
+            cells.push_back(cell);
         if (cells.size() < 8) continue;
         const std::string path = cells[0].substr(1, cells[0].find_last_not_of(' '));
         const int pics = std::stoi(cells[6]);

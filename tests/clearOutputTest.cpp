@@ -170,8 +170,7 @@ TEST(clearOutput, polygonSetWithoutFlagsIsReported) {
 // ---- whole files: read, written, read again ----
 
 // Converts the file at inPath; the clear text, or "<failed>".
-std::string converted(const std::string& inPath,
-                      void (*inSelect)(cgmMetafile*) = nullptr) {
+std::string converted(const std::string& inPath, void (*inSelect)(cgmMetafile*) = nullptr) {
     FILE* in = std::fopen(inPath.c_str(), "rb");
     if (!in) return "<no file>";
     FILE* out = temporaryFile();
@@ -185,7 +184,8 @@ std::string converted(const std::string& inPath,
     std::string text;
     std::rewind(out);
     int c;
-    while ((c = std::fgetc(out)) != EOF) text += static_cast<char>(c);
+    while ((c = std::fgetc(out)) != EOF)
+        text += static_cast<char>(c);
     std::fclose(out);
     return ok ? text : "<failed>";
 }
@@ -348,7 +348,8 @@ void metafilesUnder(const std::string& inDir, std::vector<std::string>& out) {
         std::string path = inDir + "/";
         path += name;
         std::string extension = name.substr(name.find_last_of('.') + 1);
-        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : extension)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (extension == "cgm" || extension == "ncgm" || extension == "cgc")
             out.push_back(path);
         else if (name.find('.') == std::string::npos)

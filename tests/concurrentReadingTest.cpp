@@ -80,7 +80,8 @@ TEST(concurrentReading, eachThreadDrawsAndHearsOnlyItsOwnDocument) {
         auto reader = [&ready](const std::string& inPath, std::vector<reading>& outRounds) {
             // Both start together, so the reads overlap from the first.
             ++ready;
-            while (ready < 2) std::this_thread::yield();
+            while (ready < 2)
+                std::this_thread::yield();
             for (reading& r : outRounds)
                 r = readAndDraw(inPath);
         };

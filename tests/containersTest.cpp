@@ -40,7 +40,8 @@ TEST(elementList, removingTheMiddleRelinksItsNeighbours) {
 
 TEST(elementList, aLongListGoesWithoutADeepStack) {
     elementList list;
-    for (int k = 0; k < 1000000; ++k) list.append(std::make_unique<cgmEndPicture>(nullptr, nullptr));
+    for (int k = 0; k < 1000000; ++k)
+        list.append(std::make_unique<cgmEndPicture>(nullptr, nullptr));
     list.clear();
     EXPECT_TRUE(list.empty());
 }
@@ -164,10 +165,10 @@ struct openedFile {
             std::unique_ptr<baseCGM> e = doCmd(&input, mf.get());
             if (!e) continue;
             if (isElement<cgmBeginPicture>(e.get())) {
-                mf->appendPicture(&input,
-                                  std::unique_ptr<cgmBeginPicture>(
-                                      static_cast<cgmBeginPicture*>(e.release())),
-                                  0);
+                mf->appendPicture(
+                    &input,
+                    std::unique_ptr<cgmBeginPicture>(static_cast<cgmBeginPicture*>(e.release())),
+                    0);
                 return;
             }
             mf->elements().append(std::move(e));
@@ -212,7 +213,8 @@ TEST(pictureReading, readsPictureByPictureAndDiscoversTheNext) {
     ASSERT_NE(f.mf, nullptr);
     EXPECT_EQ(f.mf->version(), 2);
     EXPECT_STREQ(f.mf->description(), "three");
-    EXPECT_EQ(keywords(f.mf->contents()), (std::vector<std::string>{"BegMf", "MFVersion", "MFDesc"}));
+    EXPECT_EQ(keywords(f.mf->contents()),
+              (std::vector<std::string>{"BegMf", "MFVersion", "MFDesc"}));
     cgmPicture* p1 = f.picture(0);
     ASSERT_NE(p1, nullptr);
     EXPECT_STREQ(p1->name(), "p1");

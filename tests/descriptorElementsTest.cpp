@@ -53,7 +53,8 @@ const elementCase elementCases[] = {
      "startCmd FontList\noutString \"Helvetica\"\noutString \"Times\"\nendCmd\n", ""},
     {"character set list, type and designation",
      cmd(1, 14, join({i16({0}), str("B"), i16({1}), str("A")})),
-     "startCmd CharSetList\noutType STD94\noutString \"B\"\noutType STD96\noutString \"A\"\nendCmd\n",
+     "startCmd CharSetList\noutType STD94\noutString \"B\"\noutType STD96\noutString "
+     "\"A\"\nendCmd\n",
      ""},
     {"character coding announcer", cmd(1, 15, i16({2})),
      "startCmd CharCoding\noutType EXTD7BIT\nendCmd\n", ""},

@@ -27,7 +27,8 @@ TEST(elementCatalogue, everyRowIsFoundByItsIdentityAndByItsKeyword) {
         EXPECT_EQ(elementCatalogue::find(row.myClass, row.myElement), &row) << keyword;
         EXPECT_STREQ(elementCatalogue::nameOf(row.myClass, row.myElement), keyword.c_str());
         std::string upper = keyword;
-        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         EXPECT_EQ(elementCatalogue::findKeyword(upper.data(), upper.size()), &row) << keyword;
         EXPECT_EQ(elementCatalogue::findKeyword(keyword.data(), keyword.size()), &row) << keyword;
         // the dispatch makes an element that says it is this row's, even

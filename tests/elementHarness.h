@@ -28,7 +28,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -47,13 +46,15 @@ using bytes = std::vector<unsigned char>;
 
 inline bytes join(std::initializer_list<bytes> parts) {
     bytes out;
-    for (const bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
 inline bytes u8(std::initializer_list<int> vals) {
     bytes out;
-    for (int v : vals) out.push_back(static_cast<unsigned char>(v & 0xff));
+    for (int v : vals)
+        out.push_back(static_cast<unsigned char>(v & 0xff));
     return out;
 }
 
@@ -135,7 +136,8 @@ inline bytes cmd(int cls, int id, const bytes& params = {}, bool longForm = fals
     bytes out;
     const size_t n = params.size();
     const bool useLong = longForm || n > 30;
-    const int header = ((cls & 0xf) << 12) | ((id & 0x7f) << 5) | (useLong ? 31 : static_cast<int>(n));
+    const int header =
+        ((cls & 0xf) << 12) | ((id & 0x7f) << 5) | (useLong ? 31 : static_cast<int>(n));
     out.push_back(static_cast<unsigned char>(header >> 8));
     out.push_back(static_cast<unsigned char>(header & 0xff));
     if (!useLong) {
@@ -186,8 +188,8 @@ class testContainer : public cgmContainer {
     colrValueExtent extent; // black (0, 0, 0), white (255, 255, 255)
     int scalingModeValue = 0;
     float scalingFactorValue = 1.0f;
-    int colrModeValue = 0;   // indexed
-    int lineModeValue = 1;   // scaled, the default of every width mode
+    int colrModeValue = 0; // indexed
+    int lineModeValue = 1; // scaled, the default of every width mode
     int markerModeValue = 1;
     int edgeModeValue = 1;
     std::unique_ptr<vdcPts> extentPts{new vdcPts(0, 0, 32767, 32767)};

@@ -41,7 +41,8 @@ TEST(elementHarness, buildsShortAndLongCommandsWithPadding) {
         {join({i16({-2}), i32({0x01020304}), f32({1.0f}), fx32({-1.5})}),
          {0xff, 0xfe, 1, 2, 3, 4, 0x3f, 0x80, 0, 0, 0xff, 0xfe, 0x80, 0x00}},
     };
-    for (const cmdCase& c : cases) EXPECT_EQ(c.built, c.expected);
+    for (const cmdCase& c : cases)
+        EXPECT_EQ(c.built, c.expected);
 
     // more than 30 bytes go to the long form by themselves
     const bytes big = cmd(4, 1, bytes(31, 7));

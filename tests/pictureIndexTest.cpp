@@ -211,9 +211,10 @@ TEST(ExternalElements, AreAcceptedAnywhereAndKeepTheirParameters) {
     errorCapture errors;
     bytes messageParams = int16(1) + text("look");
     bytes applParams = int16(3) + text("rec");
-    openedFile opened(beginMetafile("m") + command(7, 1, messageParams) + command(7, 2, applParams) +
-                      beginPicture("p") + command(7, 1, messageParams) + beginPictureBody() +
-                      command(7, 2, applParams) + endPicture() + endMetafile());
+    openedFile opened(beginMetafile("m") + command(7, 1, messageParams) +
+                      command(7, 2, applParams) + beginPicture("p") + command(7, 1, messageParams) +
+                      beginPictureBody() + command(7, 2, applParams) + endPicture() +
+                      endMetafile());
     ASSERT_TRUE(opened.metafile);
     baseCGM* message = opened.metafile->contents()->next();
     ASSERT_NE(message, nullptr);

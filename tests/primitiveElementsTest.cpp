@@ -38,8 +38,7 @@ TEST(primitiveElements, everyClassStandsAloneWithoutOwnerOrDecoder) {
         EXPECT_EQ(e->cgmClass(), 4);
         EXPECT_EQ(e->cgmElement(), entry.myElement);
         const std::string written = writtenBy(e.get());
-        EXPECT_EQ(written.rfind(std::string("startCmd ") + *entry.myName + "\n", 0), 0u)
-            << written;
+        EXPECT_EQ(written.rfind(std::string("startCmd ") + *entry.myName + "\n", 0), 0u) << written;
         traceOf(e.get());
         // GDP draws nothing, so it has nothing to refuse
         EXPECT_EQ(e->display(nullptr), *entry.myName == std::string("GDP") ? 1 : 0);
@@ -123,7 +122,8 @@ const std::vector<fixture>& fixtures() {
          "outVdcPts 0,0 10,10 20,20 30,30\n", "disPolyline 4: 0,0 10,10 20,20 30,30\n"},
         {"polymarker", 3, i16({5, -5}), "Marker", "outVdcPts 5,-5\n", "polymarker 1: 5,-5\n"},
         {"text", 4, join({i16({10, 20, 1}), str("Hello")}), "Text",
-         "outVdcPts 10,20\noutType FINAL\noutString \"Hello\"\n", "text final \"Hello\" at 10,20\n"},
+         "outVdcPts 10,20\noutType FINAL\noutString \"Hello\"\n",
+         "text final \"Hello\" at 10,20\n"},
         {"restricted text", 5, join({i16({300, 40, 1, 2, 0}), str("ab")}), "RestrText",
          "outVdc 300\noutVdc 40\noutVdcPts 1,2\noutType NOTFINAL\noutString \"ab\"\n",
          "text notfinal \"ab\" at 1,2\n"},
@@ -319,11 +319,14 @@ TEST(primitiveElements, shortDataKeepsWhatWasRead) {
 // A close type or an edge flag outside its word list would be written by
 // indexing past the list; it is reported and read as the first word.
 TEST(primitiveElements, enumerationOutsideItsListIsReportedAndReadAsFirstWord) {
-    struct { int id; bytes params; const char* shown; } cases[] = {
+    struct {
+        int id;
+        bytes params;
+        const char* shown;
+    } cases[] = {
         {14, i16({0, 0, 10, 10, 20, 0, 9}), "arc3Pt 3: 0,0 10,10 20,0 close 0\n"},
         {16, i16({0, 0, 10, 0, 0, 10, 10, -1}), "arcCtr 3: 0,0 10,0 0,10 r 10 close 0\n"},
-        {19, i16({0, 0, 10, 0, 0, 5, 1, 0, 0, 1, 2}),
-         "ellipArc 5: 0,0 10,0 0,5 1,0 0,1 close 0\n"},
+        {19, i16({0, 0, 10, 0, 0, 5, 1, 0, 0, 1, 2}), "ellipArc 5: 0,0 10,0 0,5 1,0 0,1 close 0\n"},
         {8, i16({0, 0, 5, 10, 0, 1, 10, 10, 4}), "polygonSet 3: 0,0 10,0 10,10 flags 0 1 0\n"},
     };
     for (const auto& c : cases) {
@@ -373,7 +376,8 @@ TEST(primitiveElements, realPointsAreReadAndWrittenAsReals) {
     ASSERT_TRUE(d->input->getCmd());
     std::unique_ptr<baseCGM> circle(doCmd(d->input.get(), &pic));
     ASSERT_TRUE(dynamic_cast<cgmCircle*>(circle.get()));
-    EXPECT_EQ(writtenBy(circle.get()), "startCmd Circle\noutVdcPts 1.5,-2.25\noutVdc 0.5\nendCmd\n");
+    EXPECT_EQ(writtenBy(circle.get()),
+              "startCmd Circle\noutVdcPts 1.5,-2.25\noutVdc 0.5\nendCmd\n");
     EXPECT_EQ(traceOf(circle.get()), "circle 1.5,-2.25 r 0.5 lineOnly 0\n");
 }
 

@@ -19,13 +19,15 @@ bytes record(unsigned n, const bytes& data, unsigned char flags = 0x34) {
     r[0] = static_cast<unsigned char>(n >> 8);
     r[1] = static_cast<unsigned char>(n & 0xff);
     r[2] = flags;
-    for (size_t k = 0; k < data.size() && k + 4 < r.size(); ++k) r[k + 4] = data[k];
+    for (size_t k = 0; k < data.size() && k + 4 < r.size(); ++k)
+        r[k + 4] = data[k];
     return r;
 }
 
 bytes join(const std::vector<bytes>& parts) {
     bytes out;
-    for (const bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
@@ -62,8 +64,8 @@ TEST(NCARInput, joinsTheDataOfTheRecords) {
 
 TEST(NCARInput, anOddCountDeliversThePadByte) {
     // n = 3: the pad byte after the three data bytes is the last byte of the index
-    byteFile file(join({record(6, beginMF), record(3, {0x50, 0x22, 0x00, 0x07}, 0x30),
-                        record(2, endMF, 0x30)}));
+    byteFile file(join(
+        {record(6, beginMF), record(3, {0x50, 0x22, 0x00, 0x07}, 0x30), record(2, endMF, 0x30)}));
     NCARInput in(nullptr, file.handle(), 0);
     EXPECT_EQ(headerWord(in), 0x0024);
     EXPECT_EQ(headerWord(in), 0x5022);
@@ -103,7 +105,8 @@ TEST(NCARInput, badRecordsEndTheStreamWithAReport) {
         errorCapture errors;
         EXPECT_EQ(in.getCmd(), nullptr);
         ASSERT_EQ(errors.reports.size(), c.messages.size()) << errors.messages();
-        for (size_t k = 0; k < c.messages.size(); ++k) EXPECT_EQ(errors.reports[k].message, c.messages[k]);
+        for (size_t k = 0; k < c.messages.size(); ++k)
+            EXPECT_EQ(errors.reports[k].message, c.messages[k]);
         EXPECT_EQ(errors.reports[0].detail, c.detail);
         // the bad record is not read again: asking once more only says there is no data
         errorCapture again;

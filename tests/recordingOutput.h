@@ -39,7 +39,8 @@ class recordingOutput : public cgmOutput {
         std::vector<std::string> out;
         std::istringstream in(text);
         std::string line;
-        while (std::getline(in, line)) out.push_back(line);
+        while (std::getline(in, line))
+            out.push_back(line);
         return out;
     }
 
@@ -100,7 +101,8 @@ class recordingOutput : public cgmOutput {
         std::string line = "polygonSet " + traceFormat::points(inPts);
         if (inPts && inFlags) {
             line += " flags";
-            for (unsigned i = 0; i < inPts->no(); ++i) line += " " + traceFormat::integer(inFlags[i]);
+            for (unsigned i = 0; i < inPts->no(); ++i)
+                line += " " + traceFormat::integer(inFlags[i]);
         } else {
             line += " flags none";
         }
@@ -113,7 +115,8 @@ class recordingOutput : public cgmOutput {
         const cgmDefaults* inDefaults = static_cast<const cgmDefaults*>(inSequence);
         int n = 0;
         if (inDefaults)
-            for (baseCGM* e = inDefaults->contents(); e; e = e->next()) ++n;
+            for (baseCGM* e = inDefaults->contents(); e; e = e->next())
+                ++n;
         return add("outDefaults " + traceFormat::integer(n));
     }
 

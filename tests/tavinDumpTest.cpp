@@ -29,7 +29,8 @@ std::string slurp(const std::string& path) {
 // Runs tavin with the given arguments (already quoted as needed).
 run tavin(const std::string& arguments) {
     // tests may run side by side: one file per process
-    std::string errPath = ::testing::TempDir() + "tavinDumpTest." + std::to_string(getpid()) + ".err";
+    std::string errPath =
+        ::testing::TempDir() + "tavinDumpTest." + std::to_string(getpid()) + ".err";
     std::string line = shellWord(PCTAVIN_TAVIN) + " " + arguments + " 2>" + shellWord(errPath);
     const shellRun ran = runShell(line);
     run result;
@@ -44,7 +45,8 @@ run tavin(const std::string& arguments) {
 std::string fileOf(const std::string& name, const std::vector<unsigned char>& bytes) {
     std::string path = ::testing::TempDir() + std::to_string(getpid()) + name;
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
@@ -56,32 +58,31 @@ TEST(tavinDump, listsEveryCommandOfTheSample) {
     run r = tavin("dump " + shellWord(std::string(PCTAVIN_FIXTURES) + "/twoPictures.cgm"));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out,
-              "0 0 1 15 BegMf\n"
-              "18 1 1 2 MFVersion\n"
-              "22 1 2 32 MFDesc\n"
-              "58 1 11 6 MFElemList\n"
-              "66 0 3 6 BegPic\n"
-              "74 2 6 8 VDCExt\n"
-              "84 2 7 3 BackColr\n"
-              "90 0 4 0 BegPicBody\n"
-              "92 5 4 1 LineColr\n"
-              "96 5 3 4 LineWidth\n"
-              "102 4 1 20 Line\n"
-              "124 5 22 2 IntStyle\n"
-              "128 5 23 1 FillColr\n"
-              "132 4 7 12 Polygon\n"
-              "146 0 5 0 EndPic\n"
-              "148 0 3 7 BegPic\n"
-              "158 2 6 8 VDCExt\n"
-              "168 2 7 3 BackColr\n"
-              "174 0 4 0 BegPicBody\n"
-              "176 5 23 1 FillColr\n"
-              "180 4 12 6 Circle\n"
-              "188 5 15 2 CharHeight\n"
-              "192 4 4 14 Text\n"
-              "208 0 5 0 EndPic\n"
-              "210 0 2 0 EndMf\n");
+    EXPECT_EQ(r.out, "0 0 1 15 BegMf\n"
+                     "18 1 1 2 MFVersion\n"
+                     "22 1 2 32 MFDesc\n"
+                     "58 1 11 6 MFElemList\n"
+                     "66 0 3 6 BegPic\n"
+                     "74 2 6 8 VDCExt\n"
+                     "84 2 7 3 BackColr\n"
+                     "90 0 4 0 BegPicBody\n"
+                     "92 5 4 1 LineColr\n"
+                     "96 5 3 4 LineWidth\n"
+                     "102 4 1 20 Line\n"
+                     "124 5 22 2 IntStyle\n"
+                     "128 5 23 1 FillColr\n"
+                     "132 4 7 12 Polygon\n"
+                     "146 0 5 0 EndPic\n"
+                     "148 0 3 7 BegPic\n"
+                     "158 2 6 8 VDCExt\n"
+                     "168 2 7 3 BackColr\n"
+                     "174 0 4 0 BegPicBody\n"
+                     "176 5 23 1 FillColr\n"
+                     "180 4 12 6 Circle\n"
+                     "188 5 15 2 CharHeight\n"
+                     "192 4 4 14 Text\n"
+                     "208 0 5 0 EndPic\n"
+                     "210 0 2 0 EndMf\n");
 }
 
 TEST(tavinDump, readsARealMetafile) {
@@ -115,12 +116,16 @@ TEST(tavinDump, damagedFilesAreReportedAndEnd) {
         std::string err;
     };
     const std::vector<damaged> cases = {
-        {"truncated.cgm", {0x00, 0x22, 1, 2, 0x10, 0x22, 0}, "0 0 1 2 BegMf\n",
+        {"truncated.cgm",
+         {0x00, 0x22, 1, 2, 0x10, 0x22, 0},
+         "0 0 1 2 BegMf\n",
          "report: warning: premature end of file\nreport: warning: couldn't get command\n"},
         {"unknown.cgm", {0x60, 0xA0, 0x00, 0x40}, "0 6 5 0\n2 0 2 0 EndMf\n", ""},
         {"zeros.cgm", std::vector<unsigned char>(4096, 0), "",
          "report: warning: premature end of file\nreport: warning: couldn't get command header\n"},
-        {"partition.cgm", {0x00, 0x20, 0x40, 0x3F, 0x7F, 0xFF, 1, 2, 3}, "0 0 1 0 BegMf\n",
+        {"partition.cgm",
+         {0x00, 0x20, 0x40, 0x3F, 0x7F, 0xFF, 1, 2, 3},
+         "0 0 1 0 BegMf\n",
          "report: warning: premature end of file\nreport: warning: couldn't get partition\n"},
         {"empty.cgm", {}, "", ""},
     };
@@ -161,12 +166,15 @@ TEST(tavinDump, usageErrorsExitWithTwo) {
 
 TEST(tavinDump, namesTheCommandsOfAClearTextFile) {
     const std::string text = "BEGMF 'x';\nMFVERSION 1;\nFOO 2;\nENDMF;\n";
-    run r = tavin("dump " + shellWord(fileOf("clear.cgm", std::vector<unsigned char>(text.begin(), text.end()))));
+    run r =
+        tavin("dump " +
+              shellWord(fileOf("clear.cgm", std::vector<unsigned char>(text.begin(), text.end()))));
     EXPECT_EQ(r.status, 0);
     std::istringstream lines(r.out);
     std::string line;
     std::vector<std::string> words;
-    while (std::getline(lines, line)) words.push_back(line.substr(line.find(' ') + 1));
+    while (std::getline(lines, line))
+        words.push_back(line.substr(line.find(' ') + 1));
     // class, id, length of the command text, keyword; -1 -1 for a name the catalogue lacks
     ASSERT_EQ(words.size(), 4u) << r.out;
     EXPECT_EQ(words[0].substr(0, 4), "0 1 ");

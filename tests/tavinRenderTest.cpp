@@ -92,9 +92,11 @@ TEST(tavinRender, SamplePicturesToPng) {
     EXPECT_EQ(one.height, 1000);
     EXPECT_GT(one.inked, 1000);
 
-    run all = render("--all --no-antialias " + shellWord(sample()) + " -o " + shellWord(dir + "all.png"));
+    run all =
+        render("--all --no-antialias " + shellWord(sample()) + " -o " + shellWord(dir + "all.png"));
     EXPECT_EQ(all.status, 0) << all.out;
-    for (const char* name : {"all-1.png", "all-2.png"}) EXPECT_GT(readPng(dir + name).inked, 1000) << name;
+    for (const char* name : {"all-1.png", "all-2.png"})
+        EXPECT_GT(readPng(dir + name).inked, 1000) << name;
     EXPECT_FALSE(exists(dir + "all.png"));
 
     run second = render("--picture 2 " + shellWord(sample()) + " -o " + shellWord(dir + "two.png"));
@@ -114,7 +116,8 @@ TEST(tavinRender, ImageSizes) {
                  {"--width 300 --height 120", 300, 120}};
     for (const sizeCase& c : cases) {
         const std::string out = dir + "size.png";
-        run r = render(std::string(c.options) + " " + shellWord(sample()) + " -o " + shellWord(out));
+        run r =
+            render(std::string(c.options) + " " + shellWord(sample()) + " -o " + shellWord(out));
         EXPECT_EQ(r.status, 0) << r.out;
         png p = readPng(out);
         EXPECT_EQ(p.width, c.width) << c.options;
@@ -147,7 +150,8 @@ TEST(tavinRender, SampleToPdfOnePagePerPicture) {
     EXPECT_EQ(r.status, 0) << r.out;
     ASSERT_TRUE(exists(dir + "pics.pdf"));
     if (!haveTool("pdftoppm")) GTEST_SKIP() << "pdftoppm is not installed";
-    run c = shell("pdftoppm -png -r 36 " + shellWord(dir + "pics.pdf") + " " + shellWord(dir + "page"));
+    run c =
+        shell("pdftoppm -png -r 36 " + shellWord(dir + "pics.pdf") + " " + shellWord(dir + "page"));
     EXPECT_EQ(c.status, 0) << c.out;
     // pdftoppm numbers the pages it wrote
     EXPECT_GT(readPng(dir + "page-1.png").inked, 100);
@@ -169,7 +173,8 @@ TEST(tavinRender, UsageErrors) {
                                  s + " -o a.png --height 99999",
                                  s + " -o a.png --colour",
                                  s + " " + s + " -o a.png"};
-    for (const std::string& c : cases) EXPECT_EQ(render(c).status, 2) << c;
+    for (const std::string& c : cases)
+        EXPECT_EQ(render(c).status, 2) << c;
     run help = render("-h");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--no-antialias"), std::string::npos);

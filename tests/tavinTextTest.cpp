@@ -61,7 +61,8 @@ TEST_F(tavinText, writesEveryPictureNextToTheInput) {
     EXPECT_EQ(out.substr(out.size() - 7), "EndMf;\n");
     std::istringstream lines(out);
     std::string line;
-    while (std::getline(lines, line)) EXPECT_LE(line.size(), 80u);
+    while (std::getline(lines, line))
+        EXPECT_LE(line.size(), 80u);
 
     // the clear text converts to the same text again
     EXPECT_EQ(text(dir, "twoPictures.cgc -o again.cgc").status, 0);
@@ -72,13 +73,15 @@ TEST_F(tavinText, refusesToOverwriteUnlessForced) {
     std::ofstream(dir + "/out.cgc") << "keep me";
     run r = text(dir, "twoPictures.cgm -o out.cgc");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("out.cgc exists; use --force to overwrite it"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("out.cgc exists; use --force to overwrite it"), std::string::npos)
+        << r.err;
     EXPECT_EQ(fileText(dir + "/out.cgc"), "keep me");
     EXPECT_EQ(text(dir, "twoPictures.cgm -o out.cgc --force").status, 0);
     EXPECT_EQ(fileText(dir + "/out.cgc").substr(0, 6), "BegMf ");
     // never over the input, forced or not
     EXPECT_EQ(text(dir, "twoPictures.cgm -o twoPictures.cgm --force").status, 1);
-    EXPECT_EQ(fileText(dir + "/twoPictures.cgm").substr(0, 5), fileText(std::string(PCTAVIN_FIXTURES) + "/twoPictures.cgm").substr(0, 5));
+    EXPECT_EQ(fileText(dir + "/twoPictures.cgm").substr(0, 5),
+              fileText(std::string(PCTAVIN_FIXTURES) + "/twoPictures.cgm").substr(0, 5));
 }
 
 TEST_F(tavinText, writesOnlyTheSelectedPictures) {

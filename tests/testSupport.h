@@ -39,13 +39,15 @@ class errorCapture {
     }
     std::string messages() const {
         std::string all;
-        for (const report& r : reports) all += r.message + (r.detail.empty() ? "" : " / " + r.detail) + "\n";
+        for (const report& r : reports)
+            all += r.message + (r.detail.empty() ? "" : " / " + r.detail) + "\n";
         return all;
     }
 
   private:
     static void record(const char* message, const char* detail, int flag, void* context) {
-        static_cast<errorCapture*>(context)->reports.push_back({message, detail ? detail : "", flag});
+        static_cast<errorCapture*>(context)->reports.push_back(
+            {message, detail ? detail : "", flag});
     }
     errorScope scope{&record, this};
 };
@@ -100,8 +102,7 @@ class byteFile {
 
 // A writer (the line writer or an encoder, made from a name and a handle) on
 // an anonymous file, and what the file holds afterwards.
-template <typename Writer>
-class writerOnFile {
+template <typename Writer> class writerOnFile {
   public:
     writerOnFile() : file(temporaryFile()), out(new Writer("", handleOf(file))) {}
     ~writerOnFile() {
@@ -115,7 +116,8 @@ class writerOnFile {
         std::string all;
         std::rewind(file);
         int c;
-        while ((c = std::fgetc(file)) != EOF) all += static_cast<char>(c);
+        while ((c = std::fgetc(file)) != EOF)
+            all += static_cast<char>(c);
         return all;
     }
 

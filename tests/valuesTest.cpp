@@ -52,7 +52,7 @@ TEST(vdcPtsTest, AccessorsAreBounded) {
     EXPECT_FLOAT_EQ(pts.x(static_cast<unsigned>(-1)), 0.0f);
     EXPECT_EQ(pts.ix(1), -3);
     EXPECT_EQ(pts.i(3), 40000);
-    EXPECT_EQ(pts.i(4), 0);       // past the flat array
+    EXPECT_EQ(pts.i(4), 0);              // past the flat array
     EXPECT_FLOAT_EQ(pts.fx(0), 1000.0f); // wrong-type access converts
     vdc* v = pts.newVdc(1);
     EXPECT_EQ(v->type(), 0);
@@ -131,7 +131,7 @@ TEST(colourTest, ExtentNeverDividesByZero) {
     } cases[] = {
         {colrValueExtent(dColr(100, 100, 100), dColr(100, 100, 100)), 100, 1.0f},
         {colrValueExtent(dColr(100, 100, 100), dColr(100, 100, 100)), 50, 0.0f},
-        {colrValueExtent(dColr(200, 200, 200), dColr(10, 10, 10)), 50, 1.0f}, // inverted
+        {colrValueExtent(dColr(200, 200, 200), dColr(10, 10, 10)), 50, 1.0f},   // inverted
         {colrValueExtent(dColr(INT_MIN, 0, 0), dColr(INT_MAX, 0, 0)), 0, 0.5f}, // no overflow
     };
     for (const auto& c : cases)

@@ -50,7 +50,8 @@ void printCommand(cgmInput& in) {
 
 bool isEndMetafile(cgmInput& in) {
     const cgmNameNew* entry = entryOf(in);
-    return entry && entry == elementCatalogue::find(cgmEndMetafile::myClass, cgmEndMetafile::myElement);
+    return entry &&
+           entry == elementCatalogue::find(cgmEndMetafile::myClass, cgmEndMetafile::myElement);
 }
 
 int cannotRead(const char* name, int err) {
@@ -84,11 +85,12 @@ int dumpCommand(int argc, char** argv) {
         // a header no encoding claims is listed as binary: a damaged file
         // is still best shown command by command
         unsigned char header[4] = {};
-        bool known = read(fd, header, 4) == 4 && cgmFile::detect(header) != cgmFile::unknownEncoding;
+        bool known =
+            read(fd, header, 4) == 4 && cgmFile::detect(header) != cgmFile::unknownEncoding;
         lseek(fd, 0, SEEK_SET);
         cgmFile::encoding found = cgmFile::binaryEncoding;
-        std::unique_ptr<cgmInput> in = known ? cgmFile::openDecoder(fd, found)
-                                             : std::make_unique<binaryInput>(nullptr, fd, 0);
+        std::unique_ptr<cgmInput> in =
+            known ? cgmFile::openDecoder(fd, found) : std::make_unique<binaryInput>(nullptr, fd, 0);
         if (!in) status = 1;
         // every command moves the decoder on by at least one byte, so this ends
         long before = -1;

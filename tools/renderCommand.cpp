@@ -76,7 +76,8 @@ bool positive(const char* inText, int& outVal) {
 }
 
 std::string lower(std::string inText) {
-    for (char& c : inText) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : inText)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return inText;
 }
 
@@ -142,10 +143,9 @@ void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, bool inAntial
 
 bool writeImage(cgmPicture* inPic, const std::string& inName, format inKind, int inW, int inH,
                 bool inAntialias) {
-    cairo_surface_t* surface =
-        inKind == svgFormat
-            ? cairo_svg_surface_create(inName.c_str(), inW, inH)
-            : cairo_image_surface_create(CAIRO_FORMAT_RGB24, inW, inH);
+    cairo_surface_t* surface = inKind == svgFormat
+                                   ? cairo_svg_surface_create(inName.c_str(), inW, inH)
+                                   : cairo_image_surface_create(CAIRO_FORMAT_RGB24, inW, inH);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return false;
@@ -228,7 +228,8 @@ int renderCommand(int argc, char** argv) {
             int w = 0, h = 0;
             imageSizeFor(opt.width, opt.height, p->vdcExtent(), maxSide, w, h);
             std::string name = opt.output;
-            if (opt.kind != pdfFormat && chosen.size() > 1) name = numberedName(opt.output, pictureNumber);
+            if (opt.kind != pdfFormat && chosen.size() > 1)
+                name = numberedName(opt.output, pictureNumber);
             bool ok = true;
             if (pdf) {
                 // the page size must be set before anything is drawn on it

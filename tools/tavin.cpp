@@ -17,8 +17,8 @@ const tavinCommand commands[] = {
      &infoCommand},
     {"text", "FILE [-o OUT] [--pictures LIST] [--force]",
      "the selected pictures as a clear-text CGM file (tavin text -h)", &textCommand},
-    {"render", "FILE -o OUT [options]", "draws pictures into PNG, SVG or PDF files (tavin render -h)",
-     &renderCommand},
+    {"render", "FILE -o OUT [options]",
+     "draws pictures into PNG, SVG or PDF files (tavin render -h)", &renderCommand},
 };
 
 int reports = 0;
@@ -27,7 +27,8 @@ int reports = 0;
 void printReport(const char* message, const char* detail, int, void*) {
     ++reports;
     std::string text = message ? message : "";
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
     if (detail && *detail)
         std::fprintf(stderr, "tavin: %s (%s)\n", text.c_str(), detail);
     else

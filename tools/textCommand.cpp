@@ -180,13 +180,15 @@ int textCommand(int argc, char** argv) {
             return 1;
         }
         long written = 0;
-        for (cgmPicture* p = metafile->firstPic; p; p = p->next) written += p->want() ? 1 : 0;
+        for (cgmPicture* p = metafile->firstPic; p; p = p->next)
+            written += p->want() ? 1 : 0;
         if (!writeClearText(metafile, out)) status = 1;
         if (close(out) != 0) status = 1;
         std::printf("%s: %ld of %ld pictures written\n", outName.c_str(), written, count);
     }
     close(in);
     if (printer.severe() > 0) status = 1;
-    if (status) std::fprintf(stderr, "tavin text: %s was not written completely\n", outName.c_str());
+    if (status)
+        std::fprintf(stderr, "tavin text: %s was not written completely\n", outName.c_str());
     return status;
 }

@@ -19,7 +19,7 @@ HANDLE toHandle(int handle) {
 // The most a single call moves: the result must fit the long it returns.
 const unsigned long mostAtOnce = LONG_MAX;
 
-}  // namespace
+} // namespace
 
 long handleRead(int handle, void* location, unsigned long count) {
     if (count > mostAtOnce) count = mostAtOnce;
@@ -81,7 +81,8 @@ int handleAtEnd(int handle) {
     SetLastError(NO_ERROR);
     DWORD sizeLow = GetFileSize(file, &sizeHigh);
     if (sizeLow == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) return 1;
-    unsigned long long at = (static_cast<unsigned long long>(static_cast<DWORD>(atHigh)) << 32) | atLow;
+    unsigned long long at =
+        (static_cast<unsigned long long>(static_cast<DWORD>(atHigh)) << 32) | atLow;
     unsigned long long size = (static_cast<unsigned long long>(sizeHigh) << 32) | sizeLow;
     return at >= size ? 1 : 0;
 }

@@ -50,7 +50,8 @@ int basicFile::doubleBuffer(long) {
     unsigned long newSize = bufferSize * 2;
     unsigned long oldSize = bufferSize;
     bufferSize = newSize; // doubled even when the allocation fails, as callers expect
-    unsigned char* grown = (newSize > oldSize) ? new (std::nothrow) unsigned char[newSize] : nullptr;
+    unsigned char* grown =
+        (newSize > oldSize) ? new (std::nothrow) unsigned char[newSize] : nullptr;
     if (!grown) {
         myError("couldn't double buffer size\n", "aborting", 0);
         return 0;

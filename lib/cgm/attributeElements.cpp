@@ -21,10 +21,10 @@ const char* cgmTextAlign::typeList2[] = {"NORMVERT", "TOP",    "CAP",     "HALF"
 const char* cgmIntStyle::typeList[] = {"HOLLOW", "SOLID", "PAT", "HATCH", "EMPTY"};
 const char* cgmEdgeVis::typeList[] = {"OFF", "ON"};
 const char* cgmASF::typeList[] = {
-    "LINETYPE", "LINEWIDTH", "LINECOLR",  "MARKERTYPE", "MARKERSIZE", "MARKERCOLR",
-    "TEXTFONTINDEX", "TEXTPREC", "CHAREXP", "CHARSPACE", "TEXTCOLR", "INTSTYLE",
-    "FILLCOLR", "HATCHINDEX", "PATINDEX", "EDGETYPE", "EDGEWIDTH", "EDGECOLR",
-    "ALLEDGE", "ALLFILL", "ALLTEXT", "ALLMARKER", "ALLLINE", "ALL"};
+    "LINETYPE",      "LINEWIDTH",  "LINECOLR", "MARKERTYPE", "MARKERSIZE", "MARKERCOLR",
+    "TEXTFONTINDEX", "TEXTPREC",   "CHAREXP",  "CHARSPACE",  "TEXTCOLR",   "INTSTYLE",
+    "FILLCOLR",      "HATCHINDEX", "PATINDEX", "EDGETYPE",   "EDGEWIDTH",  "EDGECOLR",
+    "ALLEDGE",       "ALLFILL",    "ALLTEXT",  "ALLMARKER",  "ALLLINE",    "ALL"};
 const char* cgmASF::valueList[] = {"INDIV", "BUNDLED"};
 
 namespace {
@@ -136,8 +136,8 @@ int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
 // The elements holding one integer differ only in the display setter they
 // call; those that also update tInfo are written out below.
 #define PCTAVIN_INT_ATTRIBUTE_BODY(name, field, setter)                                            \
-    name::name(cgmContainer* inOwner, cgmInput* cgmIn)           \
-        : cgmAttribute(inOwner), field(readInt(cgmIn)) {}                          \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn)                                             \
+        : cgmAttribute(inOwner), field(readInt(cgmIn)) {}                                          \
     int name::cgmOut(cgmOutput* inOut) { return writeInt(inOut, this, field); }                    \
     int name::display(baseDisplay* inDisplay) {                                                    \
         if (!inDisplay) return 0;                                                                  \
@@ -146,8 +146,8 @@ int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
     }
 
 #define PCTAVIN_SIZE_ATTRIBUTE_BODY(name, modeOf, setter)                                          \
-    name::name(cgmContainer* inOwner, cgmInput* cgmIn)           \
-        : cgmAttribute(inOwner), myVdcR(readSize(cgmIn, modeOf(inOwner))) {}       \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn)                                             \
+        : cgmAttribute(inOwner), myVdcR(readSize(cgmIn, modeOf(inOwner))) {}                       \
     name::~name() { delete myVdcR; }                                                               \
     int name::cgmOut(cgmOutput* inOut) { return writeSize(inOut, this, myVdcR); }                  \
     int name::display(baseDisplay* inDisplay) {                                                    \
@@ -157,8 +157,8 @@ int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
     }
 
 #define PCTAVIN_COLR_ATTRIBUTE_BODY(name, setter)                                                  \
-    name::name(cgmContainer* inOwner, cgmInput* cgmIn)           \
-        : cgmAttribute(inOwner), myColr(readColr(inOwner, cgmIn)) {}               \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn)                                             \
+        : cgmAttribute(inOwner), myColr(readColr(inOwner, cgmIn)) {}                               \
     name::~name() { delete myColr; }                                                               \
     int name::cgmOut(cgmOutput* inOut) { return writeColr(inOut, this, myColr); }                  \
     int name::display(baseDisplay* inDisplay) {                                                    \
@@ -168,9 +168,8 @@ int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
     }
 
 #define PCTAVIN_ENUM_ATTRIBUTE_READING(name)                                                       \
-    name::name(cgmContainer* inOwner, cgmInput* cgmIn)           \
-        : cgmAttribute(inOwner), myType(readEnum(cgmIn, typeList, typeListSize)) { \
-    }                                                                                              \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn)                                             \
+        : cgmAttribute(inOwner), myType(readEnum(cgmIn, typeList, typeListSize)) {}                \
     int name::cgmOut(cgmOutput* inOut) { return writeType(inOut, this, typeList, myType); }
 
 // ---- line and marker attributes ----
@@ -409,8 +408,7 @@ int cgmColrTable::display(baseDisplay* inDisplay) {
 // ---- pattern table and aspect source flags ----
 
 cgmPatTable::cgmPatTable(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmAttribute(inOwner), myIndex(0), myNx(0), myNy(0), myLargest(0),
-      myDirect(0) {
+    : cgmAttribute(inOwner), myIndex(0), myNx(0), myNy(0), myLargest(0), myDirect(0) {
     if (!cgmIn) return;
     myDirect = inOwner && inOwner->colrMode() ? 1 : 0;
     myIndex = cgmIn->getIndex();
@@ -418,10 +416,9 @@ cgmPatTable::cgmPatTable(cgmContainer* inOwner, cgmInput* cgmIn)
     myNy = cgmIn->getInt(0);
     const int localPrec = cgmIn->getInt(0);
     const unsigned long long count =
-        myNx > 0 && myNy > 0
-            ? static_cast<unsigned long long>(myNx) * static_cast<unsigned long long>(myNy) *
-                  (myDirect ? 3u : 1u)
-            : 0;
+        myNx > 0 && myNy > 0 ? static_cast<unsigned long long>(myNx) *
+                                   static_cast<unsigned long long>(myNy) * (myDirect ? 3u : 1u)
+                             : 0;
     // every list below stops at the end of the command, so a count from
     // the file costs only the values actually there
     cgmIn->getPatternValues(localPrec, myDirect, count, myValues, myLargest);
@@ -442,8 +439,7 @@ int cgmPatTable::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-cgmASF::cgmASF(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmAttribute(inOwner) {
+cgmASF::cgmASF(cgmContainer* inOwner, cgmInput* cgmIn) : cgmAttribute(inOwner) {
     while (cgmIn && cgmIn->parametersLeft()) {
         const unsigned long before = cgmIn->parameterPosition();
         const int type = cgmIn->getASFType(typeList, typeListSize);

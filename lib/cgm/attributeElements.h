@@ -25,11 +25,12 @@ class vdcR;
 
 // The shape of an attribute that holds one integer: a bundle index, a
 // type code or an enumerated value.
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a
+// function
 #define PCTAVIN_INT_ATTRIBUTE(name, field)                                                         \
     class name : public cgmAttribute {                                                             \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput* cgmIn);            \
+        name(cgmContainer* inOwner, cgmInput* cgmIn);                                              \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
         int field;                                                                                 \
@@ -38,26 +39,28 @@ class vdcR;
 
 // The enumerated attributes also carry their word list; an out-of-range
 // value is never kept, because writing indexes the list with it.
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a
+// function
 #define PCTAVIN_ENUM_ATTRIBUTE(name, size)                                                         \
     class name : public cgmAttribute {                                                             \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput* cgmIn);            \
+        name(cgmContainer* inOwner, cgmInput* cgmIn);                                              \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
         static const char* typeList[];                                                             \
-        static constexpr int typeListSize = size;                                                      \
+        static constexpr int typeListSize = size;                                                  \
         int myType;                                                                                \
     };
 // NOLINTEND(bugprone-macro-parentheses)
 
 // LINE WIDTH, MARKER SIZE, EDGE WIDTH: a scale factor or an absolute VDC
 // size, chosen by the owner's width-specification mode at reading time.
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a
+// function
 #define PCTAVIN_SIZE_ATTRIBUTE(name)                                                               \
     class name : public cgmAttribute {                                                             \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput* cgmIn);            \
+        name(cgmContainer* inOwner, cgmInput* cgmIn);                                              \
         ~name() override;                                                                          \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
@@ -67,11 +70,12 @@ class vdcR;
 
 // The five colour attributes: indexed or direct by the owner's colour
 // selection mode at reading time.
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a
+// function
 #define PCTAVIN_COLR_ATTRIBUTE(name)                                                               \
     class name : public cgmAttribute {                                                             \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput* cgmIn);            \
+        name(cgmContainer* inOwner, cgmInput* cgmIn);                                              \
         ~name() override;                                                                          \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \

@@ -44,12 +44,13 @@ class baseCGM {
 };
 
 // The eight categories, one per ISO 8632 element class.
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a
+// function
 #define PCTAVIN_CATEGORY(name, code)                                                               \
     class name : public baseCGM {                                                                  \
       public:                                                                                      \
-        explicit name(cgmContainer* inOwner) : baseCGM(inOwner) {}                                  \
-        static constexpr int myClass = code;                                                           \
+        explicit name(cgmContainer* inOwner) : baseCGM(inOwner) {}                                 \
+        static constexpr int myClass = code;                                                       \
         int cgmClass() const override { return myClass; }                                          \
     };
 // NOLINTEND(bugprone-macro-parentheses)
@@ -67,24 +68,26 @@ PCTAVIN_CATEGORY(cgmExternal, 7)
 
 // What every element class declares: its id and keyword (defined once, in
 // the catalogue table), the two queries answering with them, and its factory.
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a
+// function
 #define PCTAVIN_ELEMENT_STATICS(name)                                                              \
   public:                                                                                          \
     static const int myElement;                                                                    \
     static const char* myName;                                                                     \
-    int cgmElement() const override { return myElement; }                                         \
-    const char* cgmName() const override { return myName; }                                       \
-    static std::unique_ptr<baseCGM> getNew(cgmContainer* inOwner, cgmInput* cgmIn) {              \
+    int cgmElement() const override { return myElement; }                                          \
+    const char* cgmName() const override { return myName; }                                        \
+    static std::unique_ptr<baseCGM> getNew(cgmContainer* inOwner, cgmInput* cgmIn) {               \
         return std::make_unique<name>(inOwner, cgmIn);                                             \
     }
 // NOLINTEND(bugprone-macro-parentheses)
 
 // An element class without parameters, or whose parameters are not kept.
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a
+// function
 #define PCTAVIN_PLAIN_ELEMENT(name, category)                                                      \
     class name : public category {                                                                 \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput*) : category(inOwner) {}                               \
+        name(cgmContainer* inOwner, cgmInput*) : category(inOwner) {}                              \
     };
 // NOLINTEND(bugprone-macro-parentheses)
 

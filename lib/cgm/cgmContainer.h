@@ -17,8 +17,8 @@ class cgmMetafile;
 struct descriptorModes {
     int scalingMode = 0; // 0 abstract, 1 metric
     float scalingFactor = 1.0f;
-    int colrMode = 0;   // 0 indexed, 1 direct
-    int lineMode = 1;   // the width modes: 0 absolute, 1 scaled
+    int colrMode = 0; // 0 indexed, 1 direct
+    int lineMode = 1; // the width modes: 0 absolute, 1 scaled
     int markerMode = 1;
     int edgeMode = 1;
     // none until a VDC EXTENT sets it; the list is never changed, so

@@ -13,7 +13,9 @@ bool mayStandInDefaults(int inClass) {
 }
 } // namespace
 
-cgmDefaults::cgmDefaults(std::unique_ptr<baseCGM> inFirst) { myContents.append(std::move(inFirst)); }
+cgmDefaults::cgmDefaults(std::unique_ptr<baseCGM> inFirst) {
+    myContents.append(std::move(inFirst));
+}
 
 // Only what a replacement may hold is applied. The element that ended the
 // reading with "illegal defaults replacement" stays last in the list but is

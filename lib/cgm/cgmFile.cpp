@@ -17,7 +17,6 @@
 
 namespace {
 
-
 bool isTextByte(unsigned char inByte) {
     if (inByte >= 0x80) return false;
     if (inByte >= 0x20 && inByte <= 0x7e) return true;
@@ -67,12 +66,18 @@ std::unique_ptr<cgmInput> cgmFile::getCgmInput() {
 std::unique_ptr<cgmInput> cgmFile::makeDecoder(encoding inEncoding, int inHandle,
                                                const unsigned char inHeader[4]) {
     switch (inEncoding) {
-    case binaryEncoding: return std::make_unique<binaryInput>(nullptr, inHandle, 0);
-    case LANLEncoding: return std::make_unique<LANLInput>(nullptr, inHandle, LANLInput::preambleSize);
-    case MilEncoding: return std::make_unique<MilInput>(nullptr, inHandle, MilInput::preambleSize);
-    case clearEncoding: return std::make_unique<clearInput>(nullptr, inHandle, 0);
-    case NCAREncoding: return std::make_unique<NCARInput>(nullptr, inHandle, 0);
-    case unknownEncoding: break;
+    case binaryEncoding:
+        return std::make_unique<binaryInput>(nullptr, inHandle, 0);
+    case LANLEncoding:
+        return std::make_unique<LANLInput>(nullptr, inHandle, LANLInput::preambleSize);
+    case MilEncoding:
+        return std::make_unique<MilInput>(nullptr, inHandle, MilInput::preambleSize);
+    case clearEncoding:
+        return std::make_unique<clearInput>(nullptr, inHandle, 0);
+    case NCAREncoding:
+        return std::make_unique<NCARInput>(nullptr, inHandle, 0);
+    case unknownEncoding:
+        break;
     }
     char detail[64];
     std::snprintf(detail, sizeof detail, "header = [%u, %u, %u, %u]\n", inHeader[0], inHeader[1],

@@ -17,8 +17,8 @@
 
 cgmMetafile::cgmMetafile(std::unique_ptr<baseCGM> inStart, cgmInput* inInput)
     : defExtent(), intDefVdcExtent(new vdcPts(0, 0, 32767, 32767)),
-      floatDefVdcExtent(new vdcPts(0.0, 0.0, 1.0, 1.0)), firstPic(nullptr),
-      myDefaults(nullptr), myInput(inInput), myIndexed(0), myStart(inInput ? inInput->pos() : 0),
+      floatDefVdcExtent(new vdcPts(0.0, 0.0, 1.0, 1.0)), firstPic(nullptr), myDefaults(nullptr),
+      myInput(inInput), myIndexed(0), myStart(inInput ? inInput->pos() : 0),
       myExtentInForce(nullptr) {
     if (isElement<cgmBeginMetafile>(inStart.get()))
         static_cast<cgmBeginMetafile*>(inStart.get())->setOwner(this);

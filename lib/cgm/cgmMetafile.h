@@ -83,7 +83,7 @@ class cgmMetafile : public cgmContainer {
     colrValueExtent defExtent;
     std::unique_ptr<vdcPts> intDefVdcExtent;
     std::unique_ptr<vdcPts> floatDefVdcExtent;
-    cgmPicture* firstPic; // the chain of pictures, owned here
+    cgmPicture* firstPic;    // the chain of pictures, owned here
     cgmDefaults* myDefaults; // the chain of defaults replacements, owned here
     cgmInput* myInput;
     int myIndexed;
@@ -99,7 +99,6 @@ class cgmMetafile : public cgmContainer {
     std::deque<colrValueExtent> myExtents;
     const colrValueExtent* myExtentInForce;
     cgmPicture* myLastPicture = nullptr; // where appendPicture looks for the end
-
 };
 
 #endif

@@ -108,8 +108,7 @@ int cgmClipRect::display(baseDisplay* inDisplay) {
 
 // ---- CLIP INDICATOR ----
 
-cgmClip::cgmClip(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmControl(inOwner), myType(0) {
+cgmClip::cgmClip(cgmContainer* inOwner, cgmInput* cgmIn) : cgmControl(inOwner), myType(0) {
     myType = readEnum(cgmIn, typeList, typeListSize);
 }
 

@@ -54,8 +54,7 @@ void cgmBeginPicture::joinPicture(cgmPicture* inPicture) { joinContainer(inPictu
 
 // ---- END METAFILE ----
 
-cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner, cgmInput*)
-    : cgmDelimiter(inOwner) {}
+cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner, cgmInput*) : cgmDelimiter(inOwner) {}
 
 cgmEndMetafile::cgmEndMetafile(cgmContainer* inOwner) : cgmDelimiter(inOwner) {}
 

@@ -48,15 +48,13 @@ class cgmBeginPicture : public cgmDelimiter {
 
 class cgmBeginPictureBody : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmBeginPictureBody)
-    cgmBeginPictureBody(cgmContainer* inOwner, cgmInput*)
-        : cgmDelimiter(inOwner) {}
+    cgmBeginPictureBody(cgmContainer* inOwner, cgmInput*) : cgmDelimiter(inOwner) {}
     int display(baseDisplay* inDisplay) override;
 };
 
 class cgmEndPicture : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmEndPicture)
-    cgmEndPicture(cgmContainer* inOwner, cgmInput*)
-        : cgmDelimiter(inOwner) {}
+    cgmEndPicture(cgmContainer* inOwner, cgmInput*) : cgmDelimiter(inOwner) {}
     int display(baseDisplay* inDisplay) override;
 };
 

@@ -60,7 +60,8 @@ const dispatchTable& table() {
 
 std::string upperCase(const char* inWord, unsigned long inSize) {
     std::string word(inWord, inSize);
-    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : word)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return word;
 }
 
@@ -109,8 +110,8 @@ std::unique_ptr<baseCGM> doCmd(cgmInput* inInput, cgmContainer* inOwner) {
         if (!inInput->padCmd()) myError("unknown command", inInput->cmdSignature(), 1);
         return nullptr;
     }
-    if (!inOwner && entry != elementCatalogue::find(cgmBeginMetafile::myClass,
-                                                    cgmBeginMetafile::myElement)) {
+    if (!inOwner &&
+        entry != elementCatalogue::find(cgmBeginMetafile::myClass, cgmBeginMetafile::myElement)) {
         myError("illegal first command", *entry->myName, 1);
         return nullptr;
     }

@@ -13,11 +13,10 @@
 const char* cgmVdcType::typeList[] = {"INTEGER", "REAL"};
 const char* cgmCharacterCodingAnnouncer::typeList[] = {"BASIC7BIT", "BASIC8BIT", "EXTD7BIT",
                                                        "EXTD8BIT"};
-const char* cgmMetafileElementList::setList[] = {"DRAWINGSET", "DRAWINGPLUS",  "VERSION2",
-                                                 "EXTDPRIM",   "VERSION2GKSM", "VERSION3",
-                                                 "VERSION4"};
-const char* cgmCharacterSetList::typeList[] = {"STD94", "STD96", "STD94MULTIBYTE",
-                                               "STD96MULTIBYTE", "COMPLETECODE"};
+const char* cgmMetafileElementList::setList[] = {
+    "DRAWINGSET", "DRAWINGPLUS", "VERSION2", "EXTDPRIM", "VERSION2GKSM", "VERSION3", "VERSION4"};
+const char* cgmCharacterSetList::typeList[] = {"STD94", "STD96", "STD94MULTIBYTE", "STD96MULTIBYTE",
+                                               "COMPLETECODE"};
 
 namespace {
 // The metafile whose own element inOwner makes an element, or none: an
@@ -260,7 +259,8 @@ cgmMetafileElementList::cgmMetafileElementList(cgmContainer* inOwner, cgmInput* 
     cgmIn->getElementList(myElements, names);
     size_t at = 0;
     while (at < names.size()) {
-        while (at < names.size() && clearInfo::isSep(static_cast<unsigned char>(names[at]))) ++at;
+        while (at < names.size() && clearInfo::isSep(static_cast<unsigned char>(names[at])))
+            ++at;
         size_t end = at;
         while (end < names.size() && !clearInfo::isSep(static_cast<unsigned char>(names[end])))
             ++end;
@@ -274,7 +274,8 @@ cgmMetafileElementList::cgmMetafileElementList(cgmContainer* inOwner, cgmInput* 
             myElements.push_back(id);
             found = true;
         }
-        if (const cgmNameNew* row = found ? nullptr : elementCatalogue::findKeyword(word.data(), word.size())) {
+        if (const cgmNameNew* row =
+                found ? nullptr : elementCatalogue::findKeyword(word.data(), word.size())) {
             myElements.push_back(row->myClass);
             myElements.push_back(row->myElement);
             found = true;
@@ -298,8 +299,7 @@ int cgmMetafileElementList::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-cgmFontList::cgmFontList(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmMetafileDescriptor(inOwner) {
+cgmFontList::cgmFontList(cgmContainer* inOwner, cgmInput* cgmIn) : cgmMetafileDescriptor(inOwner) {
     while (cgmIn && cgmIn->parametersLeft()) {
         const unsigned long before = cgmIn->parameterPosition();
         std::string font;
@@ -312,7 +312,8 @@ cgmFontList::cgmFontList(cgmContainer* inOwner, cgmInput* cgmIn)
 int cgmFontList::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
     inOut->startCmd(cgmName());
-    for (const std::string& font : myFonts) inOut->outString(font.c_str());
+    for (const std::string& font : myFonts)
+        inOut->outString(font.c_str());
     inOut->endCmd();
     return 1;
 }

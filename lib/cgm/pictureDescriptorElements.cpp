@@ -81,8 +81,7 @@ int cgmEdgeWidthMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, t
 
 // ---- VDC EXTENT ----
 
-cgmVdcExtent::cgmVdcExtent(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmPictureDescriptor(inOwner) {
+cgmVdcExtent::cgmVdcExtent(cgmContainer* inOwner, cgmInput* cgmIn) : cgmPictureDescriptor(inOwner) {
     myPts.reset(cgmIn->getVdcPts(2));
     if (inOwner && myPts && myPts->no() >= 2) inOwner->modes().vdcExtent = myPts;
 }

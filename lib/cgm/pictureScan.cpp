@@ -41,8 +41,8 @@ void scanPictures(cgmInput& inInput, cgmMetafile& inMetafile) {
         if (entry != beginPicture) continue;
         if (seen > 0) {
             if (!next) {
-                inMetafile.appendPicture(&inInput,
-                                         std::make_unique<cgmBeginPicture>(&inMetafile, &inInput), 0);
+                inMetafile.appendPicture(
+                    &inInput, std::make_unique<cgmBeginPicture>(&inMetafile, &inInput), 0);
             }
             currPic = currPic->next;
         }

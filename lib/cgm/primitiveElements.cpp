@@ -13,8 +13,10 @@
 
 #include <string>
 
-#define PCTAVIN_FINAL_WORDS {"NOTFINAL", "FINAL"}
-#define PCTAVIN_CLOSE_WORDS {"PIE", "CHORD"}
+#define PCTAVIN_FINAL_WORDS                                                                        \
+    { "NOTFINAL", "FINAL" }
+#define PCTAVIN_CLOSE_WORDS                                                                        \
+    { "PIE", "CHORD" }
 
 const char* cgmText::typeList[] = PCTAVIN_FINAL_WORDS;
 const char* cgmRestrText::typeList[] = PCTAVIN_FINAL_WORDS;
@@ -107,10 +109,11 @@ int writeClosed(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts, const
 
 // ---- point-list primitives ----
 
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a
+// function
 #define PCTAVIN_POINTS_BODY(name, count, call)                                                     \
-    name::name(cgmContainer* inOwner, cgmInput* cgmIn)           \
-        : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, count)) {}         \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn)                                             \
+        : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, count)) {}                          \
     name::~name() { delete myPts; }                                                                \
     int name::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); }                    \
     int name::display(baseDisplay* inDisplay) {                                                    \
@@ -149,10 +152,11 @@ int cgmRectangle::display(baseDisplay* inDisplay) {
 
 // ---- closed arcs ----
 
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a
+// function
 #define PCTAVIN_CLOSED_BODY(name, count, call)                                                     \
-    name::name(cgmContainer* inOwner, cgmInput* cgmIn)           \
-        : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, count)),           \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn)                                             \
+        : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, count)),                            \
           myType(readEnum(cgmIn, typeList, typeListSize)) {}                                       \
     name::~name() { delete myPts; }                                                                \
     int name::cgmOut(cgmOutput* inOut) {                                                           \
@@ -196,8 +200,7 @@ int cgmText::display(baseDisplay* inDisplay) {
 }
 
 cgmRestrText::cgmRestrText(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmGraphicalPrimitive(inOwner), myText(nullptr), maxWidth(nullptr),
-      maxHeight(nullptr) {
+    : cgmGraphicalPrimitive(inOwner), myText(nullptr), maxWidth(nullptr), maxHeight(nullptr) {
     maxWidth = readVdc(cgmIn);
     maxHeight = readVdc(cgmIn);
     vdcPts* position = readPts(cgmIn, 1);
@@ -294,8 +297,7 @@ int cgmPolygonSet::display(baseDisplay* inDisplay) {
 // The binary encoding counts the points; clear text lists them up to the
 // data record.
 cgmGDP::cgmGDP(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmGraphicalPrimitive(inOwner), myId(0), myPts(nullptr), myData(nullptr),
-      dataSize(0) {
+    : cgmGraphicalPrimitive(inOwner), myId(0), myPts(nullptr), myData(nullptr), dataSize(0) {
     if (cgmIn) {
         myId = cgmIn->getInt(0);
         // -1: the points run up to the data record
@@ -359,8 +361,7 @@ int cgmCellArray::display(baseDisplay* inDisplay) {
 // ---- circle and centred arcs ----
 
 cgmCircle::cgmCircle(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmGraphicalPrimitive(inOwner), centre(readPts(cgmIn, 1)),
-      radius(readVdc(cgmIn)) {}
+    : cgmGraphicalPrimitive(inOwner), centre(readPts(cgmIn, 1)), radius(readVdc(cgmIn)) {}
 
 cgmCircle::~cgmCircle() {
     delete centre;
@@ -383,8 +384,7 @@ int cgmCircle::display(baseDisplay* inDisplay) {
 }
 
 cgmArcCtr::cgmArcCtr(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, 3)),
-      radius(readVdc(cgmIn)) {}
+    : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, 3)), radius(readVdc(cgmIn)) {}
 
 cgmArcCtr::~cgmArcCtr() {
     delete myPts;
@@ -407,8 +407,8 @@ int cgmArcCtr::display(baseDisplay* inDisplay) {
 }
 
 cgmArcCtrClose::cgmArcCtrClose(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, 3)),
-      radius(readVdc(cgmIn)), myType(readEnum(cgmIn, typeList, typeListSize)) {}
+    : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, 3)), radius(readVdc(cgmIn)),
+      myType(readEnum(cgmIn, typeList, typeListSize)) {}
 
 cgmArcCtrClose::~cgmArcCtrClose() {
     delete myPts;

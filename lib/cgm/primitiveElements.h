@@ -23,11 +23,12 @@ class vdcPts;
 // The primitives that are nothing but a point list: POLYLINE, DISJOINT
 // POLYLINE, POLYMARKER, POLYGON, RECTANGLE, CIRCULAR ARC 3 POINT, ELLIPSE,
 // ELLIPTICAL ARC.
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a
+// function
 #define PCTAVIN_POINTS_PRIMITIVE(name)                                                             \
     class name : public cgmGraphicalPrimitive {                                                    \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput* cgmIn);            \
+        name(cgmContainer* inOwner, cgmInput* cgmIn);                                              \
         ~name() override;                                                                          \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
@@ -48,16 +49,17 @@ PCTAVIN_POINTS_PRIMITIVE(cgmEllipArc)  // the ellipse's three points, start and 
 
 // The closed arcs of three or five points and a close type, 0 "PIE" or
 // 1 "CHORD" (the three closing elements have the same words).
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a
+// function
 #define PCTAVIN_CLOSED_PRIMITIVE(name)                                                             \
     class name : public cgmGraphicalPrimitive {                                                    \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput* cgmIn);            \
+        name(cgmContainer* inOwner, cgmInput* cgmIn);                                              \
         ~name() override;                                                                          \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
         static const char* typeList[];                                                             \
-        static constexpr int typeListSize = 2;                                                         \
+        static constexpr int typeListSize = 2;                                                     \
         vdcPts* myPts; /* owned */                                                                 \
         int myType;                                                                                \
     };
@@ -71,16 +73,17 @@ PCTAVIN_CLOSED_PRIMITIVE(cgmEllipArcClose)
 // TEXT, RESTRICTED TEXT, APPEND TEXT: the string in a genText that points
 // at the owner's text attributes. The final flag shares one word list,
 // 0 "NOTFINAL", 1 "FINAL".
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a function
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a
+// function
 #define PCTAVIN_TEXT_PRIMITIVE(name, extra)                                                        \
     class name : public cgmGraphicalPrimitive {                                                    \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
-        name(cgmContainer* inOwner, cgmInput* cgmIn);            \
+        name(cgmContainer* inOwner, cgmInput* cgmIn);                                              \
         ~name() override;                                                                          \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
         static const char* typeList[];                                                             \
-        static constexpr int typeListSize = 2;                                                         \
+        static constexpr int typeListSize = 2;                                                     \
         genText* myText; /* owned */                                                               \
         extra                                                                                      \
     };
@@ -88,7 +91,7 @@ PCTAVIN_CLOSED_PRIMITIVE(cgmEllipArcClose)
 
 PCTAVIN_TEXT_PRIMITIVE(cgmText, )
 // The box: the same two objects the genText holds and deletes.
-PCTAVIN_TEXT_PRIMITIVE(cgmRestrText, vdc* maxWidth; vdc* maxHeight;)
+PCTAVIN_TEXT_PRIMITIVE(cgmRestrText, vdc* maxWidth; vdc * maxHeight;)
 PCTAVIN_TEXT_PRIMITIVE(cgmApndText, )
 
 #undef PCTAVIN_TEXT_PRIMITIVE

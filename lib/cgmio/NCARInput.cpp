@@ -125,7 +125,8 @@ int NCARInput::goTo(long inPos) {
             const auto after = std::upper_bound(recordStart.begin(), recordStart.end(), inPos);
             const long k = static_cast<long>(after - recordStart.begin()) - 1;
             if (k != currentRecord && !readRecord(k)) break;
-            startIndex = headerSize + static_cast<unsigned>(inPos - recordStart[static_cast<size_t>(k)]);
+            startIndex =
+                headerSize + static_cast<unsigned>(inPos - recordStart[static_cast<size_t>(k)]);
             return 0;
         }
         if (recordStart.empty() && inPos == 0) {

@@ -53,11 +53,11 @@ class NCARInput : public binaryInput {
     unsigned startIndex;
     unsigned endIndex;
 
-    std::vector<long> recordStart;    // stream offset of each known record's data
-    std::vector<unsigned> recordLen;  // its data length, pad byte included
-    long currentRecord;               // record in localBuffer, -1 before the first
-    long firstBadRecord;              // first record that cannot be used, -1 while unknown
-    long headerPos;                   // stream offset of the last command header fetched
+    std::vector<long> recordStart;   // stream offset of each known record's data
+    std::vector<unsigned> recordLen; // its data length, pad byte included
+    long currentRecord;              // record in localBuffer, -1 before the first
+    long firstBadRecord;             // first record that cannot be used, -1 while unknown
+    long headerPos;                  // stream offset of the last command header fetched
 };
 
 #endif

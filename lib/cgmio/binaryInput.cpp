@@ -77,7 +77,8 @@ char* binaryInput::getCmd() {
             myError("couldn't get partition header", nullptr, 1);
             return nullptr;
         }
-        unsigned long pLen = (static_cast<unsigned long>(buffer[bIndex] & 127) << 8) | buffer[bIndex + 1];
+        unsigned long pLen =
+            (static_cast<unsigned long>(buffer[bIndex] & 127) << 8) | buffer[bIndex + 1];
         bool last = (buffer[bIndex] & 128) == 0;
         unsigned long needed = pLen + ((last && ((bIndex + pLen) & 1)) ? 1 : 0);
         while (bIndex + needed > bufferSize)
@@ -132,7 +133,8 @@ int binaryInput::gInt(int noBytes) {
     // the first byte carries the sign
     const unsigned char first = buffer[aIndex++];
     long long value = first >= 0x80 ? static_cast<long long>(first) - 0x100 : first;
-    for (unsigned long i = 1; i < n; ++i) value = value * 256 + buffer[aIndex++];
+    for (unsigned long i = 1; i < n; ++i)
+        value = value * 256 + buffer[aIndex++];
     return static_cast<int>(value);
 }
 
@@ -143,7 +145,8 @@ unsigned binaryInput::gUInt(int noBytes) {
         return 0;
     }
     unsigned long value = 0;
-    for (unsigned long i = 0; i < n; ++i) value = (value << 8) | buffer[aIndex++];
+    for (unsigned long i = 0; i < n; ++i)
+        value = (value << 8) | buffer[aIndex++];
     return static_cast<unsigned>(value);
 }
 
@@ -164,7 +167,8 @@ int binaryInput::gShiftInt(int noBytes, int bitsRead) {
     bool negative = (first >> (7 - bitsRead)) & 1;
     long long value = static_cast<long long>(first & mask);
     if (negative) value -= static_cast<long long>(mask) + 1;
-    for (unsigned long i = 1; i < n; ++i) value = value * 256 + buffer[aIndex++];
+    for (unsigned long i = 1; i < n; ++i)
+        value = value * 256 + buffer[aIndex++];
     // the top bits of the byte now current end the value; the byte stays
     // current, its remaining bits belong to what follows
     value = value * (1ll << bitsRead) + (buffer[aIndex] >> (8 - bitsRead));
@@ -216,7 +220,8 @@ float binaryInput::gFP(const realPrec* p) {
             return 0.0f;
         }
         unsigned long word = 0;
-        for (int i = 0; i < 4; ++i) word = (word << 8) | buffer[aIndex++];
+        for (int i = 0; i < 4; ++i)
+            word = (word << 8) | buffer[aIndex++];
         bool negative = (word >> 31) & 1;
         unsigned long e = (word >> 23) & 0xFF;
         unsigned long f = word & 0x7FFFFF;
@@ -230,7 +235,8 @@ float binaryInput::gFP(const realPrec* p) {
             double tiny = std::ldexp(static_cast<double>(f), -149);
             return static_cast<float>(negative ? -tiny : tiny);
         }
-        double value = std::ldexp(1.0 + static_cast<double>(f) / 8388608.0, static_cast<int>(e) - 127);
+        double value =
+            std::ldexp(1.0 + static_cast<double>(f) / 8388608.0, static_cast<int>(e) - 127);
         return static_cast<float>(negative ? -value : value);
     }
     if (bits == 64) {
@@ -239,7 +245,8 @@ float binaryInput::gFP(const realPrec* p) {
             return 0.0f;
         }
         unsigned long long word = 0;
-        for (int i = 0; i < 8; ++i) word = (word << 8) | buffer[aIndex++];
+        for (int i = 0; i < 8; ++i)
+            word = (word << 8) | buffer[aIndex++];
         bool negative = (word >> 63) & 1;
         unsigned long long e = (word >> 52) & 0x7FF;
         unsigned long long f = word & 0xFFFFFFFFFFFFFull;
@@ -371,8 +378,8 @@ int binaryInput::getNoPts() {
         myError("no Pts to get", nullptr, 1);
         return 0;
     }
-    unsigned long point = myVdcType() == 1 ? 2 * realWidth(vdcRealPrec())
-                                           : 2 * intWidth(vdcIntPrec()->noBytes);
+    unsigned long point =
+        myVdcType() == 1 ? 2 * realWidth(vdcRealPrec()) : 2 * intWidth(vdcIntPrec()->noBytes);
     if (point == 0) return 0;
     return static_cast<int>(left() / point);
 }
@@ -382,8 +389,8 @@ int binaryInput::polygonSetSize() {
         myError("no polygon set Pts to get", nullptr, 1);
         return 0;
     }
-    unsigned long point = myVdcType() == 1 ? 2 * realWidth(vdcRealPrec())
-                                           : 2 * intWidth(vdcIntPrec()->noBytes);
+    unsigned long point =
+        myVdcType() == 1 ? 2 * realWidth(vdcRealPrec()) : 2 * intWidth(vdcIntPrec()->noBytes);
     if (point == 0) return 0;
     return static_cast<int>(left() / (point + 2)); // a point and a 2-byte edge flag
 }
@@ -429,9 +436,8 @@ cellArray* binaryInput::getCellArray(int inColMode, const colrValueExtent* inExt
     int localColrPrec = getE();
     if (localColrPrec == 0)
         localColrPrec = 8 * static_cast<int>(intWidth(inColMode == 0 ? colrIndexPrec()->noBytes
-                                                                      : colrPrec()->noBytes));
-    cellArray* myPtr =
-        new cellArray(inColMode, inExtent, myPts, nx, ny, localColrPrec, 1, inTable);
+                                                                     : colrPrec()->noBytes));
+    cellArray* myPtr = new cellArray(inColMode, inExtent, myPts, nx, ny, localColrPrec, 1, inTable);
     int repMode = getE();
     if (nx <= 0 || ny <= 0) return myPtr;
 
@@ -575,15 +581,16 @@ void binaryInput::getPatternValues(int inLocalPrec, bool inDirect, unsigned long
 
 unsigned long binaryInput::getPackedValues(int inBits, unsigned long long inCount,
                                            std::vector<unsigned>& out) {
-    if (inBits != 1 && inBits != 2 && inBits != 4 && inBits != 8 && inBits != 16 &&
-        inBits != 24 && inBits != 32)
+    if (inBits != 1 && inBits != 2 && inBits != 4 && inBits != 8 && inBits != 16 && inBits != 24 &&
+        inBits != 32)
         return 0;
     const unsigned long there = left();
     const unsigned long long wanted = (inCount * static_cast<unsigned>(inBits) + 7) / 8;
     const unsigned long take = wanted < there ? static_cast<unsigned long>(wanted) : there;
     std::vector<unsigned char> bytes;
     bytes.reserve(take);
-    for (unsigned long k = 0; k < take; ++k) bytes.push_back(static_cast<unsigned char>(gUInt(1)));
+    for (unsigned long k = 0; k < take; ++k)
+        bytes.push_back(static_cast<unsigned char>(gUInt(1)));
     const unsigned long long bitsThere = static_cast<unsigned long long>(take) * 8;
     unsigned long got = 0;
     unsigned long long bit = 0;

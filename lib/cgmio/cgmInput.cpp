@@ -20,12 +20,15 @@ int cgmInput::getIndex() { return getInt(0); }
 
 int cgmInput::getListCount() { return -1; }
 
-int cgmInput::getASFType(const char** inList, int inListSize) { return getType(inList, inListSize); }
+int cgmInput::getASFType(const char** inList, int inListSize) {
+    return getType(inList, inListSize);
+}
 
 // ---- composite readers ----
 
 void cgmInput::getDColr(dColr& c) {
-    for (int i = 0; i < 3; ++i) c.setValue(i, getCD(0));
+    for (int i = 0; i < 3; ++i)
+        c.setValue(i, getCD(0));
 }
 
 genColr* cgmInput::getColr(int mode, const colrValueExtent* inExtent, const colrTable* inTable) {
@@ -99,7 +102,8 @@ colrTable* cgmInput::getColrTable(const colrValueExtent* inExtent) {
     int n = getNoDColrs();
     if (n < 0) n = 0;
     // an index beyond the int range stays beyond it, so the merge drops it
-    colrTable* table = new colrTable(static_cast<unsigned>(n), inExtent, static_cast<unsigned>(start));
+    colrTable* table =
+        new colrTable(static_cast<unsigned>(n), inExtent, static_cast<unsigned>(start));
     dColr scratch;
     for (int i = 0; i < n; ++i) {
         getDColr(scratch);
@@ -107,4 +111,3 @@ colrTable* cgmInput::getColrTable(const colrValueExtent* inExtent) {
     }
     return table;
 }
-

@@ -69,8 +69,7 @@ int clearInput::getNoTokens() { return static_cast<int>(countTokens(false)); }
 
 // ---- integers ----
 
-unsigned long long clearInput::readDigits(int inBase, bool& overflow,
-                                          unsigned long long inLimit) {
+unsigned long long clearInput::readDigits(int inBase, bool& overflow, unsigned long long inLimit) {
     unsigned long long value = 0;
     overflow = false;
     while (aIndex < bIndex) {
@@ -171,8 +170,7 @@ int clearInput::getInt(int flags) {
     }
     bool overflow = false;
     unsigned long long value = readDigits(10, overflow);
-    if (aIndex < bIndex && buffer[aIndex] == '#' && !readBasedTail(value, overflow))
-        return 0;
+    if (aIndex < bIndex && buffer[aIndex] == '#' && !readBasedTail(value, overflow)) return 0;
     return signedResult(value, negative, overflow);
 }
 

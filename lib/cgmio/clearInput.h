@@ -107,7 +107,8 @@ class clearInput : public cgmInput, public clearInfo {
     unsigned long countTokens(bool parens, bool toString = false) const;
     // Digits of base inBase at aIndex, consumed; overflow is set when the
     // value went beyond what 32 bits hold with one more for the sign.
-    unsigned long long readDigits(int inBase, bool& overflow, unsigned long long inLimit = intLimit);
+    unsigned long long readDigits(int inBase, bool& overflow,
+                                  unsigned long long inLimit = intLimit);
     // A colour precision or value of a cell array: an unsigned integer of
     // up to 32 bits, decimal or based; anything else as getInt reads it.
     unsigned getCellValue(int flags);

@@ -182,15 +182,14 @@ commandIdentity clearInput::identity() {
     commandIdentity id;
     if (!buffer) return id;
     unsigned long end = 0;
-    while (end < bIndex && isLetterOrDigit(buffer[end])) ++end;
+    while (end < bIndex && isLetterOrDigit(buffer[end]))
+        ++end;
     id.keyword = reinterpret_cast<const char*>(buffer);
     id.keywordSize = end;
     aIndex = end;
     return id;
 }
 
-char* clearInput::cmdSignature() {
-    return buffer ? reinterpret_cast<char*>(buffer) : myNothing;
-}
+char* clearInput::cmdSignature() { return buffer ? reinterpret_cast<char*>(buffer) : myNothing; }
 
 unsigned long clearInput::thisSize() { return bIndex; }

@@ -143,7 +143,8 @@ int baseDisplay::getPts(const vdcPts* inPts, int*& outPtr, int close) {
     const size_t count = 2 * static_cast<size_t>(n + ((close && n > 0) ? 1 : 0));
     int* out = new (std::nothrow) int[count + 2];
     if (!out) return 0;
-    for (size_t k = 0; k < count; ++k) out[k] = truncToInt(mapped[k]);
+    for (size_t k = 0; k < count; ++k)
+        out[k] = truncToInt(mapped[k]);
     outPtr = out;
     return 1;
 }
@@ -157,7 +158,8 @@ int baseDisplay::getPts(const vdcPts* inPts, short*& outPtr, int close) {
     const size_t count = 2 * static_cast<size_t>(n + ((close && n > 0) ? 1 : 0));
     short* out = new (std::nothrow) short[count + 2];
     if (!out) return 0;
-    for (size_t k = 0; k < count; ++k) out[k] = toShort(mapped[k]);
+    for (size_t k = 0; k < count; ++k)
+        out[k] = toShort(mapped[k]);
     outPtr = out;
     return 1;
 }
@@ -202,13 +204,12 @@ int baseDisplay::disPolyline(const vdcPts* inPts) {
     if (!inPts) return 1;
     const unsigned pairs = inPts->no() / 2;
     for (unsigned k = 0; k < pairs; ++k) {
-        const vdcPts segment =
-            inPts->type()
-                ? vdcPts(static_cast<double>(inPts->fx(2 * k)), static_cast<double>(inPts->fy(2 * k)),
-                         static_cast<double>(inPts->fx(2 * k + 1)),
-                         static_cast<double>(inPts->fy(2 * k + 1)))
-                : vdcPts(inPts->ix(2 * k), inPts->iy(2 * k), inPts->ix(2 * k + 1),
-                         inPts->iy(2 * k + 1));
+        const vdcPts segment = inPts->type() ? vdcPts(static_cast<double>(inPts->fx(2 * k)),
+                                                      static_cast<double>(inPts->fy(2 * k)),
+                                                      static_cast<double>(inPts->fx(2 * k + 1)),
+                                                      static_cast<double>(inPts->fy(2 * k + 1)))
+                                             : vdcPts(inPts->ix(2 * k), inPts->iy(2 * k),
+                                                      inPts->ix(2 * k + 1), inPts->iy(2 * k + 1));
         if (!polyline(&segment)) return 0;
     }
     return 1;

@@ -196,4 +196,6 @@ void hersheyString::alongUp(const genText* inText, float& x, float& y, float inS
 
 void hersheyString::up(const genText* inText, float& x, float& y) { alongUp(inText, x, y, 1.0f); }
 
-void hersheyString::down(const genText* inText, float& x, float& y) { alongUp(inText, x, y, -1.0f); }
+void hersheyString::down(const genText* inText, float& x, float& y) {
+    alongUp(inText, x, y, -1.0f);
+}

@@ -15,7 +15,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // Copies the NUL-terminated inText into out, cut to fit outSize bytes.
 void copyText(char* out, const char* inText, int outSize) {
     int n = 0;
-    while (n < outSize - 1 && inText[n]) ++n;
+    while (n < outSize - 1 && inText[n])
+        ++n;
     std::memcpy(out, inText, static_cast<size_t>(n));
     out[n] = 0;
 }
@@ -203,9 +204,11 @@ int basicOutput::realText(float inFloat, char* out) {
     if (inFloat > -32769.0f && inFloat < 32768.0f) {
         for (int d = 0; d <= noDecimals; ++d, ++count) {
             if (d == 0)
-                std::snprintf(candidates[count], realTextSize, "%.0f.", static_cast<double>(inFloat));
+                std::snprintf(candidates[count], realTextSize, "%.0f.",
+                              static_cast<double>(inFloat));
             else
-                std::snprintf(candidates[count], realTextSize, "%.*f", d, static_cast<double>(inFloat));
+                std::snprintf(candidates[count], realTextSize, "%.*f", d,
+                              static_cast<double>(inFloat));
         }
     }
     char raw[realTextSize];
@@ -229,7 +232,8 @@ int basicOutput::realText(float inFloat, char* out) {
 float basicOutput::readBack(const char* inText) {
     if (!inText) return 0.0f;
     const char* c = inText;
-    while (*c == ' ') ++c;
+    while (*c == ' ')
+        ++c;
     bool negative = false;
     if (*c == '-' || *c == '+') negative = (*c++ == '-');
     // the digits as one exact number and a power of ten, as the reader

@@ -104,14 +104,11 @@ cellArray::~cellArray() {
 
 bool cellArray::reserveFor(unsigned long long inBits) {
     unsigned long long needed = (inBits + 7) / 8;
-    if (needed <= myCapacity)
-        return true;
-    if (needed > totalBytes)
-        return false;
+    if (needed <= myCapacity) return true;
+    if (needed > totalBytes) return false;
     // The old block is still alive while the values move to the new one.
     unsigned long long grown = std::max(needed, std::min(totalBytes, myCapacity * 2));
-    if (!fitsLive(myBudget->bytes, grown))
-        grown = needed;
+    if (!fitsLive(myBudget->bytes, grown)) grown = needed;
     if (!fitsLive(myBudget->bytes, grown)) {
         if (!myRefusedMemory) {
             char detail[48];
@@ -122,8 +119,7 @@ bool cellArray::reserveFor(unsigned long long inBits) {
         return false;
     }
     unsigned char* block = new (std::nothrow) unsigned char[grown]();
-    if (!block)
-        return false;
+    if (!block) return false;
     std::memcpy(block, myContents, myCapacity);
     delete[] myContents;
     myContents = block;
@@ -144,23 +140,18 @@ void cellArray::store(unsigned long long inBitPos, unsigned inVal) {
 }
 
 int cellArray::addValue(unsigned inVal) {
-    if (!myUsable || bitsAdded + myPrec > totalBits)
-        return 0;
-    if (!reserveFor(bitsAdded + myPrec))
-        return 0;
+    if (!myUsable || bitsAdded + myPrec > totalBits) return 0;
+    if (!reserveFor(bitsAdded + myPrec)) return 0;
     store(bitsAdded, inVal);
     bitsAdded += myPrec;
     return 1;
 }
 
 int cellArray::addValues(const unsigned char* inPtr, int inBitsAlong, int inNoValues) {
-    if (!myUsable || !inPtr || inBitsAlong < 0 || inNoValues < 0)
-        return 0;
+    if (!myUsable || !inPtr || inBitsAlong < 0 || inNoValues < 0) return 0;
     unsigned long long endBits = bitsAdded + static_cast<unsigned long long>(inNoValues) * myPrec;
-    if (endBits > totalBits)
-        return 0;
-    if (!reserveFor(endBits))
-        return 0;
+    if (endBits > totalBits) return 0;
+    if (!reserveFor(endBits)) return 0;
     unsigned long long along = static_cast<unsigned long long>(inBitsAlong);
     for (int n = 0; n < inNoValues; ++n) {
         unsigned v = 0;
@@ -186,13 +177,10 @@ int cellArray::addValues(const unsigned char* inPtr, int inBitsAlong, int inNoVa
 
 int cellArray::addRun(const unsigned char* inPtr, int inBitsAlong, int inNoValues,
                       unsigned long long inTimes) {
-    if (!myUsable || !inPtr || inBitsAlong < 0 || inNoValues <= 0)
-        return 0;
+    if (!myUsable || !inPtr || inBitsAlong < 0 || inNoValues <= 0) return 0;
     const unsigned long long groupBits = static_cast<unsigned long long>(inNoValues) * myPrec;
-    if (inTimes > (totalBits - bitsAdded) / groupBits)
-        return 0;
-    if (!reserveFor(bitsAdded + inTimes * groupBits))
-        return 0;
+    if (inTimes > (totalBits - bitsAdded) / groupBits) return 0;
+    if (!reserveFor(bitsAdded + inTimes * groupBits)) return 0;
     // Groups one by one until the next starts on a byte boundary; then
     // enough of them to fill whole bytes, which make the pattern the rest
     // of the run repeats; the few groups left over one by one again.
@@ -225,17 +213,14 @@ int cellArray::addRun(const unsigned char* inPtr, int inBitsAlong, int inNoValue
 }
 
 unsigned cellArray::getValue(unsigned long inIndex) const {
-    if (!myUsable || inIndex >= totalBits / myPrec)
-        return 0;
+    if (!myUsable || inIndex >= totalBits / myPrec) return 0;
     unsigned long long bitPos = static_cast<unsigned long long>(inIndex) * myPrec;
     unsigned long long byte = bitPos / 8;
     unsigned long long width = myPrec < 8 ? 1 : myPrec / 8;
     // Values past the grown buffer were never added and read as zero.
-    if (byte + width > myCapacity)
-        return 0;
+    if (byte + width > myCapacity) return 0;
     const unsigned char* p = myContents + byte;
-    if (myPrec < 8)
-        return (p[0] >> (bitPos % 8)) & ((1u << myPrec) - 1);
+    if (myPrec < 8) return (p[0] >> (bitPos % 8)) & ((1u << myPrec) - 1);
     unsigned value = 0;
     for (unsigned b = 0; b < width; ++b)
         value = (value << 8) | p[b];
@@ -244,15 +229,13 @@ unsigned cellArray::getValue(unsigned long inIndex) const {
 
 rgbFloats cellArray::getFloats(unsigned long inIndex) const {
     rgbFloats out{0.0f, 0.0f, 0.0f};
-    if (inIndex >= static_cast<unsigned long long>(myNx) * myNy)
-        return out;
+    if (inIndex >= static_cast<unsigned long long>(myNx) * myNy) return out;
     dColr c;
     if (myColMode) {
         for (int i = 0; i < 3; ++i)
             c.values[i] = static_cast<int>(getValue(3 * inIndex + i));
     } else {
-        if (!myTable)
-            return out;
+        if (!myTable) return out;
         c = myTable->val(getValue(inIndex));
     }
     const colrValueExtent& ext = extentOf(myExtent);
@@ -263,16 +246,15 @@ rgbFloats cellArray::getFloats(unsigned long inIndex) const {
 }
 
 rgbFloats cellArray::getFloats(unsigned inIx, unsigned inIy) const {
-    return getFloats(static_cast<unsigned long>(static_cast<unsigned long long>(inIy) * myNx + inIx));
+    return getFloats(
+        static_cast<unsigned long>(static_cast<unsigned long long>(inIy) * myNx + inIx));
 }
 
 namespace {
 unsigned char toByte(double inVal) {
     double v = inVal * 255.99;
-    if (v <= 0.0)
-        return 0;
-    if (v >= 255.0)
-        return 255;
+    if (v <= 0.0) return 0;
+    if (v >= 255.0) return 255;
     return static_cast<unsigned char>(v);
 }
 
@@ -283,15 +265,13 @@ int fillRaster(const cellArray& inCells, unsigned char*& out, unsigned inBytesPe
                const char* inWhat, WriteCell inWrite) {
     out = nullptr;
     unsigned long long n = static_cast<unsigned long long>(inCells.nx()) * inCells.ny();
-    if (!inCells.hasContents() || n == 0)
-        return 0;
+    if (!inCells.hasContents() || n == 0) return 0;
     if (n > cellArray::maxBytes / inBytesPerCell) {
         myError("cell array too large", inWhat, 1);
         return 0;
     }
     out = new (std::nothrow) unsigned char[n * inBytesPerCell];
-    if (!out)
-        return 0;
+    if (!out) return 0;
     unsigned char* p = out;
     for (unsigned y = 0; y < inCells.ny(); ++y) {
         for (unsigned x = 0; x < inCells.nx(); ++x) {

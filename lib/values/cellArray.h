@@ -42,8 +42,8 @@ class cellArray {
     static unsigned long long liveBytes();
 
     // Takes ownership of inCorners.
-    cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inCorners, int inNx,
-              int inNy, int inPrec, int inRepMode, const colrTable* inTable);
+    cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inCorners, int inNx, int inNy,
+              int inPrec, int inRepMode, const colrTable* inTable);
     ~cellArray();
     cellArray(const cellArray&) = delete;
     cellArray& operator=(const cellArray&) = delete;
@@ -93,11 +93,11 @@ class cellArray {
     unsigned myNy;
     unsigned myPrec; // 1, 2, 4, 8, 16, 24 or 32
     unsigned myRepMode;
-    unsigned myColMode; // 0 indexed, otherwise direct
+    unsigned myColMode;        // 0 indexed, otherwise direct
     unsigned char* myContents; // myCapacity bytes, zero-filled; none when unusable
     unsigned long long bitsAdded;
-    unsigned long long totalBits;  // nx * ny * (3 or 1) * prec
-    unsigned long long totalBytes; // (totalBits + 7) / 8
+    unsigned long long totalBits;    // nx * ny * (3 or 1) * prec
+    unsigned long long totalBytes;   // (totalBits + 7) / 8
     const colrValueExtent* myExtent; // not owned
     const colrTable* myTable;        // not owned
 

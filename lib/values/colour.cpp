@@ -11,14 +11,11 @@ const colrValueExtent& defaultExtent() {
 } // namespace
 
 float colrValueExtent::toReal(int inN, int inV) const {
-    if (inN < 0 || inN > 2)
-        inN = 0;
+    if (inN < 0 || inN > 2) inN = 0;
     int b = black.values[inN];
     int w = white.values[inN];
-    if (inV >= w)
-        return 1.0f;
-    if (inV <= b)
-        return 0.0f;
+    if (inV >= w) return 1.0f;
+    if (inV <= b) return 0.0f;
     // Here b < inV < w, so w - b is positive; 64-bit differences keep
     // 32-bit components from overflowing.
     long long num = static_cast<long long>(inV) - b;
@@ -37,13 +34,10 @@ genColr::genColr(const dColr& inDC, const colrValueExtent* inExtent, const colrT
     : myIndex(1), myType(1), myDC(inDC), myExtent(inExtent), myTable(inTable) {}
 
 float genColr::r(int inN) const {
-    if (inN < 0 || inN > 2)
-        inN = 0;
+    if (inN < 0 || inN > 2) inN = 0;
     const colrValueExtent& ext = myExtent ? *myExtent : defaultExtent();
-    if (myType == 1)
-        return ext.toReal(inN, myDC.getValue(inN));
-    if (!myTable)
-        return 0.0f;
+    if (myType == 1) return ext.toReal(inN, myDC.getValue(inN));
+    if (!myTable) return 0.0f;
     return ext.toReal(inN, myTable->val(static_cast<unsigned>(myIndex)).getValue(inN));
 }
 
@@ -61,8 +55,7 @@ colrTable::colrTable(unsigned inSize, const colrValueExtent* inExtent, unsigned 
       myExtent(inExtent) {
     if (mySize > 0) {
         values = new (std::nothrow) dColr[mySize];
-        if (!values)
-            mySize = 0;
+        if (!values) mySize = 0;
     }
     initialize(values, mySize);
 }
@@ -74,10 +67,8 @@ const colrValueExtent& colrTable::extentOrDefault() const {
 }
 
 dColr colrTable::val(unsigned inI) const {
-    if (mySize <= 0 || !values)
-        return dColr();
-    if (inI >= static_cast<unsigned>(mySize))
-        return values[0];
+    if (mySize <= 0 || !values) return dColr();
+    if (inI >= static_cast<unsigned>(mySize)) return values[0];
     return values[inI];
 }
 
@@ -89,18 +80,15 @@ rgbFloats colrTable::r(unsigned inI) const {
 }
 
 void colrTable::addColr(const dColr& inColr) {
-    if (myNo >= mySize)
-        return;
+    if (myNo >= mySize) return;
     values[myNo++] = inColr;
 }
 
 int colrTable::extendTable(int inNewSize) {
     int newSize = std::min(inNewSize, static_cast<int>(maxEntries));
-    if (newSize <= mySize)
-        return 0;
+    if (newSize <= mySize) return 0;
     dColr* grown = new (std::nothrow) dColr[newSize];
-    if (!grown)
-        return 0;
+    if (!grown) return 0;
     std::copy(values, values + mySize, grown);
     initialize(grown + mySize, newSize - mySize);
     delete[] values;
@@ -110,8 +98,7 @@ int colrTable::extendTable(int inNewSize) {
 }
 
 int colrTable::addTable(const colrTable* inT) {
-    if (!inT)
-        return 0;
+    if (!inT) return 0;
     long long first = static_cast<long long>(inT->start()) - myStart;
     long long end = first + inT->no();
     // Grow only when some colour can land inside the capped table.
@@ -119,24 +106,22 @@ int colrTable::addTable(const colrTable* inT) {
         extendTable(static_cast<int>(std::min<long long>(end, maxEntries)));
     for (int k = 0; k < inT->no(); ++k) {
         long long pos = first + k;
-        if (pos < 0 || pos >= mySize)
-            continue;
+        if (pos < 0 || pos >= mySize) continue;
         values[pos] = inT->val(static_cast<unsigned>(k));
     }
     return inT->no();
 }
 
 void colrTable::initialize(dColr* inP, int inN) const {
-    if (!inP || inN <= 0)
-        return;
+    if (!inP || inN <= 0) return;
     const colrValueExtent& ext = extentOrDefault();
     const int* lo = ext.black.values;
     const int* hi = ext.white.values;
     const dColr pattern[10] = {
         dColr(hi[0], hi[1], hi[2]),     dColr(lo[0], lo[1], lo[2]), dColr(hi[0], lo[1], lo[2]),
         dColr(lo[0], hi[1], lo[2]),     dColr(lo[0], lo[1], hi[2]), dColr(hi[0], hi[1], lo[2]),
-        dColr(hi[0], lo[1], hi[2]),     dColr(lo[0], hi[1], hi[2]),
-        dColr(hi[0], hi[1] / 2, lo[2]), dColr(hi[0], lo[1], hi[2] / 2),
+        dColr(hi[0], lo[1], hi[2]),     dColr(lo[0], hi[1], hi[2]), dColr(hi[0], hi[1] / 2, lo[2]),
+        dColr(hi[0], lo[1], hi[2] / 2),
     };
     for (int k = 0; k < inN; ++k)
         inP[k] = k < 10 ? pattern[k] : dColr(lo[0], lo[1], lo[2]);

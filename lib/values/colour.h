@@ -9,9 +9,7 @@ struct rgbFloats {
     float g;
     float b;
     // Component inI (0 red, 1 green, 2 blue); 0.0 for any other inI.
-    float operator[](int inI) const {
-        return inI == 0 ? r : inI == 1 ? g : inI == 2 ? b : 0.0f;
-    }
+    float operator[](int inI) const { return inI == 0 ? r : inI == 1 ? g : inI == 2 ? b : 0.0f; }
 };
 
 // A direct colour: red, green, blue in the units of the colour value extent.
@@ -24,8 +22,7 @@ class dColr {
     int getValue(int inI) const { return inI >= 0 && inI < 3 ? values[inI] : 0; }
     // Stores component inI; any inI outside 0..2 is ignored.
     void setValue(int inI, int inV) {
-        if (inI >= 0 && inI < 3)
-            values[inI] = inV;
+        if (inI >= 0 && inI < 3) values[inI] = inV;
     }
     void set(int inR, int inG, int inB) {
         values[0] = inR;
@@ -76,9 +73,9 @@ class genColr {
     // An indexed colour with no table gives 0.0.
     float r(int inN) const;
 
-    int myIndex; // colour index when indexed; 1 when direct
-    int myType;  // 0 indexed, 1 direct
-    dColr myDC;  // (0, 0, 0) when indexed
+    int myIndex;                     // colour index when indexed; 1 when direct
+    int myType;                      // 0 indexed, 1 direct
+    dColr myDC;                      // (0, 0, 0) when indexed
     const colrValueExtent* myExtent; // not owned
     const colrTable* myTable;        // not owned
 };
@@ -124,7 +121,7 @@ class colrTable {
     int mySize;
     int myNo;
     int myStart;
-    dColr* values; // mySize entries, owned
+    dColr* values;                   // mySize entries, owned
     const colrValueExtent* myExtent; // not owned
 
   private:

@@ -115,9 +115,9 @@ class genText {
     const textInfo* info() const { return myInfo; }
 
     int flag;
-    vdcPts* myPos;   // owned; nullptr for appended text
-    vdc* myWidth;    // owned; nullptr unless restricted
-    vdc* myHeight;   // owned; nullptr unless restricted
+    vdcPts* myPos;    // owned; nullptr for appended text
+    vdc* myWidth;     // owned; nullptr unless restricted
+    vdc* myHeight;    // owned; nullptr unless restricted
     char* myContents; // owned when the size given was non-zero
     int mySize;
     const textInfo* myInfo; // not owned

@@ -21,11 +21,13 @@ vdcPts::vdcPts(double x1, double y1, double x2, double y2)
 std::unique_ptr<vdcPts> vdcPts::clone() const {
     if (myType == 1) {
         float* xy = new float[2 * static_cast<unsigned long>(noPts) + 2];
-        for (unsigned k = 0; k < 2 * noPts; ++k) xy[k] = floats()[k];
+        for (unsigned k = 0; k < 2 * noPts; ++k)
+            xy[k] = floats()[k];
         return std::make_unique<vdcPts>(xy, noPts);
     }
     int* xy = new int[2 * static_cast<unsigned long>(noPts) + 2];
-    for (unsigned k = 0; k < 2 * noPts; ++k) xy[k] = ints()[k];
+    for (unsigned k = 0; k < 2 * noPts; ++k)
+        xy[k] = ints()[k];
     return std::make_unique<vdcPts>(xy, noPts);
 }
 
@@ -39,14 +41,12 @@ vdcPts::~vdcPts() {
 // The flat array holds 2 * noPts numbers; compare in 64 bits so a huge
 // point count cannot wrap.
 float vdcPts::f(unsigned inK) const {
-    if (inK >= 2ull * noPts)
-        return 0.0f;
+    if (inK >= 2ull * noPts) return 0.0f;
     return myType ? floats()[inK] : static_cast<float>(ints()[inK]);
 }
 
 int vdcPts::i(unsigned inK) const {
-    if (inK >= 2ull * noPts)
-        return 0;
+    if (inK >= 2ull * noPts) return 0;
     return myType ? truncToInt(floats()[inK]) : ints()[inK];
 }
 
@@ -64,19 +64,16 @@ float vdcPts::y2(unsigned inI) const {
 }
 
 vdc* vdcPts::newVdc(unsigned inK) const {
-    if (myType)
-        return new vdc(f(inK));
+    if (myType) return new vdc(f(inK));
     return new vdc(i(inK));
 }
 
 float vdcPts::extreme(unsigned inOffset, bool inMax) const {
-    if (noPts == 0)
-        return 0.0f;
+    if (noPts == 0) return 0.0f;
     float best = f(inOffset);
     for (unsigned p = 1; p < noPts; ++p) {
         float v = f(2 * p + inOffset);
-        if (inMax ? v > best : v < best)
-            best = v;
+        if (inMax ? v > best : v < best) best = v;
     }
     return best;
 }

@@ -13,7 +13,7 @@ bool answerClose(session& app, int button) {
     return app.waitGone(box);
 }
 
-}  // namespace
+} // namespace
 
 TEST(Closing, ExitAsksPerDocumentAndARefusalKeepsTheFrame) {
     std::string work = workFolder("Closing");

@@ -83,7 +83,9 @@ TEST(Conversion, LongPathsStayWholeAndTheCaptionIsCut) {
     dialog = saveThroughDialog(app, metafileCommand);
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(app.waitGone(dialog));
-    EXPECT_EQ(writtenFile(folder + "twoPictures.MET").compare(0, 4, std::string("\x01\x00\x09\x00", 4)), 0);
+    EXPECT_EQ(
+        writtenFile(folder + "twoPictures.MET").compare(0, 4, std::string("\x01\x00\x09\x00", 4)),
+        0);
 
     ASSERT_TRUE(app.shiftKey(VK_F2));
     EXPECT_TRUE(captionIs(document, "PAGE 2 - " + sample));

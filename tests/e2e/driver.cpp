@@ -46,7 +46,7 @@ bool sendKeys(std::vector<INPUT> inputs) {
     return sent == inputs.size();
 }
 
-}  // namespace
+} // namespace
 
 bool waitFor(const std::function<bool()>& done, DWORD timeout) {
     DWORD start = GetTickCount();
@@ -60,8 +60,8 @@ bool waitFor(const std::function<bool()>& done, DWORD timeout) {
 std::string windowText(HWND window) {
     char text[4096] = "";
     // WM_GETTEXT reaches a window of another process too.
-    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
-                        nullptr);
+    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, 5000, nullptr);
     return text;
 }
 
@@ -84,8 +84,8 @@ std::vector<std::string> listLines(HWND list) {
         SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&wide[0]));
         wide.resize(std::wcslen(wide.c_str()));
         std::string line(wide.size() * 4 + 1, '\0');
-        int bytes = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), &line[0],
-                                        static_cast<int>(line.size()), nullptr, nullptr);
+        int bytes = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()),
+                                        &line[0], static_cast<int>(line.size()), nullptr, nullptr);
         line.resize(static_cast<size_t>(std::max(bytes, 0)));
         lines.push_back(line);
     }
@@ -140,8 +140,8 @@ bool session::start(const std::string& workDir, const std::string& argument) {
     startup.cb = sizeof startup;
     std::vector<char> mutableLine(line.begin(), line.end());
     mutableLine.push_back('\0');
-    if (!CreateProcessA(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr, workDir.c_str(), &startup,
-                        &process))
+    if (!CreateProcessA(nullptr, mutableLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        workDir.c_str(), &startup, &process))
         return false;
     WaitForInputIdle(process.hProcess, patience);
     waitFor([this] {
@@ -162,7 +162,8 @@ bool session::running() const {
 }
 
 int session::waitForExit(DWORD timeout) {
-    if (!process.hProcess || WaitForSingleObject(process.hProcess, timeout) != WAIT_OBJECT_0) return -1;
+    if (!process.hProcess || WaitForSingleObject(process.hProcess, timeout) != WAIT_OBJECT_0)
+        return -1;
     DWORD status = 0;
     GetExitCodeProcess(process.hProcess, &status);
     return static_cast<int>(status);
@@ -189,7 +190,8 @@ HWND session::waitForDocument(const std::string& captionStart, DWORD timeout) co
     waitFor(
         [&] {
             for (HWND document : documents())
-                if (windowText(document).compare(0, captionStart.size(), captionStart) == 0) found = document;
+                if (windowText(document).compare(0, captionStart.size(), captionStart) == 0)
+                    found = document;
             return found != nullptr;
         },
         timeout);
@@ -275,11 +277,12 @@ bool session::escapeKey() const {
 int session::runInViewer(const char* function, std::uintptr_t parameter) const {
     if (!probeBase) {
         std::string path = backslashed(PCTAVIN_PROBE);
-        void* remote = VirtualAllocEx(process.hProcess, nullptr, path.size() + 1, MEM_COMMIT, PAGE_READWRITE);
+        void* remote =
+            VirtualAllocEx(process.hProcess, nullptr, path.size() + 1, MEM_COMMIT, PAGE_READWRITE);
         if (!remote) return -1;
         WriteProcessMemory(process.hProcess, remote, path.c_str(), path.size() + 1, nullptr);
-        auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(
-            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA")));
+        auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA")));
         HANDLE thread = CreateRemoteThread(process.hProcess, nullptr, 0, load, remote, 0, nullptr);
         if (!thread) return -1;
         WaitForSingleObject(thread, 5000);
@@ -287,19 +290,23 @@ int session::runInViewer(const char* function, std::uintptr_t parameter) const {
         HANDLE modules = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process.dwProcessId);
         MODULEENTRY32 module = {};
         module.dwSize = sizeof module;
-        for (BOOL more = Module32First(modules, &module); more; more = Module32Next(modules, &module))
-            if (lstrcmpiA(module.szModule, "pctavin_e2e_probe.dll") == 0) probeBase = module.modBaseAddr;
+        for (BOOL more = Module32First(modules, &module); more;
+             more = Module32Next(modules, &module))
+            if (lstrcmpiA(module.szModule, "pctavin_e2e_probe.dll") == 0)
+                probeBase = module.modBaseAddr;
         CloseHandle(modules);
         if (!probeBase) return -1;
     }
     // The same library loaded here gives the function's offset.
     HMODULE local = LoadLibraryA(backslashed(PCTAVIN_PROBE).c_str());
     if (!local) return -1;
-    auto offset = reinterpret_cast<BYTE*>(reinterpret_cast<void*>(GetProcAddress(local, function))) -
-                  reinterpret_cast<BYTE*>(local);
-    auto start = reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(probeBase + offset));
-    HANDLE thread = CreateRemoteThread(process.hProcess, nullptr, 0, start, reinterpret_cast<void*>(parameter), 0,
-                                       nullptr);
+    auto offset =
+        reinterpret_cast<BYTE*>(reinterpret_cast<void*>(GetProcAddress(local, function))) -
+        reinterpret_cast<BYTE*>(local);
+    auto start =
+        reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(probeBase + offset));
+    HANDLE thread = CreateRemoteThread(process.hProcess, nullptr, 0, start,
+                                       reinterpret_cast<void*>(parameter), 0, nullptr);
     if (!thread) return -1;
     DWORD result = static_cast<DWORD>(-1);
     if (WaitForSingleObject(thread, 5000) == WAIT_OBJECT_0) GetExitCodeThread(thread, &result);
@@ -308,14 +315,16 @@ int session::runInViewer(const char* function, std::uintptr_t parameter) const {
 }
 
 int session::menuState(int id) const {
-    auto packed = (reinterpret_cast<std::uintptr_t>(myFrame) << 16) | static_cast<std::uintptr_t>(id & 0xFFFF);
+    auto packed = (reinterpret_cast<std::uintptr_t>(myFrame) << 16) |
+                  static_cast<std::uintptr_t>(id & 0xFFFF);
     return runInViewer("menuItemState", packed);
 }
 
 std::vector<int> session::popupStates(char letter, const std::vector<int>& ids) const {
     std::vector<int> states;
     altKey(letter);
-    for (int id : ids) states.push_back(menuState(id));
+    for (int id : ids)
+        states.push_back(menuState(id));
     escapeKey();
     escapeKey();
     return states;
@@ -354,7 +363,8 @@ std::vector<unsigned> session::pixels(HWND window, int* width, int* height, bool
     GdiFlush();
     const unsigned* from = static_cast<const unsigned*>(bits);
     result.assign(from, from + static_cast<size_t>(w) * h);
-    for (unsigned& pixel : result) pixel &= 0xFFFFFF;
+    for (unsigned& pixel : result)
+        pixel &= 0xFFFFFF;
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);
@@ -412,7 +422,7 @@ void removeTree(const std::string& folder) {
     RemoveDirectoryA(folder.c_str());
 }
 
-}  // namespace
+} // namespace
 
 std::string workFolder(const std::string& testName) {
     std::string folder = backslashed(PCTAVIN_E2E_WORK) + "\\" + testName + "\\";
@@ -425,7 +435,9 @@ std::string workFolder(const std::string& testName) {
 
 std::string fixture(const std::string& name) { return backslashed(PCTAVIN_FIXTURES) + "\\" + name; }
 
-bool copyFile(const std::string& from, const std::string& to) { return CopyFileA(from.c_str(), to.c_str(), FALSE); }
+bool copyFile(const std::string& from, const std::string& to) {
+    return CopyFileA(from.c_str(), to.c_str(), FALSE);
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -451,4 +463,4 @@ std::string screenPath(const std::string& name) {
     return folder + "\\" + name + ".bmp";
 }
 
-}  // namespace e2e
+} // namespace e2e

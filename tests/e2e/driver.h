@@ -115,6 +115,6 @@ bool fileExists(const std::string& path);
 // Where the screenshots of the main states go (kept as test artefacts).
 std::string screenPath(const std::string& name);
 
-}  // namespace e2e
+} // namespace e2e
 
 #endif

@@ -18,7 +18,7 @@ std::string errorsBoxText(session& app) {
     return text;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Errors, DamagedFileIsReportedAndTheProgramStaysUsable) {
     std::string work = workFolder("Errors");

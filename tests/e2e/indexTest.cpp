@@ -11,7 +11,7 @@ HWND openIndex(session& app) {
     return app.waitForDialogWith(pageList);
 }
 
-}  // namespace
+} // namespace
 
 TEST(IndexDialog, ListsGoesToRefusesAndSelectsForConversion) {
     std::string work = workFolder("IndexDialog");

@@ -72,7 +72,8 @@ TEST(Metafile, CommandLineMetafileIsSqueezedToTheWorkArea) {
     ASSERT_FALSE(image.empty());
     // The ellipse spans the middle half of the work area in each direction.
     int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    int workHeight = GetSystemMetrics(SM_CYSCREEN) - GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYMENU);
+    int workHeight = GetSystemMetrics(SM_CYSCREEN) - GetSystemMetrics(SM_CYCAPTION) -
+                     GetSystemMetrics(SM_CYMENU);
     int x = screenWidth / 2;
     int y = workHeight / 2;
     if (x < width && y < height) {

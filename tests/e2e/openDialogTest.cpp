@@ -15,10 +15,11 @@ bool listHas(HWND dialog, const std::string& line) {
 
 bool folderEndsWith(HWND dialog, const std::string& tail) {
     std::string folder = lower(controlText(dialog, fileFolder));
-    return folder.size() >= tail.size() && folder.compare(folder.size() - tail.size(), tail.size(), lower(tail)) == 0;
+    return folder.size() >= tail.size() &&
+           folder.compare(folder.size() - tail.size(), tail.size(), lower(tail)) == 0;
 }
 
-}  // namespace
+} // namespace
 
 TEST(OpenDialog, DirectoriesPatternsAndTheDefaultExtension) {
     std::string work = workFolder("OpenDialog");

@@ -38,7 +38,8 @@ enum ids {
 };
 
 inline std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 
@@ -47,7 +48,9 @@ inline bool enabled(int state) { return state >= 0 && (state & (MF_GRAYED | MF_D
 
 inline int countOf(const std::string& text, const std::string& word) {
     int n = 0;
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) ++n;
+    for (size_t at = text.find(word); at != std::string::npos;
+         at = text.find(word, at + word.size()))
+        ++n;
     return n;
 }
 
@@ -88,10 +91,12 @@ inline HWND openThroughMenu(session& app, int commandId, const std::string& name
     HWND opened = nullptr;
     waitFor([&] {
         for (HWND document : app.documents())
-            if (std::find(before.begin(), before.end(), document) == before.end()) opened = document;
+            if (std::find(before.begin(), before.end(), document) == before.end())
+                opened = document;
         return opened != nullptr;
     });
-    if (!opened || windowText(opened).compare(0, captionStart.size(), captionStart) != 0) return nullptr;
+    if (!opened || windowText(opened).compare(0, captionStart.size(), captionStart) != 0)
+        return nullptr;
     // Its first paint opens the document.
     waitFor([opened] { return !GetUpdateRect(opened, nullptr, FALSE); });
     Sleep(200);
@@ -112,8 +117,8 @@ inline HWND saveThroughDialog(session& app, int commandId) {
 // without sharing while it writes) and gives the file's bytes.
 inline std::string writtenFile(const std::string& path) {
     waitFor([&] {
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
         if (file == INVALID_HANDLE_VALUE) return false;
         CloseHandle(file);
         return true;
@@ -122,7 +127,8 @@ inline std::string writtenFile(const std::string& path) {
 }
 
 // Waits for painting to settle, then keeps a screenshot of the window.
-inline void screenshot(const session& app, HWND window, const std::string& name, bool whole = false) {
+inline void screenshot(const session& app, HWND window, const std::string& name,
+                       bool whole = false) {
     Sleep(500);
     EXPECT_TRUE(app.capture(window, screenPath(name), whole)) << name;
 }
@@ -131,13 +137,15 @@ inline void screenshot(const session& app, HWND window, const std::string& name,
 inline double differingShare(const std::vector<unsigned>& a, const std::vector<unsigned>& b) {
     if (a.size() != b.size() || a.empty()) return 1.0;
     size_t differ = 0;
-    for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+    for (size_t i = 0; i < a.size(); ++i)
+        differ += a[i] != b[i];
     return static_cast<double>(differ) / static_cast<double>(a.size());
 }
 
 inline double nonWhiteShare(const std::vector<unsigned>& image) {
     if (image.empty()) return 0.0;
-    size_t ink = static_cast<size_t>(std::count_if(image.begin(), image.end(), [](unsigned p) { return p != 0xFFFFFF; }));
+    size_t ink = static_cast<size_t>(
+        std::count_if(image.begin(), image.end(), [](unsigned p) { return p != 0xFFFFFF; }));
     return static_cast<double>(ink) / static_cast<double>(image.size());
 }
 
@@ -155,6 +163,6 @@ inline bool makeMetafile(const std::string& path, int width, int height) {
     return true;
 }
 
-}  // namespace e2e
+} // namespace e2e
 
 #endif

@@ -10,7 +10,7 @@ class Appl {
   public:
     static HINSTANCE hInstance;
     static HINSTANCE hPrevInstance;
-    static const char* CmdParam;  // the command line; WinMain holds the text
+    static const char* CmdParam; // the command line; WinMain holds the text
     static int nCmdShow;
     static HWND hWndClient;
     static HWND hWndFrame;

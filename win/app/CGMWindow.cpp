@@ -23,7 +23,8 @@ const int pageTextSize = 150;
 // The drawing area: the screen's work area below a caption and a menu bar.
 RECT drawingArea() {
     RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN),
-                 GetSystemMetrics(SM_CYSCREEN) - GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYMENU)};
+                 GetSystemMetrics(SM_CYSCREEN) - GetSystemMetrics(SM_CYCAPTION) -
+                     GetSystemMetrics(SM_CYMENU)};
     return area;
 }
 
@@ -31,7 +32,7 @@ void enableCommand(HMENU menu, UINT id, bool enabled) {
     EnableMenuItem(menu, id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
-}  // namespace
+} // namespace
 
 void CGMWindow::Register() {
     WNDCLASSA wc = {};
@@ -161,7 +162,8 @@ void CGMWindow::ConvertToClearText() {
     std::string name = FObj->GetFileName();
     ChangeExt(name, ".CGC");
     FileObject f;
-    f.DialogFileSetup("&Convert Picture to Clear Text CGM File :", "", name.c_str(), ".CGC", listAttributes);
+    f.DialogFileSetup("&Convert Picture to Clear Text CGM File :", "", name.c_str(), ".CGC",
+                      listAttributes);
     if (!f.OpenWrite(hWndThis)) return;
     HourGlass(hWndThis);
     CgmObj->MakeClearText(&f);
@@ -173,7 +175,8 @@ void CGMWindow::SaveAsMetafile() {
     std::string name = FObj->GetFileName();
     ChangeExt(name, ".MET");
     FileObject f;
-    f.DialogFileSetup("&Save Picture as Windows Metafile File :", "", name.c_str(), ".MET", listAttributes);
+    f.DialogFileSetup("&Save Picture as Windows Metafile File :", "", name.c_str(), ".MET",
+                      listAttributes);
     if (!f.OpenWrite(hWndThis)) return;
     CgmObj->WriteMetaFile(&f);
 }
@@ -194,13 +197,15 @@ void CGMWindow::ShowIndex() {
 
 void CGMWindow::ShowErrors() {
     if (errors.hasMessage())
-        OKMsgBox("*** Tavin Errors ***", "%s\n%s", errors.message().c_str(), errors.detail().c_str());
+        OKMsgBox("*** Tavin Errors ***", "%s\n%s", errors.message().c_str(),
+                 errors.detail().c_str());
     else
         OKMsgBox("*** Tavin Errors ***", "No Errors");
 }
 
 void CGMWindow::ChangePage(bool next) {
-    if (CgmObj && (next ? CgmObj->NextPage() : CgmObj->PreviousPage())) InvalidateRect(hWndThis, nullptr, TRUE);
+    if (CgmObj && (next ? CgmObj->NextPage() : CgmObj->PreviousPage()))
+        InvalidateRect(hWndThis, nullptr, TRUE);
     if (SBars) SBars->SetPos(0, 0);
 }
 

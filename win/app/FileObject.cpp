@@ -49,9 +49,11 @@ bool fileExists(const std::string& name) {
 
 // The library's handle layer takes the handle value as an int; kernel
 // handles are small enough for that.
-int toHandleValue(HANDLE handle) { return static_cast<int>(reinterpret_cast<std::intptr_t>(handle)); }
+int toHandleValue(HANDLE handle) {
+    return static_cast<int>(reinterpret_cast<std::intptr_t>(handle));
+}
 
-}  // namespace
+} // namespace
 
 FileObject::~FileObject() { CloseFile(); }
 
@@ -61,8 +63,8 @@ void FileObject::CloseFile() {
     HFile = 0;
 }
 
-void FileObject::DialogFileSetup(const char* Mess, const char* inPath, const char* inSpec, const char* inExt,
-                                 unsigned inAttr) {
+void FileObject::DialogFileSetup(const char* Mess, const char* inPath, const char* inSpec,
+                                 const char* inExt, unsigned inAttr) {
     Path = inPath ? inPath : "";
     Spec = inSpec ? inSpec : "";
     Ext = inExt ? inExt : "";
@@ -72,14 +74,17 @@ void FileObject::DialogFileSetup(const char* Mess, const char* inPath, const cha
 }
 
 int FileObject::OpenRead(HWND hWndParent) {
-    return DialogBoxParamA(Appl::hInstance, "FileOpen", hWndParent, FileOpenDlgProc, reinterpret_cast<LPARAM>(this)) == 0;
+    return DialogBoxParamA(Appl::hInstance, "FileOpen", hWndParent, FileOpenDlgProc,
+                           reinterpret_cast<LPARAM>(this)) == 0;
 }
 
 int FileObject::OpenWrite(HWND hWndParent) {
-    return DialogBoxParamA(Appl::hInstance, "FileOpen", hWndParent, FileNewDlgProc, reinterpret_cast<LPARAM>(this)) == 0;
+    return DialogBoxParamA(Appl::hInstance, "FileOpen", hWndParent, FileNewDlgProc,
+                           reinterpret_cast<LPARAM>(this)) == 0;
 }
 
-INT_PTR CALLBACK FileObject::FileOpenDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK FileObject::FileOpenDlgProc(HWND hDlg, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
     return DialogProc(hDlg, message, wParam, lParam, READFILE);
 }
 
@@ -106,7 +111,8 @@ INT_PTR FileObject::DialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
         return 1;
     }
     if (id == IDC_FILENAME && notification == EN_CHANGE) {
-        EnableWindow(GetDlgItem(hDlg, IDOK), GetWindowTextLengthA(GetDlgItem(hDlg, IDC_FILENAME)) > 0);
+        EnableWindow(GetDlgItem(hDlg, IDOK),
+                     GetWindowTextLengthA(GetDlgItem(hDlg, IDC_FILENAME)) > 0);
         return 1;
     }
     if (id == IDC_FILELIST && notification == LBN_SELCHANGE) {
@@ -133,7 +139,8 @@ int FileObject::UpdateListBox(HWND hDlg, const std::string& inPath, const std::s
     // pattern in the buffer; the buffer must hold at least a whole path.
     std::vector<char> buffer(work.size() + MAX_PATH + 1, '\0');
     work.copy(buffer.data(), work.size());
-    if (!DlgDirListA(hDlg, buffer.data(), IDC_FILELIST, IDC_FILEDIR, DDL_DRIVES | DDL_DIRECTORY)) return 0;
+    if (!DlgDirListA(hDlg, buffer.data(), IDC_FILELIST, IDC_FILEDIR, DDL_DRIVES | DDL_DIRECTORY))
+        return 0;
     SendDlgItemMessageA(hDlg, IDC_FILENAME, EM_LIMITTEXT, longestName, 0);
     std::string pattern(buffer.data());
     if (appended && !pattern.empty()) pattern.pop_back();
@@ -198,8 +205,8 @@ int FileObject::OpenForWriting(const std::string& name) {
 
 // Created or truncated, and not shared while it is written.
 int FileObject::CreateNamed(const std::string& name) {
-    HANDLE handle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         lastError = GetLastError();
         return 0;

@@ -19,8 +19,8 @@ class FileObject {
     FileObject(const FileObject&) = delete;
     FileObject& operator=(const FileObject&) = delete;
 
-    void DialogFileSetup(const char* Mess, const char* inPath, const char* inSpec, const char* inExt,
-                         unsigned inAttr);
+    void DialogFileSetup(const char* Mess, const char* inPath, const char* inSpec,
+                         const char* inExt, unsigned inAttr);
     int OpenRead(HWND hWndParent);
     int OpenWrite(HWND hWndParent);
     const char* GetFileName() const { return fullName.c_str(); }
@@ -46,8 +46,8 @@ class FileObject {
     std::string Ext;
     std::string DialogMess;
     int HFile = 0;
-    std::string fullName;  // the fully qualified name of the file opened last
-    DWORD lastError = 0;   // the error code of the last failed open attempt
+    std::string fullName; // the fully qualified name of the file opened last
+    DWORD lastError = 0;  // the error code of the last failed open attempt
     unsigned wAttr = 0;
 };
 

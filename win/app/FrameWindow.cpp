@@ -20,9 +20,9 @@ namespace {
 
 const char cgmPrompt[] = "&Open and Render CGM Binary or Clear Text File :";
 const char metaPrompt[] = "&Open and Paint Windows Metafile :";
-const unsigned listAttributes = 0x4010;  // files, subdirectories and drives
+const unsigned listAttributes = 0x4010; // files, subdirectories and drives
 
-}  // namespace
+} // namespace
 
 void FrameWindow::Register() {
     WNDCLASSA wc = {};
@@ -42,11 +42,13 @@ void FrameWindow::LoadMenu(HINSTANCE hInstance) {
     hMenuWindow = GetSubMenu(hMenu, 0);
 }
 
-void FrameWindow::LoadAccelerators(HINSTANCE hInstance) { hAccel = ::LoadAcceleratorsA(hInstance, szAccel); }
+void FrameWindow::LoadAccelerators(HINSTANCE hInstance) {
+    hAccel = ::LoadAcceleratorsA(hInstance, szAccel);
+}
 
 FrameWindow::FrameWindow() {
-    CreateWindowA(szClass, szClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0,
-                  nullptr, hMenu, Appl::hInstance, this);
+    CreateWindowA(szClass, szClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, 0,
+                  CW_USEDEFAULT, 0, nullptr, hMenu, Appl::hInstance, this);
     if (!hWndThis) EndForFailure();
     Show(Appl::nCmdShow);
     Update();
@@ -64,7 +66,8 @@ int FrameWindow::MessageLoop() {
 }
 
 void FrameWindow::InitMenu() {
-    SendMessageA(hWndClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hMenu), reinterpret_cast<LPARAM>(hMenuWindow));
+    SendMessageA(hWndClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(hMenu),
+                 reinterpret_cast<LPARAM>(hMenuWindow));
 }
 
 LRESULT FrameWindow::WndProc(HWND hWnd, UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
@@ -92,8 +95,9 @@ LRESULT FrameWindow::OnCreate() {
     CLIENTCREATESTRUCT client = {};
     client.hWindowMenu = hMenuWindow;
     client.idFirstChild = IDM_FIRSTCHILD;
-    hWndClient = CreateWindowA("MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, hWndThis,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_MDICLIENT)), Appl::hInstance, &client);
+    hWndClient = CreateWindowA(
+        "MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, hWndThis,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_MDICLIENT)), Appl::hInstance, &client);
     Appl::hWndClient = hWndClient;
     if (!hWndClient) EndForFailure();
     DoCaption("pcTavin");
@@ -166,7 +170,8 @@ HWND FrameWindow::ActiveChild() const {
 // is destroyed.
 void FrameWindow::OpenDocument(bool metafile, const char* spec) {
     auto file = std::make_unique<FileObject>();
-    file->DialogFileSetup(metafile ? metaPrompt : cgmPrompt, "", spec, metafile ? ".MET" : ".CGM", listAttributes);
+    file->DialogFileSetup(metafile ? metaPrompt : cgmPrompt, "", spec, metafile ? ".MET" : ".CGM",
+                          listAttributes);
     if (!file->OpenRead(hWndThis)) return;
     if (metafile)
         new WMetaWindow(file.release());

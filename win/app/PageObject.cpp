@@ -24,10 +24,11 @@ void setNumber(HWND hDlg, int id, const char* format, unsigned value) {
     SetDlgItemTextA(hDlg, id, text);
 }
 
-}  // namespace
+} // namespace
 
 void PageObject::PageCgm(HWND hWndParent) {
-    INT_PTR result = DialogBoxParamA(Appl::hInstance, "Page", hWndParent, PageDlgProc, reinterpret_cast<LPARAM>(this));
+    INT_PTR result = DialogBoxParamA(Appl::hInstance, "Page", hWndParent, PageDlgProc,
+                                     reinterpret_cast<LPARAM>(this));
     Page = result > 0 ? static_cast<unsigned>(result) : 0;
 }
 
@@ -72,7 +73,8 @@ INT_PTR PageObject::OnInitDialog(HWND hDlg, LPARAM lParam) {
     WPARAM line = 0;
     do {
         int selected = cgm->GetSel(cursor);
-        SendDlgItemMessageA(hDlg, IDC_PAGELIST, LB_SETSEL, selected ? TRUE : FALSE, static_cast<LPARAM>(line));
+        SendDlgItemMessageA(hDlg, IDC_PAGELIST, LB_SETSEL, selected ? TRUE : FALSE,
+                            static_cast<LPARAM>(line));
         ++line;
     } while (cursor);
     // After the selection, which may move the caret along: the current

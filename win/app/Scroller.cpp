@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-Scroller::Scroller(Window* inWin, int xMax, int yMax) : hWnd(inWin->GetHandle()), win(inWin), MaxX(xMax), MaxY(yMax) {
+Scroller::Scroller(Window* inWin, int xMax, int yMax)
+    : hWnd(inWin->GetHandle()), win(inWin), MaxX(xMax), MaxY(yMax) {
     RECT client;
     GetClientRect(hWnd, &client);
     ixMax = MaxX - client.right;
@@ -19,12 +20,20 @@ Scroller::Scroller(Window* inWin, int xMax, int yMax) : hWnd(inWin->GetHandle())
 void Scroller::NewSize(int x, int y) {
     float XPRat = 1.0f;
     float YPRat = 1.0f;
-    if (ixMax != 0) XPRat = static_cast<float>(static_cast<double>(ixMax - nHscrollPos) / (ixMax - ixMin));
-    if (iyMax != 0) YPRat = static_cast<float>(static_cast<double>(iyMax - nVscrollPos) / (iyMax - iyMin));
+    if (ixMax != 0)
+        XPRat = static_cast<float>(static_cast<double>(ixMax - nHscrollPos) / (ixMax - ixMin));
+    if (iyMax != 0)
+        YPRat = static_cast<float>(static_cast<double>(iyMax - nVscrollPos) / (iyMax - iyMin));
     int SizeX = MaxX - x;
     int SizeY = MaxY - y;
-    nHscrollPos = ixMax == ixMin ? 0 : static_cast<int>(static_cast<double>(nHscrollPos) / (ixMax - ixMin) * SizeX);
-    nVscrollPos = iyMax == iyMin ? 0 : static_cast<int>(static_cast<double>(nVscrollPos) / (iyMax - iyMin) * SizeY);
+    nHscrollPos =
+        ixMax == ixMin
+            ? 0
+            : static_cast<int>(static_cast<double>(nHscrollPos) / (ixMax - ixMin) * SizeX);
+    nVscrollPos =
+        iyMax == iyMin
+            ? 0
+            : static_cast<int>(static_cast<double>(nVscrollPos) / (iyMax - iyMin) * SizeY);
     ixMax = static_cast<int>(nHscrollPos + static_cast<double>(SizeX) * XPRat);
     iyMax = static_cast<int>(nVscrollPos + static_cast<double>(SizeY) * YPRat);
     ixMax = std::min(ixMax, SizeX);

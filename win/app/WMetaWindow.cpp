@@ -24,11 +24,12 @@ struct Extents {
 
 RECT drawingArea() {
     RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN),
-                 GetSystemMetrics(SM_CYSCREEN) - GetSystemMetrics(SM_CYCAPTION) - GetSystemMetrics(SM_CYMENU)};
+                 GetSystemMetrics(SM_CYSCREEN) - GetSystemMetrics(SM_CYCAPTION) -
+                     GetSystemMetrics(SM_CYMENU)};
     return area;
 }
 
-}  // namespace
+} // namespace
 
 void WMetaWindow::Register() {
     WNDCLASSA wc = {};
@@ -143,7 +144,8 @@ void WMetaWindow::SetMapping(HDC hdc, int width, int height) const {
     SetMapMode(hdc, MM_ANISOTROPIC);
     SetWindowExtEx(hdc, MetaX, MetaY, nullptr);
     SetViewportExtEx(hdc, width, height, nullptr);
-    SetWindowOrgEx(hdc, SBars ? SBars->getnHscrollPos() : 0, SBars ? SBars->getnVscrollPos() : 0, nullptr);
+    SetWindowOrgEx(hdc, SBars ? SBars->getnHscrollPos() : 0, SBars ? SBars->getnVscrollPos() : 0,
+                   nullptr);
 }
 
 void WMetaWindow::Paint() {

@@ -28,7 +28,8 @@ class WMetaWindow : public Window {
     void DeActivate() override;
     void DoCaption(const char* mesg);
     void SetExtents();
-    static int CALLBACK MetaEnum(HDC hDC, HANDLETABLE* lpHTable, METARECORD* lpMFR, int nObj, LPARAM lpClientData);
+    static int CALLBACK MetaEnum(HDC hDC, HANDLETABLE* lpHTable, METARECORD* lpMFR, int nObj,
+                                 LPARAM lpClientData);
 
     static HMENU hMenu;
     static HMENU hMenuWindow;

@@ -31,9 +31,11 @@ void newFail() { ExitProcess(3); }
 // that holds blanks taken off, and surrounding blanks dropped.
 std::string commandLineCopy(const char* line) {
     if (!line) line = "";
-    while (*line == ' ' || *line == '\t') ++line;
+    while (*line == ' ' || *line == '\t')
+        ++line;
     size_t length = std::strlen(line);
-    while (length && (line[length - 1] == ' ' || line[length - 1] == '\t')) --length;
+    while (length && (line[length - 1] == ' ' || line[length - 1] == '\t'))
+        --length;
     if (length >= 2 && line[0] == '"' && line[length - 1] == '"') {
         ++line;
         length -= 2;
@@ -41,7 +43,7 @@ std::string commandLineCopy(const char* line) {
     return std::string(line, length);
 }
 
-}  // namespace
+} // namespace
 
 [[noreturn]] void EndForFailure() { ExitProcess(startFailure); }
 

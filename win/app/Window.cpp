@@ -9,7 +9,7 @@ namespace {
 // Window captions are cut at 79 characters.
 const int captionSize = 80;
 
-}  // namespace
+} // namespace
 
 void Window::DoCaption(const char* text) { SetWindowTextA(hWndThis, text); }
 
@@ -31,7 +31,9 @@ void Window::StoreMessage(UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
 
 Window* GetPointer(HWND hWnd) { return reinterpret_cast<Window*>(GetWindowLongPtrA(hWnd, 0)); }
 
-void SetPointer(HWND hWnd, Window* window) { SetWindowLongPtrA(hWnd, 0, reinterpret_cast<LONG_PTR>(window)); }
+void SetPointer(HWND hWnd, Window* window) {
+    SetWindowLongPtrA(hWnd, 0, reinterpret_cast<LONG_PTR>(window));
+}
 
 void SetObjectPt(void* object, LPARAM* longValue) { *longValue = reinterpret_cast<LPARAM>(object); }
 
@@ -40,7 +42,8 @@ void* GetObjectPt(LPARAM longValue) { return reinterpret_cast<void*>(longValue);
 LRESULT CALLBACK FrameWndProc(HWND hWnd, UINT iMessage, WPARAM wParam, LPARAM lParam) {
     Window* window = GetPointer(hWnd);
     if (!window) {
-        if (iMessage != WM_CREATE) return DefFrameProcA(hWnd, Appl::hWndClient, iMessage, wParam, lParam);
+        if (iMessage != WM_CREATE)
+            return DefFrameProcA(hWnd, Appl::hWndClient, iMessage, wParam, lParam);
         auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
         window = static_cast<Window*>(create->lpCreateParams);
         SetPointer(hWnd, window);
@@ -71,11 +74,15 @@ void Window::CreateMdiChild(const char* inClass, const char* inTitle) {
     create.cy = CW_USEDEFAULT;
     create.style = WS_HSCROLL | WS_VSCROLL;
     SetObjectPt(this, &create.lParam);
-    if (!SendMessageA(Appl::hWndClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create))) EndForFailure();
+    if (!SendMessageA(Appl::hWndClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)))
+        EndForFailure();
 }
 
-LRESULT Window::AskToClose(const char* inCaption, UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
+LRESULT Window::AskToClose(const char* inCaption, UINT inMessage, WPARAM inWParam,
+                           LPARAM inLParam) {
     SendMessageA(Appl::hWndClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(hWndThis), 0);
-    if (MessageBoxA(hWndThis, "OK to close window??", inCaption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return 0;
+    if (MessageBoxA(hWndThis, "OK to close window??", inCaption, MB_OKCANCEL | MB_ICONQUESTION) !=
+        IDOK)
+        return 0;
     return DefMDIChildProcA(hWndThis, inMessage, inWParam, inLParam);
 }

@@ -90,7 +90,9 @@ void cgmObject::ReadCurPic() {
     if (curPic) curPic->readIn();
 }
 
-void cgmObject::GetPageText(char* text, size_t size) const { std::snprintf(text, size, "PAGE %u", PicNum); }
+void cgmObject::GetPageText(char* text, size_t size) const {
+    std::snprintf(text, size, "PAGE %u", PicNum);
+}
 
 unsigned cgmObject::IndexCgm() {
     errorScope reports = reportsHere();
@@ -98,7 +100,8 @@ unsigned cgmObject::IndexCgm() {
     if (!cgmMeta) return 0;
     cgmMeta->makeIndex();
     unsigned count = 0;
-    for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next) ++count;
+    for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next)
+        ++count;
     Pictures = count;
     IsIndexed = 1;
     return Pictures;

@@ -13,9 +13,10 @@ const int messageSize = 256;
 
 bool isSeparator(char c) { return c == ':' || c == '\\'; }
 
-}  // namespace
+} // namespace
 
-void SeparateFile(std::string& outPath, std::string& outFileName, std::string& outExt, const std::string& inName) {
+void SeparateFile(std::string& outPath, std::string& outFileName, std::string& outExt,
+                  const std::string& inName) {
     const char* start = inName.c_str();
     const char* cut = nullptr;
     for (const char* p = start; *p; p = CharNextA(p))
@@ -66,7 +67,9 @@ int OKCancelMsgBox(const char* szCaption, const char* szFormat, ...) {
     va_start(args, szFormat);
     std::vsnprintf(text, sizeof text, szFormat, args);
     va_end(args);
-    return MessageBoxA(GetActiveWindow(), text, szCaption, MB_OKCANCEL | MB_ICONQUESTION) == IDOK ? 1 : 0;
+    return MessageBoxA(GetActiveWindow(), text, szCaption, MB_OKCANCEL | MB_ICONQUESTION) == IDOK
+               ? 1
+               : 0;
 }
 
 void HourGlass(HWND hWnd) {
@@ -92,7 +95,8 @@ std::string ErrorText(DWORD code) {
     if (length && text) {
         result.assign(text, length);
         LocalFree(text);
-        while (!result.empty() && (result.back() == '\n' || result.back() == '\r' || result.back() == ' '))
+        while (!result.empty() &&
+               (result.back() == '\n' || result.back() == '\r' || result.back() == ' '))
             result.pop_back();
     }
     if (result.empty()) {

@@ -11,7 +11,8 @@
 // Splits a path at its last ':' or '\': directory (with the separator, or
 // empty) and file name; the extension (from the file name's last '.') is
 // written only when there is one.
-void SeparateFile(std::string& outPath, std::string& outFileName, std::string& outExt, const std::string& inName);
+void SeparateFile(std::string& outPath, std::string& outFileName, std::string& outExt,
+                  const std::string& inName);
 
 // Gives the name its new extension: the file-name part keeps what comes
 // before its first '.', or gains the extension when it has none. Dots in

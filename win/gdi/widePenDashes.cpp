@@ -57,7 +57,8 @@ std::vector<std::vector<POINT>> cut(const POINT* inPts, int inNo, UINT inStyle, 
         const double t = b > a ? (d - a) / (b - a) : 0.0;
         const POINT& s = inPts[ioSeg];
         const POINT& e = inPts[ioSeg + 1];
-        return shapeClip::nearestPoint(s.x + t * (double(e.x) - s.x), s.y + t * (double(e.y) - s.y));
+        return shapeClip::nearestPoint(s.x + t * (double(e.x) - s.x),
+                                       s.y + t * (double(e.y) - s.y));
     };
     // The pattern is bounded so that a huge line on a thin pen stays cheap:
     // beyond that count the rest of the line is drawn whole.

@@ -25,7 +25,7 @@ std::string baseName(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) return fail("usage: pctavin_demo.exe FOLDER FILE.cgm");
