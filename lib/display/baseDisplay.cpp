@@ -164,33 +164,32 @@ int baseDisplay::getPts(const vdcPts* inPts, short*& outPtr, int close) {
     return 1;
 }
 
-int baseDisplay::polygon(const vdcPts* inPts) {
-    if (!inPts || inPts->no() == 0) return 1;
+namespace {
+// inPts with its first point once more at the end, in the list's own type
+// (inX and inY read it), as one polyline on inDisplay.
+template <typename number>
+int closedOutline(baseDisplay& inDisplay, const vdcPts* inPts,
+                  number (vdcPts::*inX)(unsigned) const, number (vdcPts::*inY)(unsigned) const) {
     const unsigned n = inPts->no();
     // Where the copy of the first point goes, after n points.
     const size_t last = 2 * static_cast<size_t>(n);
-    if (inPts->type()) {
-        float* p = new (std::nothrow) float[last + 2];
-        if (!p) return 0;
-        for (size_t i = 0; i < n; ++i) {
-            p[2 * i] = inPts->fx(i);
-            p[2 * i + 1] = inPts->fy(i);
-        }
-        p[last] = p[0];
-        p[last + 1] = p[1];
-        const vdcPts closed(p, n + 1);
-        return polyline(&closed);
-    }
-    int* p = new (std::nothrow) int[last + 2];
+    number* p = new (std::nothrow) number[last + 2];
     if (!p) return 0;
-    for (size_t i = 0; i < n; ++i) {
-        p[2 * i] = inPts->ix(i);
-        p[2 * i + 1] = inPts->iy(i);
+    for (unsigned i = 0; i < n; ++i) {
+        p[2 * static_cast<size_t>(i)] = (inPts->*inX)(i);
+        p[2 * static_cast<size_t>(i) + 1] = (inPts->*inY)(i);
     }
     p[last] = p[0];
     p[last + 1] = p[1];
     const vdcPts closed(p, n + 1);
-    return polyline(&closed);
+    return inDisplay.polyline(&closed);
+}
+} // namespace
+
+int baseDisplay::polygon(const vdcPts* inPts) {
+    if (!inPts || inPts->no() == 0) return 1;
+    if (inPts->type()) return closedOutline<float>(*this, inPts, &vdcPts::fx, &vdcPts::fy);
+    return closedOutline<int>(*this, inPts, &vdcPts::ix, &vdcPts::iy);
 }
 
 int baseDisplay::polygonSet(const vdcPts* inPts, const int*) { return polygon(inPts); }
