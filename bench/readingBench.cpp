@@ -66,5 +66,10 @@ BENCHMARK_CAPTURE(readFile, ncarTezmap, "generated/ncarg/ncargtest_tezmap.ncgm")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readFile, webcgmAllElements, "webcgm-static/ALLELM01.cgm")
     ->Unit(benchmark::kMicrosecond);
+// clear text: a long drawing of polylines and a drawing of many small commands
+BENCHMARK_CAPTURE(readFile, clearTextLorenz, "generated/plotutils/ode_lorenz_txt.cgm")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readFile, clearTextFig2dev, "generated/fig2dev/grnexmpl_txt.cgm")
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
