@@ -30,6 +30,15 @@ class basicFile {
     // Buffered read of up to noBytes bytes from frefHand; gives the number
     // delivered (short only at end of file) or -1 on a read error.
     long readFile(unsigned long noBytes, unsigned char* location);
+    // One byte, as readFile(1, &outByte) == 1 but without a call while the
+    // read-ahead holds it: the clear-text decoder reads every byte this way.
+    int readByte(unsigned char& outByte) {
+        if (readAheadIndex < readAheadLen) {
+            outByte = readAhead[readAheadIndex++];
+            return 1;
+        }
+        return readFile(1, &outByte) == 1 ? 1 : 0;
+    }
     // Unbuffered write to frefHand at the logical position; gives the number
     // written or -1.
     long writeFile(const unsigned char* location, unsigned long noBytes);

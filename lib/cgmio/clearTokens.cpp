@@ -31,7 +31,7 @@ std::string excerpt(const unsigned char* inText, unsigned long inLength) {
 
 } // namespace
 
-int clearInput::nextByte(unsigned char& c) { return readFile(1, &c) == 1 ? 1 : 0; }
+int clearInput::nextByte(unsigned char& c) { return readByte(c); }
 
 int clearInput::store(unsigned char c, bool& tooLong) {
     if (tooLong) return 1;
