@@ -47,9 +47,12 @@ vdc* cgmInput::getVdc() {
 namespace {
 // Up to inCount points, as many as the data holds. A count from the file
 // may promise far more points than follow it, so the array grows with the
-// points actually read instead of being sized by the count.
-template <typename number> vdcPts* readPoints(cgmInput& inInput, int inCount) {
-    unsigned long capacity = std::min(static_cast<unsigned long>(inCount), 16ul);
+// points actually read instead of being sized by the count; a count the
+// decoder measured in the command itself (inMeasured) is what the data
+// holds at most, and sizes the array at once.
+template <typename number> vdcPts* readPoints(cgmInput& inInput, int inCount, bool inMeasured) {
+    unsigned long capacity = static_cast<unsigned long>(inCount);
+    if (!inMeasured) capacity = std::min(capacity, 16ul);
     number* xy = new number[2 * capacity + 2];
     unsigned long got = 0;
     while (got < static_cast<unsigned long>(inCount)) {
@@ -68,10 +71,11 @@ template <typename number> vdcPts* readPoints(cgmInput& inInput, int inCount) {
 } // namespace
 
 vdcPts* cgmInput::getVdcPts(int inNoPts) {
-    int count = inNoPts ? inNoPts : getNoPts();
+    const bool measured = inNoPts == 0;
+    int count = measured ? getNoPts() : inNoPts;
     if (count < 0) count = 0;
-    if (myVdcType() == 1) return readPoints<float>(*this, count);
-    return readPoints<int>(*this, count);
+    if (myVdcType() == 1) return readPoints<float>(*this, count, measured);
+    return readPoints<int>(*this, count, measured);
 }
 
 void cgmInput::polygonSet(vdcPts*& outPts, int*& outFlags) {
