@@ -30,7 +30,10 @@ class alignment {
 
 // The text attributes in force, one per container. Every attribute is held
 // as a value of its own, so the record does not depend on the elements
-// that set it and copying it copies the attributes.
+// that set it and copying it copies the attributes. Colour, alignment and
+// orientation sit in one block that copies of the record share until one
+// of them sets an attribute of it: every picture of a file keeps a copy,
+// and most never change them.
 class textInfo {
   public:
     textInfo() = default;
@@ -42,10 +45,10 @@ class textInfo {
     float height() const { return myHeight; }
     float space() const { return mySpace; }
     // nullptr while the attribute is not set
-    const genColr* colr() const { return myColr ? &*myColr : nullptr; }
+    const genColr* colr() const { return myHeld && myHeld->colr ? &*myHeld->colr : nullptr; }
     int path() const { return myPath; }
-    const alignment* align() const { return myAlign ? &*myAlign : nullptr; }
-    const vdcPts* orientation() const { return myOrientation.get(); }
+    const alignment* align() const { return myHeld && myHeld->align ? &*myHeld->align : nullptr; }
+    const vdcPts* orientation() const { return myHeld ? myHeld->orientation.get() : nullptr; }
 
     void setIndex(int inVal) { myIndex = inVal; }
     void setFont(int inVal) { myFont = inVal; }
@@ -53,27 +56,20 @@ class textInfo {
     void setExpan(float inVal) { myExpan = inVal; }
     void setHeight(float inVal) { myHeight = inVal; }
     void setSpace(float inVal) { mySpace = inVal; }
+    void setPath(int inVal) { myPath = inVal; }
     // Each takes a copy; nullptr unsets the attribute.
     void setColr(const genColr* inVal) {
-        if (inVal)
-            myColr = *inVal;
-        else
-            myColr.reset();
+        if (!inVal && !colr()) return;
+        held().colr = inVal ? std::optional<genColr>(*inVal) : std::nullopt;
     }
-    void setPath(int inVal) { myPath = inVal; }
     void setAlign(const alignment* inVal) {
-        if (inVal)
-            myAlign = *inVal;
-        else
-            myAlign.reset();
+        if (!inVal && !align()) return;
+        held().align = inVal ? std::optional<alignment>(*inVal) : std::nullopt;
     }
     void setOrientation(const vdcPts* inVal) {
-        if (!inVal) {
-            myOrientation.reset();
-            return;
-        }
+        if (inVal == orientation()) return;
         // the list is never changed, so copies of the record share it
-        if (inVal != myOrientation.get()) myOrientation = inVal->clone();
+        held().orientation = inVal ? std::shared_ptr<const vdcPts>(inVal->clone()) : nullptr;
     }
 
     int myIndex = 1;
@@ -82,10 +78,23 @@ class textInfo {
     float myExpan = 1.0f;
     float myHeight = 0.0f;
     float mySpace = 0.0f;
-    std::optional<genColr> myColr;
     int myPath = 0; // 0 RIGHT, 1 LEFT, 2 UP, 3 DOWN
-    std::optional<alignment> myAlign;
-    std::shared_ptr<const vdcPts> myOrientation; // (up x, up y), (base x, base y)
+
+  private:
+    struct heldValues {
+        std::optional<genColr> colr;
+        std::optional<alignment> align;
+        std::shared_ptr<const vdcPts> orientation; // (up x, up y), (base x, base y)
+    };
+    // The block, made this record's own before it changes.
+    heldValues& held() {
+        if (!myHeld || myHeld.use_count() > 1)
+            myHeld =
+                myHeld ? std::make_shared<heldValues>(*myHeld) : std::make_shared<heldValues>();
+        return *myHeld;
+    }
+
+    std::shared_ptr<heldValues> myHeld;
 };
 
 // The payload of TEXT, RESTRICTED TEXT and APPEND TEXT. Appended text has
