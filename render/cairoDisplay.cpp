@@ -63,8 +63,8 @@ cairoDisplay::cairoDisplay(cairo_t* inCr, int inWidth, int inHeight, bool inAnti
       myNoElements(0), myBackground{255, 255, 255}, myLinePen{{0, 0, 0}, 1, solidPen},
       myEdgePen(myLinePen), myTextPen(myLinePen),
       myMarkerPen(myLinePen), myFillBrush{{255, 255, 255}, solidBrush}, mySelectedPen(myLinePen),
-      myUseLinePen(true), myEdgeSeen(false), myUseClip(true), mySolidPoly(true),
-      myHollowPoly(false), myIndex1Set(false), myLineIndexed(false), myEdgeIndexed(false),
+      myUseLinePen(true), myEdgeSeen(false), myUseClip(true), mySolidPoly(false),
+      myHollowPoly(true), myIndex1Set(false), myLineIndexed(false), myEdgeIndexed(false),
       myTextIndexed(false), myFillIndexed(false),
       myMarkerIndexed(false), myClipr{0, 0, myWidth, myHeight}, myBodyStarted(false),
       myPendingClip(nullptr), myHatch{makeHatch(false), makeHatch(true)} {

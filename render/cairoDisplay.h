@@ -133,6 +133,8 @@ class cairoDisplay : public baseDisplay {
     bool myUseLinePen;
     bool myEdgeSeen;
     bool myUseClip;
+    // Shapes start hollow, the interior style a picture has until it sets
+    // one (or the metafile's defaults replacement does).
     bool mySolidPoly;
     bool myHollowPoly;
     bool myIndex1Set;

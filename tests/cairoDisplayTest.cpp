@@ -4,6 +4,7 @@
 // and polygon sets with holes.
 #include "render/cairoDisplay.h"
 
+#include "pictureFixture.h"
 #include "testSupport.h"
 #include "values/cellArray.h"
 #include "values/colour.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 // gtest finds the printer of a colour beside the device's class.
@@ -88,6 +90,37 @@ struct canvas {
 
 genColr direct(const rgb& c, const colrValueExtent* e) {
     return genColr(c.r, c.g, c.b, e, nullptr);
+}
+
+rgb fromHex(uint32_t inColour) {
+    return rgb{static_cast<int>((inColour >> 16) & 255), static_cast<int>((inColour >> 8) & 255),
+               static_cast<int>(inColour & 255)};
+}
+
+// Picture inNumber of a fixture on the canvas, drawn on a device of its own
+// as tavin render draws it.
+void drawFixture(canvas& ioCanvas, const std::string& inName, int inNumber) {
+    ioCanvas.display.reset();
+    ioCanvas.display =
+        std::make_unique<cairoDisplay>(ioCanvas.cr, cairo_image_surface_get_width(ioCanvas.surface),
+                                       cairo_image_surface_get_height(ioCanvas.surface), false);
+    const fixturePicture fixture(inName, inNumber);
+    ASSERT_NE(fixture.picture(), nullptr) << inName << " picture " << inNumber;
+    fixture.picture()->display(ioCanvas.display.get());
+}
+
+TEST(cairoDisplay, fixturePicturesShowTheirPixels) {
+    std::unique_ptr<canvas> c;
+    std::string drawn;
+    for (const fixturePixel& p : expectedFixturePixels) {
+        const std::string which = std::string(p.fixture) + " " + std::to_string(p.picture);
+        if (which != drawn) {
+            c = std::make_unique<canvas>(false, fixtureSide, fixtureSide);
+            drawFixture(*c, p.fixture, p.picture);
+            drawn = which;
+        }
+        EXPECT_EQ(c->at(p.x, p.y), fromHex(p.colour)) << which << ": " << p.what;
+    }
 }
 
 TEST(cairoDisplay, defaultLineIsBlackSolidOnePixel) {
@@ -200,10 +233,16 @@ TEST(cairoDisplay, edgesDrawnOverTheFillWithTheirOwnPen) {
 }
 
 TEST(cairoDisplay, backgroundAndItsComplement) {
-    // The fill colour starts white on white and so is drawn black.
+    // The fill colour starts white on white and so is drawn black: the
+    // outline of a hollow shape (the interior style until one is set), the
+    // inside of a solid one.
     {
         canvas c;
         c.body();
+        c.square(20, 20, 80, 80);
+        EXPECT_EQ(c.at(20, 50), black);
+        EXPECT_EQ(c.at(50, 50), white);
+        c.display->intStyle(1);
         c.square(20, 20, 80, 80);
         EXPECT_EQ(c.at(50, 50), black);
         EXPECT_EQ(c.at(5, 5), white);
@@ -300,6 +339,7 @@ TEST(cairoDisplay, clipRectangleBeforeThePictureBodyWaitsForItsMapping) {
     std::unique_ptr<vdcPts> clip = points({40, 60, 60, 40});
     c.display->clipRect(clip.get());
     c.body();
+    c.display->intStyle(1);
     c.square(0, 0, 100, 100);
     EXPECT_EQ(c.at(50, 50), black);
     EXPECT_EQ(c.at(20, 20), white);
@@ -312,6 +352,7 @@ TEST(cairoDisplay, clipRectangleWithOnePointIsReported) {
     std::unique_ptr<vdcPts> one = points({40, 60});
     c.display->clipRect(one.get());
     EXPECT_TRUE(errors.has("not enough points for clipping rectangle"));
+    c.display->intStyle(1);
     c.square(0, 0, 100, 100);
     EXPECT_EQ(c.at(5, 5), black);
 }

@@ -1,0 +1,86 @@
+#ifndef PCTAVIN_TESTS_PICTUREFIXTURE_H
+#define PCTAVIN_TESTS_PICTUREFIXTURE_H
+
+// Pictures of the files in tests/fixtures, read in and ready to be drawn
+// on any device, and the pixels each device must draw for them: the Cairo
+// and the GDI tests check the same table, so a rule holds in both.
+
+#include "cgm/cgmFile.h"
+#include "cgm/cgmMetafile.h"
+#include "cgm/cgmPicture.h"
+#include "testSupport.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Picture inNumber (from 1) of a fixture file, read in; null when the file
+// or the picture is not there.
+class fixturePicture {
+  public:
+    fixturePicture(const std::string& inName, int inNumber)
+        : file(bytesOf(std::string(PCTAVIN_FIXTURES) + "/" + inName)),
+          cgm(std::make_unique<cgmFile>(inName.c_str(), file.handle())) {
+        cgmMetafile* metafile = cgm->foundMetafile();
+        if (!metafile) return;
+        metafile->makeIndex();
+        int n = 0;
+        for (cgmPicture* p = metafile->firstPic; p && !pic; p = p->next)
+            if (++n == inNumber) pic = p;
+        if (pic) pic->readIn();
+    }
+    fixturePicture(const fixturePicture&) = delete;
+    fixturePicture& operator=(const fixturePicture&) = delete;
+
+    cgmPicture* picture() const { return pic; }
+
+  private:
+    static std::vector<unsigned char> bytesOf(const std::string& inPath) {
+        std::ifstream in(inPath, std::ios::binary);
+        return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    }
+
+    byteFile file;
+    std::unique_ptr<cgmFile> cgm;
+    cgmPicture* pic = nullptr;
+};
+
+// The square the fixtures below are drawn on: their VDC extent is 0..100
+// both ways, so a VDC point (x, y) lands on pixel (x, 100 - y), or on
+// (x, y) when the extent runs from top to bottom.
+const int fixtureSide = 100;
+
+// One pixel of a fixture's picture, 0xRRGGBB.
+struct fixturePixel {
+    const char* fixture;
+    int picture;
+    const char* what;
+    int x, y;
+    uint32_t colour;
+};
+
+const fixturePixel expectedFixturePixels[] = {
+    // Before any INTERIOR STYLE a shape is hollow: outlined in the fill
+    // colour (white on white, so black), the inside left alone; a border
+    // drawn last does not cover the picture.
+    {"interiorHollowByDefault.cgc", 1, "inside the polygon", 25, 25, 0xffffff},
+    {"interiorHollowByDefault.cgc", 1, "edge of the polygon", 25, 40, 0x000000},
+    {"interiorHollowByDefault.cgc", 1, "inside the rectangle", 75, 25, 0xffffff},
+    {"interiorHollowByDefault.cgc", 1, "edge of the rectangle", 60, 25, 0x000000},
+    {"interiorHollowByDefault.cgc", 1, "inside the circle", 25, 75, 0xffffff},
+    {"interiorHollowByDefault.cgc", 1, "inside the ellipse", 75, 75, 0xffffff},
+    {"interiorHollowByDefault.cgc", 1, "inside the border", 50, 50, 0xffffff},
+    {"interiorHollowByDefault.cgc", 1, "the border", 2, 50, 0x000000},
+    // ...unless the metafile's defaults replacement makes them solid.
+    {"interiorSolidByDefaultsReplacement.cgc", 1, "inside the polygon", 25, 25, 0x000000},
+    {"interiorSolidByDefaultsReplacement.cgc", 1, "inside the rectangle", 75, 25, 0x000000},
+    {"interiorSolidByDefaultsReplacement.cgc", 1, "inside the circle", 25, 75, 0x000000},
+    {"interiorSolidByDefaultsReplacement.cgc", 1, "inside the ellipse", 75, 75, 0x000000},
+    {"interiorSolidByDefaultsReplacement.cgc", 1, "between the shapes", 50, 50, 0xffffff},
+};
+
+#endif
