@@ -299,8 +299,11 @@ void cairoDisplay::colrs(const colrTable* inTable) {
         *f.colour = toRgb(inTable->r(static_cast<unsigned>(f.index - start)));
     }
     if (start <= 1 && start + no > 1) myIndex1Set = true;
-    if (start == 0 && no > 0) {
-        // colour index 0 is the background
+    // Before the picture body, colour index 0 is the background, as
+    // BACKGROUND COLOUR is. Once the body has begun the background stays as
+    // painted: a picture that makes index 0 black to draw with must not
+    // paint over itself.
+    if (start == 0 && no > 0 && !myBodyStarted) {
         myBackground = toRgb(inTable->r(0));
         backColr2();
     }

@@ -294,11 +294,20 @@ TEST(cairoDisplay, colourTablesRedefineIndexedColoursOnly) {
     EXPECT_EQ(c.display->linePen().colour, (rgb{40, 50, 60}));
     EXPECT_EQ(c.display->edgePen().colour, (rgb{1, 2, 3})) << "a direct colour is not index 1";
     EXPECT_EQ(c.at(5, 5), white);
-    // index 0 is the background, painted while nothing is drawn
+    // Index 0 redefined in the picture body leaves the background as it is,
+    // even while nothing is drawn; what index 0 draws follows it.
+    c.display->lineColr(genColr(0, &c.extent, &picture));
     colrTable zero(1, &c.extent, 0);
     zero.addColr(dColr(0, 0, 255));
     c.display->colrs(&zero);
-    EXPECT_EQ(c.at(5, 5), blue);
+    EXPECT_EQ(c.at(5, 5), white);
+    EXPECT_EQ(c.display->background(), white);
+    EXPECT_EQ(c.display->linePen().colour, blue);
+    // Before the body index 0 is the background.
+    canvas d;
+    d.display->colrs(&zero);
+    d.body();
+    EXPECT_EQ(d.at(5, 5), blue);
 }
 
 TEST(cairoDisplay, clipRectangleIsOnePixelWiderAndFollowsTheIndicator) {

@@ -81,6 +81,16 @@ const fixturePixel expectedFixturePixels[] = {
     {"interiorSolidByDefaultsReplacement.cgc", 1, "inside the circle", 25, 75, 0x000000},
     {"interiorSolidByDefaultsReplacement.cgc", 1, "inside the ellipse", 75, 75, 0x000000},
     {"interiorSolidByDefaultsReplacement.cgc", 1, "between the shapes", 50, 50, 0xffffff},
+    // A COLOUR TABLE in the picture body that redefines index 0 changes
+    // what index 0 draws, not the background painted already...
+    {"colourIndexZeroKeepsTheBackground.cgc", 1, "background", 5, 5, 0xffffff},
+    {"colourIndexZeroKeepsTheBackground.cgc", 1, "line in index 0", 50, 50, 0x000000},
+    {"colourIndexZeroKeepsTheBackground.cgc", 1, "fill in index 0", 30, 30, 0x000000},
+    {"colourIndexZeroKeepsTheBackground.cgc", 2, "background colour", 5, 5, 0x0000ff},
+    {"colourIndexZeroKeepsTheBackground.cgc", 2, "line in index 0", 50, 50, 0xff0000},
+    // ...while before the body index 0 is the background.
+    {"colourIndexZeroKeepsTheBackground.cgc", 3, "background", 5, 5, 0x000080},
+    {"colourIndexZeroKeepsTheBackground.cgc", 3, "line", 50, 50, 0x000000},
 };
 
 #endif

@@ -323,13 +323,17 @@ TEST(gdiDisplay, colourTablesMakeThePaletteAndPensFollowThem) {
     EXPECT_EQ(pass.holder.entries()->palPalEntry[3].peBlue, 90);
     expectSamePlayback(pass);
 
-    // start 0 repaints the background, while nothing is drawn, in entry 0
+    // start 0 in the picture body leaves the background, even while nothing
+    // is drawn; what index 0 draws follows it
     gdiPass second(100, 100);
+    second.display->lineColr(genColr(0, nullptr, &picture));
     colrTable zero(2, nullptr, 0);
     zero.addColr(dColr(0, 0, 128));
     zero.addColr(dColr(255, 255, 0));
     second.display->colrs(&zero);
-    EXPECT_EQ(second.target.at(50, 50), 0x000080u);
+    EXPECT_EQ(second.target.at(50, 50), white);
+    second.display->polyline(second.points({10, 20, 90, 20}));
+    EXPECT_EQ(second.target.at(50, 20), 0x000080u);
     expectSamePlayback(second);
 
     // the next display of the window starts without a palette
