@@ -123,6 +123,22 @@ TEST(cairoDisplay, fixturePicturesShowTheirPixels) {
     }
 }
 
+TEST(cairoDisplay, ellipticalArcsSweepTowardsTheSecondDiameter) {
+    for (const fixtureQuarters& q : expectedArcQuarters) {
+        canvas c(false, fixtureSide, fixtureSide);
+        drawFixture(c, q.fixture, q.picture);
+        std::string inked;
+        for (const pixelBox& b : arcQuarters) {
+            int ink = 0;
+            for (int y = b.y0; y < b.y1; ++y)
+                for (int x = b.x0; x < b.x1; ++x)
+                    ink += c.at(x, y) != white ? 1 : 0;
+            inked += ink ? 'x' : '.';
+        }
+        EXPECT_EQ(inked, q.inked) << q.fixture << " " << q.picture << ": " << q.what;
+    }
+}
+
 TEST(cairoDisplay, defaultLineIsBlackSolidOnePixel) {
     canvas c;
     c.body();

@@ -93,4 +93,34 @@ const fixturePixel expectedFixturePixels[] = {
     {"colourIndexZeroKeepsTheBackground.cgc", 3, "line", 50, 50, 0x000000},
 };
 
+// A box of pixels, from (x0, y0) up to but not including (x1, y1).
+struct pixelBox {
+    int x0, y0, x1, y1;
+};
+
+// The quarters of the ellipse the arc fixture draws round pixel (50, 50),
+// 30 pixels across and 20 up and down, each short of the axes, where the
+// arcs end and the pies are closed: upper left, upper right, lower left,
+// lower right.
+const pixelBox arcQuarters[4] = {
+    {15, 25, 48, 48}, {53, 25, 86, 48}, {15, 53, 48, 76}, {53, 53, 86, 76}};
+
+// Which quarters of a picture hold ink ('x') and which none ('.'), in the
+// order of arcQuarters.
+struct fixtureQuarters {
+    const char* fixture;
+    int picture;
+    const char* what;
+    const char* inked;
+};
+
+const fixtureQuarters expectedArcQuarters[] = {
+    // ELLIPTICAL ARC runs from the start vector to the end vector the way
+    // the first conjugate diameter turns towards the second.
+    {"ellipticalArcClockwiseDiameters.cgc", 1, "clockwise: one quarter", "...x"},
+    {"ellipticalArcClockwiseDiameters.cgc", 2, "counter-clockwise: three quarters", "xxx."},
+    {"ellipticalArcClockwiseDiameters.cgc", 3, "clockwise pie", "...x"},
+    {"ellipticalArcClockwiseDiameters.cgc", 4, "clockwise, extent top to bottom", ".x.."},
+};
+
 #endif

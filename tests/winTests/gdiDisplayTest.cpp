@@ -63,6 +63,19 @@ TEST(gdiDisplay, fixturePicturesShowTheirPixels) {
     }
 }
 
+TEST(gdiDisplay, ellipticalArcsSweepTowardsTheSecondDiameter) {
+    for (const fixtureQuarters& q : expectedArcQuarters) {
+        const std::unique_ptr<gdiCanvas> c = drawnFixture(q.fixture, q.picture);
+        ASSERT_NE(c, nullptr) << q.fixture << " " << q.picture;
+        std::string inked;
+        for (const pixelBox& b : arcQuarters) {
+            const int blank = c->count(white, b.x0, b.y0, b.x1, b.y1);
+            inked += blank < (b.x1 - b.x0) * (b.y1 - b.y0) ? 'x' : '.';
+        }
+        EXPECT_EQ(inked, q.inked) << q.fixture << " " << q.picture << ": " << q.what;
+    }
+}
+
 TEST(gdiDisplay, linesKeepTheirLastPixelAndDotsShow) {
     gdiPass pass(100, 100);
     pass.display->polyline(pass.points({10, 10, 20, 10}));
