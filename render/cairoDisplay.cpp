@@ -84,6 +84,12 @@ cairoDisplay::~cairoDisplay() {
     cairo_pattern_destroy(myHatch[1]);
 }
 
+void cairoDisplay::setPictureArea(int inX, int inY, int inWidth, int inHeight) {
+    delete myPxlExtent;
+    myPxlExtent = new vdcPts(inX, inY, inX + (inWidth > 0 ? inWidth : 1),
+                             inY + (inHeight > 0 ? inHeight : 1));
+}
+
 void cairoDisplay::resetState() {
     cairo_set_antialias(myCr, myAntialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     cairo_set_fill_rule(myCr, CAIRO_FILL_RULE_EVEN_ODD);
