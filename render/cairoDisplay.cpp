@@ -63,8 +63,8 @@ cairoDisplay::cairoDisplay(cairo_t* inCr, int inWidth, int inHeight, bool inAnti
       myNoElements(0), myBackground{255, 255, 255}, myLinePen{{0, 0, 0}, 1, solidPen},
       myEdgePen(myLinePen), myTextPen(myLinePen),
       myMarkerPen(myLinePen), myFillBrush{{255, 255, 255}, solidBrush}, mySelectedPen(myLinePen),
-      myUseLinePen(true), myEdgeSeen(false), myUseClip(true), mySolidPoly(true),
-      myHollowPoly(false), myIndex1Set(false), myLineIndexed(false), myEdgeIndexed(false),
+      myUseLinePen(true), myEdgeSeen(false), myUseClip(true), mySolidPoly(false),
+      myHollowPoly(true), myIndex1Set(false), myLineIndexed(false), myEdgeIndexed(false),
       myTextIndexed(false), myFillIndexed(false),
       myMarkerIndexed(false), myClipr{0, 0, myWidth, myHeight}, myBodyStarted(false),
       myPendingClip(nullptr), myHatch{makeHatch(false), makeHatch(true)} {
@@ -82,6 +82,12 @@ cairoDisplay::~cairoDisplay() {
     cairo_restore(myCr);
     cairo_pattern_destroy(myHatch[0]);
     cairo_pattern_destroy(myHatch[1]);
+}
+
+void cairoDisplay::setPictureArea(int inX, int inY, int inWidth, int inHeight) {
+    delete myPxlExtent;
+    myPxlExtent = new vdcPts(inX, inY, inX + (inWidth > 0 ? inWidth : 1),
+                             inY + (inHeight > 0 ? inHeight : 1));
 }
 
 void cairoDisplay::resetState() {
@@ -299,8 +305,11 @@ void cairoDisplay::colrs(const colrTable* inTable) {
         *f.colour = toRgb(inTable->r(static_cast<unsigned>(f.index - start)));
     }
     if (start <= 1 && start + no > 1) myIndex1Set = true;
-    if (start == 0 && no > 0) {
-        // colour index 0 is the background
+    // Before the picture body, colour index 0 is the background, as
+    // BACKGROUND COLOUR is. Once the body has begun the background stays as
+    // painted: a picture that makes index 0 black to draw with must not
+    // paint over itself.
+    if (start == 0 && no > 0 && !myBodyStarted) {
         myBackground = toRgb(inTable->r(0));
         backColr2();
     }

@@ -19,6 +19,7 @@ struct rgbFloats;
 //
 // One device serves one picture, as in the viewer: make it, display the
 // picture on it, delete it. The constructor paints the background white.
+// The picture fills the image, or the part of it setPictureArea gives.
 // Drawing goes through the caller's cairo_t, whose user space must be the
 // device's pixels (x right, y down, origin at the top left of the area);
 // the device leaves the context's state as it found it when deleted.
@@ -30,6 +31,11 @@ class cairoDisplay : public baseDisplay {
   public:
     cairoDisplay(cairo_t* inCr, int inWidth, int inHeight, bool inAntialias = true);
     ~cairoDisplay() override;
+
+    // The part of the image the picture's VDC extent is mapped to, from its
+    // top left pixel: the whole image unless set. The background still
+    // covers the whole image. Set it before the picture is displayed.
+    void setPictureArea(int inX, int inY, int inWidth, int inHeight);
 
     // Number of polylines, polygons and cell arrays drawn so far; once it
     // is not 0 the background no longer changes.
@@ -133,6 +139,8 @@ class cairoDisplay : public baseDisplay {
     bool myUseLinePen;
     bool myEdgeSeen;
     bool myUseClip;
+    // Shapes start hollow, the interior style a picture has until it sets
+    // one (or the metafile's defaults replacement does).
     bool mySolidPoly;
     bool myHollowPoly;
     bool myIndex1Set;

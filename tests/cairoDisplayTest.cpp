@@ -4,6 +4,7 @@
 // and polygon sets with holes.
 #include "render/cairoDisplay.h"
 
+#include "pictureFixture.h"
 #include "testSupport.h"
 #include "values/cellArray.h"
 #include "values/colour.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 // gtest finds the printer of a colour beside the device's class.
@@ -88,6 +90,53 @@ struct canvas {
 
 genColr direct(const rgb& c, const colrValueExtent* e) {
     return genColr(c.r, c.g, c.b, e, nullptr);
+}
+
+rgb fromHex(uint32_t inColour) {
+    return rgb{static_cast<int>((inColour >> 16) & 255), static_cast<int>((inColour >> 8) & 255),
+               static_cast<int>(inColour & 255)};
+}
+
+// Picture inNumber of a fixture on the canvas, drawn on a device of its own
+// as tavin render draws it.
+void drawFixture(canvas& ioCanvas, const std::string& inName, int inNumber) {
+    ioCanvas.display.reset();
+    ioCanvas.display =
+        std::make_unique<cairoDisplay>(ioCanvas.cr, cairo_image_surface_get_width(ioCanvas.surface),
+                                       cairo_image_surface_get_height(ioCanvas.surface), false);
+    const fixturePicture fixture(inName, inNumber);
+    ASSERT_NE(fixture.picture(), nullptr) << inName << " picture " << inNumber;
+    fixture.picture()->display(ioCanvas.display.get());
+}
+
+TEST(cairoDisplay, fixturePicturesShowTheirPixels) {
+    std::unique_ptr<canvas> c;
+    std::string drawn;
+    for (const fixturePixel& p : expectedFixturePixels) {
+        const std::string which = std::string(p.fixture) + " " + std::to_string(p.picture);
+        if (which != drawn) {
+            c = std::make_unique<canvas>(false, fixtureSide, fixtureSide);
+            drawFixture(*c, p.fixture, p.picture);
+            drawn = which;
+        }
+        EXPECT_EQ(c->at(p.x, p.y), fromHex(p.colour)) << which << ": " << p.what;
+    }
+}
+
+TEST(cairoDisplay, ellipticalArcsSweepTowardsTheSecondDiameter) {
+    for (const fixtureQuarters& q : expectedArcQuarters) {
+        canvas c(false, fixtureSide, fixtureSide);
+        drawFixture(c, q.fixture, q.picture);
+        std::string inked;
+        for (const pixelBox& b : arcQuarters) {
+            int ink = 0;
+            for (int y = b.y0; y < b.y1; ++y)
+                for (int x = b.x0; x < b.x1; ++x)
+                    ink += c.at(x, y) != white ? 1 : 0;
+            inked += ink ? 'x' : '.';
+        }
+        EXPECT_EQ(inked, q.inked) << q.fixture << " " << q.picture << ": " << q.what;
+    }
 }
 
 TEST(cairoDisplay, defaultLineIsBlackSolidOnePixel) {
@@ -200,10 +249,16 @@ TEST(cairoDisplay, edgesDrawnOverTheFillWithTheirOwnPen) {
 }
 
 TEST(cairoDisplay, backgroundAndItsComplement) {
-    // The fill colour starts white on white and so is drawn black.
+    // The fill colour starts white on white and so is drawn black: the
+    // outline of a hollow shape (the interior style until one is set), the
+    // inside of a solid one.
     {
         canvas c;
         c.body();
+        c.square(20, 20, 80, 80);
+        EXPECT_EQ(c.at(20, 50), black);
+        EXPECT_EQ(c.at(50, 50), white);
+        c.display->intStyle(1);
         c.square(20, 20, 80, 80);
         EXPECT_EQ(c.at(50, 50), black);
         EXPECT_EQ(c.at(5, 5), white);
@@ -255,11 +310,20 @@ TEST(cairoDisplay, colourTablesRedefineIndexedColoursOnly) {
     EXPECT_EQ(c.display->linePen().colour, (rgb{40, 50, 60}));
     EXPECT_EQ(c.display->edgePen().colour, (rgb{1, 2, 3})) << "a direct colour is not index 1";
     EXPECT_EQ(c.at(5, 5), white);
-    // index 0 is the background, painted while nothing is drawn
+    // Index 0 redefined in the picture body leaves the background as it is,
+    // even while nothing is drawn; what index 0 draws follows it.
+    c.display->lineColr(genColr(0, &c.extent, &picture));
     colrTable zero(1, &c.extent, 0);
     zero.addColr(dColr(0, 0, 255));
     c.display->colrs(&zero);
-    EXPECT_EQ(c.at(5, 5), blue);
+    EXPECT_EQ(c.at(5, 5), white);
+    EXPECT_EQ(c.display->background(), white);
+    EXPECT_EQ(c.display->linePen().colour, blue);
+    // Before the body index 0 is the background.
+    canvas d;
+    d.display->colrs(&zero);
+    d.body();
+    EXPECT_EQ(d.at(5, 5), blue);
 }
 
 TEST(cairoDisplay, clipRectangleIsOnePixelWiderAndFollowsTheIndicator) {
@@ -300,6 +364,7 @@ TEST(cairoDisplay, clipRectangleBeforeThePictureBodyWaitsForItsMapping) {
     std::unique_ptr<vdcPts> clip = points({40, 60, 60, 40});
     c.display->clipRect(clip.get());
     c.body();
+    c.display->intStyle(1);
     c.square(0, 0, 100, 100);
     EXPECT_EQ(c.at(50, 50), black);
     EXPECT_EQ(c.at(20, 20), white);
@@ -312,6 +377,7 @@ TEST(cairoDisplay, clipRectangleWithOnePointIsReported) {
     std::unique_ptr<vdcPts> one = points({40, 60});
     c.display->clipRect(one.get());
     EXPECT_TRUE(errors.has("not enough points for clipping rectangle"));
+    c.display->intStyle(1);
     c.square(0, 0, 100, 100);
     EXPECT_EQ(c.at(5, 5), black);
 }

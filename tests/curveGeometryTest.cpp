@@ -82,6 +82,7 @@ TEST(curveGeometry, smallCurvesGiveThesePolylinesAndPolygons) {
     static auto ell = realPts({0, 0, 100, 0, 0, 50});
     static auto conj = realPts({0, 0, 100, 0, 30, 40});
     static auto ellArc = realPts({0, 0, 100, 0, 0, 50, 1, 0, -1, 2});
+    static auto ellArcClockwise = realPts({0, 0, 100, 0, 0, -50, 1, 0, -1, -2});
     static auto shortArc = realPts({0, 0, 1, 0, 1, 0.5f});
     const std::vector<traceCase> cases = {
         {"circle under a pixel: 7 points 45 degrees apart and the first again", 2000,
@@ -116,6 +117,9 @@ TEST(curveGeometry, smallCurvesGiveThesePolylinesAndPolygons) {
         {"elliptical arc, chord", 200000,
          [](shapeDevice& d) { return d.ellipArc(ellArc.get(), 1); },
          "polygon 4: 100,0 70.7107,35.3553 -44.7214,44.7214 100,0"},
+        {"elliptical arc, second diameter clockwise of the first: the sweep runs clockwise", 200000,
+         [](shapeDevice& d) { return d.ellipArc(ellArcClockwise.get(), 1); },
+         "polygon 4: 100,0 70.7107,-35.3553 -44.7214,-44.7214 100,0"},
     };
     for (const traceCase& c : cases) {
         shapeDevice d;

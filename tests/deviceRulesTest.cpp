@@ -60,6 +60,31 @@ TEST(deviceRules, imageSizeFollowsTheExtentWithinItsLimits) {
     }
 }
 
+TEST(deviceRules, pictureAreaIsCentredAtTheExtentsAspectRatio) {
+    struct areaCase {
+        double x0, y0, x1, y1;
+        int width, height;
+        int x, y, w, h;
+    } cases[] = {
+        {0, 0, 200, 100, 100, 100, 0, 25, 100, 50},  // wide: rows in the middle
+        {0, 0, 100, 200, 100, 100, 25, 0, 50, 100},  // tall: columns in the middle
+        {100, 0, 0, 50, 488, 488, 0, 122, 488, 244}, // corners in any order
+        {0, 0, 300, 100, 1000, 333, 0, 0, 999, 333}, // the image's shape, rounded: the same scale
+        {0, 0, 3, 1, 100, 100, 0, 33, 100, 33},      // odd margins: the extra one below
+        {0, 0, 100000, 1, 50, 50, 0, 24, 50, 1},     // at least one pixel
+        {0, 0, 0, 100, 80, 40, 0, 0, 80, 40},        // empty extent: the whole image
+    };
+    for (const areaCase& c : cases) {
+        const vdcPts extent(c.x0, c.y0, c.x1, c.y1);
+        int x = -1, y = -1, w = -1, h = -1;
+        pictureAreaFor(c.width, c.height, &extent, x, y, w, h);
+        EXPECT_EQ(x, c.x) << c.x1 << " x " << c.y1;
+        EXPECT_EQ(y, c.y) << c.x1 << " x " << c.y1;
+        EXPECT_EQ(w, c.w) << c.x1 << " x " << c.y1;
+        EXPECT_EQ(h, c.h) << c.x1 << " x " << c.y1;
+    }
+}
+
 TEST(deviceRules, polygonSetMembersEndAtClosingFlags) {
     struct memberCase {
         std::vector<int> flags;

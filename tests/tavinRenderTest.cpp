@@ -48,7 +48,9 @@ bool haveTool(const char* name) {
 struct png {
     int width = 0;
     int height = 0;
-    int inked = 0; // pixels that are not white
+    int inked = 0;                // pixels that are not white
+    std::vector<unsigned> pixels; // 0xRRGGBB, row after row
+    unsigned at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
 // Opens a PNG with Cairo's own reader.
@@ -66,6 +68,7 @@ png readPng(const std::string& path) {
                 const unsigned v =
                     reinterpret_cast<const unsigned*>(data + static_cast<ptrdiff_t>(y) * stride)[x];
                 if ((v & 0xffffff) != 0xffffff) ++result.inked;
+                result.pixels.push_back(v & 0xffffff);
             }
     }
     cairo_surface_destroy(s);
@@ -122,6 +125,43 @@ TEST(tavinRender, ImageSizes) {
         png p = readPng(out);
         EXPECT_EQ(p.width, c.width) << c.options;
         EXPECT_EQ(p.height, c.height) << c.options;
+    }
+}
+
+// With both sides given, a picture of another shape sits in the middle of
+// the image at its own aspect ratio, the rest of the image its background.
+TEST(tavinRender, PictureCentredWhenBothSidesAreGiven) {
+    const std::string dir = outDir("centred");
+    const std::string fixture = std::string(PCTAVIN_FIXTURES) + "/extentCentredInTheImage.cgc";
+    run r = render("--all --no-antialias --width 100 --height 100 " + shellWord(fixture) + " -o " +
+                   shellWord(dir + "c.png"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    const unsigned blue = 0x0000ff, red = 0xff0000;
+    struct pixelCase {
+        const char* image;
+        int x, y;
+        unsigned colour;
+    } cases[] = {
+        // 200 x 100: rows 25 to 74
+        {"c-1.png", 50, 10, blue},
+        {"c-1.png", 50, 30, red},
+        {"c-1.png", 0, 50, red},
+        {"c-1.png", 99, 50, red},
+        {"c-1.png", 50, 70, red},
+        {"c-1.png", 50, 89, blue},
+        // 100 x 200: columns 25 to 74
+        {"c-2.png", 10, 50, blue},
+        {"c-2.png", 30, 50, red},
+        {"c-2.png", 50, 0, red},
+        {"c-2.png", 50, 99, red},
+        {"c-2.png", 70, 50, red},
+        {"c-2.png", 89, 50, blue},
+    };
+    for (const pixelCase& c : cases) {
+        const png image = readPng(dir + c.image);
+        ASSERT_EQ(image.width, 100) << c.image;
+        ASSERT_EQ(image.height, 100) << c.image;
+        EXPECT_EQ(image.at(c.x, c.y), c.colour) << c.image << " at " << c.x << "," << c.y;
     }
 }
 

@@ -36,7 +36,8 @@ const char* usageText =
     "  --width W        image width in pixels (1000 when not given)\n"
     "  --height H       image height; with only one of the two, the other follows\n"
     "                   the picture's aspect ratio; with both, the picture is\n"
-    "                   scaled to fit and placed at the top left\n"
+    "                   scaled to fit and centred, the rest of the image\n"
+    "                   background\n"
     "  --no-antialias   whole-pixel drawing, as on the viewer's screen\n"
     "Prints one line per picture written, every report made while reading and\n"
     "drawing (report: severe: ... / report: warning: ...), and last\n"
@@ -135,9 +136,13 @@ std::string numberedName(const std::string& inOut, int inN) {
     return inOut.substr(0, dot) + "-" + std::to_string(inN) + inOut.substr(dot);
 }
 
-// Draws one picture on a fresh device over cr, which is in pixel units.
+// Draws one picture on a fresh device over cr, which is in pixel units:
+// centred at its aspect ratio when the image has another.
 void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, bool inAntialias) {
     cairoDisplay display(cr, inW, inH, inAntialias);
+    int x = 0, y = 0, w = inW, h = inH;
+    pictureAreaFor(inW, inH, inPic->vdcExtent(), x, y, w, h);
+    display.setPictureArea(x, y, w, h);
     inPic->display(&display);
 }
 

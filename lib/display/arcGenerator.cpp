@@ -80,7 +80,8 @@ bool setArcAngles(arcSpec& outArc, const angle& theta0, const angle& theta1) {
     // the parameter angle is measured from the first axis
     outArc.start = theta0 - outArc.rotation;
     outArc.end = theta1 - outArc.rotation;
-    outArc.sweep = ccwSweep(outArc.start, outArc.end);
+    outArc.sweep =
+        outArc.clockwise ? ccwSweep(outArc.end, outArc.start) : ccwSweep(outArc.start, outArc.end);
     return true;
 }
 
@@ -95,7 +96,8 @@ vdcPts* arcPoints(const arcSpec& inArc) {
     // whole steps from the start; the last one falls between one and two
     // steps short of the end, and the end point (or the closing edge of a
     // whole turn) covers the rest.
-    angle step(1.0 / (inArc.pixels + 1.0), 1.0);
+    const double turn = inArc.clockwise ? -1.0 : 1.0;
+    angle step(turn / (inArc.pixels + 1.0), 1.0);
     const double stepRad = std::atan(1.0 / (inArc.pixels + 1.0));
     const double steps = inArc.sweep / stepRad;
     unsigned count = 0;
@@ -103,7 +105,7 @@ vdcPts* arcPoints(const arcSpec& inArc) {
         // Too fine for the budget: a coarser step still reaches the end, so
         // the curve is never cut short and closed with a long chord.
         const double grown = inArc.sweep / (static_cast<double>(budget) + 0.5);
-        step = angle(std::sin(grown), std::cos(grown));
+        step = angle(turn * std::sin(grown), std::cos(grown));
         count = budget;
     } else {
         count = static_cast<unsigned>(steps);

@@ -18,7 +18,11 @@ struct arcSpec {
     angle rotation{0.0, 1.0};
     angle start{0.0, 1.0};
     angle end{0.0, 1.0};
-    // counter-clockwise from start to end, in radians, in (0, 2 pi]
+    // The curve runs clockwise from start to end (decreasing theta): an
+    // elliptical arc whose second diameter lies clockwise of its first.
+    // Set it before setArcAngles.
+    bool clockwise = false;
+    // the turn from start to end, in radians, in (0, 2 pi]
     double sweep = 0.0;
     // the larger semi-axis in whole device pixels: it sets the step
     double pixels = 0.0;
@@ -40,7 +44,8 @@ const unsigned arcPointBudget = 5000;
 bool setArcShape(arcSpec& outArc, double cx, double cy, double a, double b, const angle& inRotation,
                  double inPixels, bool inReal);
 // Sets start, end and sweep from two directions measured like the rotation
-// (from the x axis); false for a null direction. Call after setArcShape.
+// (from the x axis), the sweep the way clockwise says; false for a null
+// direction. Call after setArcShape.
 bool setArcAngles(arcSpec& outArc, const angle& theta0, const angle& theta1);
 
 // The points of the arc; null when they cannot be allocated or the spec

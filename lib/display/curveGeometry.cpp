@@ -124,6 +124,14 @@ int baseDisplay::ellipArc(const vdcPts* inPts, int closeType) {
     if (!inPts || inPts->no() < 5) return 1;
     arcSpec arc;
     if (!ellipseShape(*inPts, arc)) return 1;
+    // The arc runs from the start vector to the end vector the way the
+    // first conjugate diameter turns towards the second: clockwise when the
+    // second lies clockwise of the first. Diameters along one line have no
+    // turn and keep counter-clockwise.
+    const double xc = pointX(*inPts, 0), yc = pointY(*inPts, 0);
+    const double turn = (pointX(*inPts, 1) - xc) * (pointY(*inPts, 2) - yc) -
+                        (pointY(*inPts, 1) - yc) * (pointX(*inPts, 2) - xc);
+    arc.clockwise = turn < 0.0;
     const angle theta0(pointY(*inPts, 3), pointX(*inPts, 3));
     const angle theta1(pointY(*inPts, 4), pointX(*inPts, 4));
     if (!setArcAngles(arc, theta0, theta1)) return 1;

@@ -15,4 +15,11 @@ const int defaultImageWidth = 1000;
 void imageSizeFor(int inWidth, int inHeight, const vdcPts* inExtent, int inMaxSide, int& outW,
                   int& outH);
 
+// The part of an image of inWidth x inHeight pixels that a picture with VDC
+// extent inExtent fills at its aspect ratio, centred: the left and top
+// pixel and the size, at least one pixel each way. The whole image when the
+// extent is missing, empty or not finite.
+void pictureAreaFor(int inWidth, int inHeight, const vdcPts* inExtent, int& outX, int& outY,
+                    int& outW, int& outH);
+
 #endif

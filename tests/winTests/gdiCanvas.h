@@ -6,6 +6,7 @@
 // with a memory metafile recording beside it, in the steps the viewer
 // takes (construct, extent, background, picture, clip off, frame).
 
+#include "../pictureFixture.h"
 #include "dibSurface.h"
 #include "pcDisplay.h"
 
@@ -110,5 +111,28 @@ class gdiPass {
     ownedDC info;
     std::vector<std::unique_ptr<vdcPts>> owned;
 };
+
+// Picture inNumber of a fixture drawn through the device as the viewer's
+// first paint draws it (construct, extent, background, picture, clip off),
+// without the frame; null when the picture is not there.
+inline std::unique_ptr<gdiCanvas> drawnFixture(const std::string& inName, int inNumber,
+                                               int inWidth = fixtureSide,
+                                               int inHeight = fixtureSide) {
+    const fixturePicture fixture(inName, inNumber);
+    if (!fixture.picture()) return nullptr;
+    auto target = std::make_unique<gdiCanvas>(inWidth, inHeight);
+    paletteHolder holder;
+    metafileRecorder meta;
+    const ownedDC info(CreateCompatibleDC(nullptr));
+    RECT area = {0, 0, inWidth, inHeight};
+    {
+        pcDisplay display(holder, target->dc(), meta.dc(), info.get(), &area);
+        display.setExtent(&area);
+        display.backColr2();
+        fixture.picture()->display(&display);
+        display.clip(0);
+    }
+    return target;
+}
 
 #endif

@@ -31,15 +31,49 @@ TEST(gdiDisplay, defaultPenAndFillAndTheirRecording) {
     EXPECT_EQ(pass.target.at(10, 20), black);
     EXPECT_EQ(pass.target.at(99, 20), black);
     EXPECT_EQ(rowsIn(pass.target, 50, 0, 100, black), 1);
-    // The white fill complemented on the white background: black, with a
-    // one-pixel outline of its own colour and no edge.
+    // The white fill complemented on the white background is black; the
+    // shape is hollow until an interior style is set: a one-pixel outline
+    // in the fill colour, the inside untouched, no edge.
     EXPECT_EQ(d.polygon(pass.rectangle(20, 40, 60, 80)), 1);
-    EXPECT_EQ(pass.target.at(40, 60), black);
+    EXPECT_EQ(pass.target.at(40, 60), white);
     EXPECT_EQ(pass.target.at(20, 40), black);
     EXPECT_EQ(pass.target.at(60, 80), black);
     EXPECT_EQ(pass.target.at(61, 81), white);
-    EXPECT_EQ(d.drawnElements(), 2);
+    // solid: filled black, with the outline of its own colour
+    d.intStyle(1);
+    EXPECT_EQ(d.polygon(pass.rectangle(70, 40, 110, 80)), 1);
+    EXPECT_EQ(pass.target.at(90, 60), black);
+    EXPECT_EQ(pass.target.at(110, 80), black);
+    EXPECT_EQ(pass.target.at(111, 81), white);
+    EXPECT_EQ(d.drawnElements(), 3);
     expectSamePlayback(pass);
+}
+
+TEST(gdiDisplay, fixturePicturesShowTheirPixels) {
+    std::unique_ptr<gdiCanvas> c;
+    std::string drawn;
+    for (const fixturePixel& p : expectedFixturePixels) {
+        const std::string which = std::string(p.fixture) + " " + std::to_string(p.picture);
+        if (which != drawn) {
+            c = drawnFixture(p.fixture, p.picture);
+            ASSERT_NE(c, nullptr) << which;
+            drawn = which;
+        }
+        EXPECT_EQ(c->at(p.x, p.y), p.colour) << which << ": " << p.what;
+    }
+}
+
+TEST(gdiDisplay, ellipticalArcsSweepTowardsTheSecondDiameter) {
+    for (const fixtureQuarters& q : expectedArcQuarters) {
+        const std::unique_ptr<gdiCanvas> c = drawnFixture(q.fixture, q.picture);
+        ASSERT_NE(c, nullptr) << q.fixture << " " << q.picture;
+        std::string inked;
+        for (const pixelBox& b : arcQuarters) {
+            const int blank = c->count(white, b.x0, b.y0, b.x1, b.y1);
+            inked += blank < (b.x1 - b.x0) * (b.y1 - b.y0) ? 'x' : '.';
+        }
+        EXPECT_EQ(inked, q.inked) << q.fixture << " " << q.picture << ": " << q.what;
+    }
 }
 
 TEST(gdiDisplay, linesKeepTheirLastPixelAndDotsShow) {
@@ -241,6 +275,7 @@ TEST(gdiDisplay, backgroundComplementsWhatWouldVanish) {
         pass.display->backColr(direct(0, 0, 0));
         EXPECT_EQ(pass.target.at(50, 50), black);
         pass.display->polyline(pass.points({10, 20, 90, 20}));
+        pass.display->intStyle(1);
         pass.display->polygon(pass.rectangle(10, 40, 90, 80));
         EXPECT_EQ(pass.target.at(50, 20), white);
         EXPECT_EQ(pass.target.at(50, 60), white);
@@ -292,6 +327,7 @@ TEST(gdiDisplay, colourTablesMakeThePaletteAndPensFollowThem) {
     colrTable again(1, nullptr, 1);
     again.addColr(dColr(200, 0, 0));
     pass.display->colrs(&again);
+    pass.display->intStyle(1);
     pass.display->polygon(pass.rectangle(10, 40, 90, 80));
     EXPECT_EQ(pass.target.at(50, 60), black);
     // successive tables accumulate into one palette
@@ -300,13 +336,17 @@ TEST(gdiDisplay, colourTablesMakeThePaletteAndPensFollowThem) {
     EXPECT_EQ(pass.holder.entries()->palPalEntry[3].peBlue, 90);
     expectSamePlayback(pass);
 
-    // start 0 repaints the background, while nothing is drawn, in entry 0
+    // start 0 in the picture body leaves the background, even while nothing
+    // is drawn; what index 0 draws follows it
     gdiPass second(100, 100);
+    second.display->lineColr(genColr(0, nullptr, &picture));
     colrTable zero(2, nullptr, 0);
     zero.addColr(dColr(0, 0, 128));
     zero.addColr(dColr(255, 255, 0));
     second.display->colrs(&zero);
-    EXPECT_EQ(second.target.at(50, 50), 0x000080u);
+    EXPECT_EQ(second.target.at(50, 50), white);
+    second.display->polyline(second.points({10, 20, 90, 20}));
+    EXPECT_EQ(second.target.at(50, 20), 0x000080u);
     expectSamePlayback(second);
 
     // the next display of the window starts without a palette
@@ -352,6 +392,7 @@ TEST(gdiDisplay, clipRectangleIsWidenedByOnePixel) {
     EXPECT_EQ(r.top, 19);
     EXPECT_EQ(r.right, 111);
     EXPECT_EQ(r.bottom, 71);
+    pass.display->intStyle(1);
     pass.display->polygon(pass.rectangle(0, 0, 199, 99));
     EXPECT_EQ(pass.target.at(9, 19), black);
     EXPECT_EQ(pass.target.at(110, 70), black);
@@ -430,6 +471,7 @@ TEST(gdiDisplay, coordinatesBeyondSixteenBits) {
     // end points; the recording holds it the same way.
     gdiPass pass(100, 100);
     pass.display->polyline(pass.points({-100000, 50, 100000, 50}));
+    pass.display->intStyle(1);
     pass.display->polygon(pass.points({-200000, 70, 200000, 70, 200000, 90, -200000, 90}));
     EXPECT_EQ(pass.target.at(50, 50), black);
     EXPECT_EQ(pass.target.at(50, 80), black);

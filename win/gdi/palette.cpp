@@ -99,8 +99,11 @@ void pcDisplay::colrs(const colrTable* inTable) {
         if (hdcMeta) RealizePalette(hdcMeta);
     }
     if (start <= 1 && start + no > 1) Index1Set = 1;
-    if (start == 0 && no > 0) {
-        // colour index 0 is the background
+    // Before the picture body, colour index 0 is the background, as
+    // BACKGROUND COLOUR is. Once the body has begun the background stays as
+    // painted: a picture that makes index 0 black to draw with must not
+    // paint over itself.
+    if (start == 0 && no > 0 && !bodyStarted) {
         const rgbFloats c = inTable->r(0);
         RGBbackground = PALETTERGB(colourLevel(c.r), colourLevel(c.g), colourLevel(c.b));
         backColr2();

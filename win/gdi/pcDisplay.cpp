@@ -14,7 +14,7 @@
 pcDisplay::pcDisplay(paletteHolder& inPalette, HDC inHdc, HDC inHdcMeta, HDC hdcInfo, RECT* rect)
     : noElements(0), itsExtent(*rect), clipr(*rect), myxPxlSize(0.0f), myyPxlSize(0.0f),
       RGBbackground(PALETTERGB(255, 255, 255)), UseLinePen(1), edgeseen(0), useclip(1),
-      solidpoly(1), hollowpoly(0), Index1Set(0), hdc(inHdc), hdcMeta(inHdcMeta), holder(inPalette),
+      solidpoly(0), hollowpoly(1), Index1Set(0), hdc(inHdc), hdcMeta(inHdcMeta), holder(inPalette),
       lineIndexed(false), edgeIndexed(false), textIndexed(false), fillIndexed(false),
       markerIndexed(false), bodyStarted(false), pendingClip(nullptr) {
     myPxlExtent.reset(

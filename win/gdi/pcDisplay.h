@@ -132,6 +132,8 @@ class pcDisplay : public baseDisplay {
     int UseLinePen;
     int edgeseen;
     int useclip;
+    // Shapes start hollow, the interior style a picture has until it sets
+    // one (or the metafile's defaults replacement does).
     int solidpoly;
     int hollowpoly;
     int Index1Set;

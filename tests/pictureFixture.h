@@ -1,0 +1,126 @@
+#ifndef PCTAVIN_TESTS_PICTUREFIXTURE_H
+#define PCTAVIN_TESTS_PICTUREFIXTURE_H
+
+// Pictures of the files in tests/fixtures, read in and ready to be drawn
+// on any device, and the pixels each device must draw for them: the Cairo
+// and the GDI tests check the same table, so a rule holds in both.
+
+#include "cgm/cgmFile.h"
+#include "cgm/cgmMetafile.h"
+#include "cgm/cgmPicture.h"
+#include "testSupport.h"
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Picture inNumber (from 1) of a fixture file, read in; null when the file
+// or the picture is not there.
+class fixturePicture {
+  public:
+    fixturePicture(const std::string& inName, int inNumber)
+        : file(bytesOf(std::string(PCTAVIN_FIXTURES) + "/" + inName)),
+          cgm(std::make_unique<cgmFile>(inName.c_str(), file.handle())) {
+        cgmMetafile* metafile = cgm->foundMetafile();
+        if (!metafile) return;
+        metafile->makeIndex();
+        int n = 0;
+        for (cgmPicture* p = metafile->firstPic; p && !pic; p = p->next)
+            if (++n == inNumber) pic = p;
+        if (pic) pic->readIn();
+    }
+    fixturePicture(const fixturePicture&) = delete;
+    fixturePicture& operator=(const fixturePicture&) = delete;
+
+    cgmPicture* picture() const { return pic; }
+
+  private:
+    static std::vector<unsigned char> bytesOf(const std::string& inPath) {
+        std::ifstream in(inPath, std::ios::binary);
+        return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    }
+
+    byteFile file;
+    std::unique_ptr<cgmFile> cgm;
+    cgmPicture* pic = nullptr;
+};
+
+// The square the fixtures below are drawn on: their VDC extent is 0..100
+// both ways, so a VDC point (x, y) lands on pixel (x, 100 - y), or on
+// (x, y) when the extent runs from top to bottom.
+const int fixtureSide = 100;
+
+// One pixel of a fixture's picture, 0xRRGGBB.
+struct fixturePixel {
+    const char* fixture;
+    int picture;
+    const char* what;
+    int x, y;
+    uint32_t colour;
+};
+
+const fixturePixel expectedFixturePixels[] = {
+    // Before any INTERIOR STYLE a shape is hollow: outlined in the fill
+    // colour (white on white, so black), the inside left alone; a border
+    // drawn last does not cover the picture.
+    {"interiorHollowByDefault.cgc", 1, "inside the polygon", 25, 25, 0xffffff},
+    {"interiorHollowByDefault.cgc", 1, "edge of the polygon", 25, 40, 0x000000},
+    {"interiorHollowByDefault.cgc", 1, "inside the rectangle", 75, 25, 0xffffff},
+    {"interiorHollowByDefault.cgc", 1, "edge of the rectangle", 60, 25, 0x000000},
+    {"interiorHollowByDefault.cgc", 1, "inside the circle", 25, 75, 0xffffff},
+    {"interiorHollowByDefault.cgc", 1, "inside the ellipse", 75, 75, 0xffffff},
+    {"interiorHollowByDefault.cgc", 1, "inside the border", 50, 50, 0xffffff},
+    {"interiorHollowByDefault.cgc", 1, "the border", 2, 50, 0x000000},
+    // ...unless the metafile's defaults replacement makes them solid.
+    {"interiorSolidByDefaultsReplacement.cgc", 1, "inside the polygon", 25, 25, 0x000000},
+    {"interiorSolidByDefaultsReplacement.cgc", 1, "inside the rectangle", 75, 25, 0x000000},
+    {"interiorSolidByDefaultsReplacement.cgc", 1, "inside the circle", 25, 75, 0x000000},
+    {"interiorSolidByDefaultsReplacement.cgc", 1, "inside the ellipse", 75, 75, 0x000000},
+    {"interiorSolidByDefaultsReplacement.cgc", 1, "between the shapes", 50, 50, 0xffffff},
+    // A COLOUR TABLE in the picture body that redefines index 0 changes
+    // what index 0 draws, not the background painted already...
+    {"colourIndexZeroKeepsTheBackground.cgc", 1, "background", 5, 5, 0xffffff},
+    {"colourIndexZeroKeepsTheBackground.cgc", 1, "line in index 0", 50, 50, 0x000000},
+    {"colourIndexZeroKeepsTheBackground.cgc", 1, "fill in index 0", 30, 30, 0x000000},
+    {"colourIndexZeroKeepsTheBackground.cgc", 2, "background colour", 5, 5, 0x0000ff},
+    {"colourIndexZeroKeepsTheBackground.cgc", 2, "line in index 0", 50, 50, 0xff0000},
+    // ...while before the body index 0 is the background.
+    {"colourIndexZeroKeepsTheBackground.cgc", 3, "background", 5, 5, 0x000080},
+    {"colourIndexZeroKeepsTheBackground.cgc", 3, "line", 50, 50, 0x000000},
+};
+
+// A box of pixels, from (x0, y0) up to but not including (x1, y1).
+struct pixelBox {
+    int x0, y0, x1, y1;
+};
+
+// The quarters of the ellipse the arc fixture draws round pixel (50, 50),
+// 30 pixels across and 20 up and down, each short of the axes, where the
+// arcs end and the pies are closed: upper left, upper right, lower left,
+// lower right.
+const pixelBox arcQuarters[4] = {
+    {15, 25, 48, 48}, {53, 25, 86, 48}, {15, 53, 48, 76}, {53, 53, 86, 76}};
+
+// Which quarters of a picture hold ink ('x') and which none ('.'), in the
+// order of arcQuarters.
+struct fixtureQuarters {
+    const char* fixture;
+    int picture;
+    const char* what;
+    const char* inked;
+};
+
+const fixtureQuarters expectedArcQuarters[] = {
+    // ELLIPTICAL ARC runs from the start vector to the end vector the way
+    // the first conjugate diameter turns towards the second.
+    {"ellipticalArcClockwiseDiameters.cgc", 1, "clockwise: one quarter", "...x"},
+    {"ellipticalArcClockwiseDiameters.cgc", 2, "counter-clockwise: three quarters", "xxx."},
+    {"ellipticalArcClockwiseDiameters.cgc", 3, "clockwise pie", "...x"},
+    {"ellipticalArcClockwiseDiameters.cgc", 4, "clockwise, extent top to bottom", ".x.."},
+};
+
+#endif
