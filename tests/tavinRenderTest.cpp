@@ -188,7 +188,8 @@ TEST(tavinRender, FilesItCannotDraw) {
     std::ofstream(notCgm, std::ios::binary).write("\xFF\xD8\xFF\xE0", 4);
     run r = render(shellWord(notCgm) + " -o " + shellWord(dir + "b.png"));
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("report: warning: unknown format CGM file"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out, "tavin render: " + notCgm +
+                         " is not a metafile: no encoding begins with the bytes FF D8 FF E0\n");
     EXPECT_FALSE(exists(dir + "b.png"));
     run past = render("--picture 3 " + shellWord(sample()) + " -o " + shellWord(dir + "c.png"));
     EXPECT_EQ(past.status, 1);
