@@ -51,10 +51,16 @@ std::string theOneFile(const std::vector<std::string>& inOperands) {
     return inOperands[0];
 }
 
+// The option's name as a message shows it: -o for -o,--output.
+std::string nameOf(const CLI::Option* inOption) {
+    if (!inOption->get_snames().empty()) return "-" + inOption->get_snames()[0];
+    return "--" + inOption->get_lnames()[0];
+}
+
 // The value of an option that was given, which must not be empty.
 const std::string& given(const CLI::Option* inOption, const std::string& inValue,
                          const char* inWhat) {
-    if (inValue.empty()) throw usageProblem{inOption->get_name(false, true) + " needs " + inWhat};
+    if (inValue.empty()) throw usageProblem{nameOf(inOption) + " needs " + inWhat};
     return inValue;
 }
 
@@ -64,7 +70,7 @@ int side(const CLI::Option* inOption, const std::string& inValue) {
     errno = 0;
     const long v = std::strtol(text.c_str(), &end, 10);
     if (errno || *end || !std::isdigit(static_cast<unsigned char>(text[0])) || v < 1 || v > maxSide)
-        throw usageProblem{inOption->get_name(false, true) + " takes a number from 1 to " +
+        throw usageProblem{nameOf(inOption) + " takes a number from 1 to " +
                            std::to_string(maxSide) + ", not '" + text + "'"};
     return static_cast<int>(v);
 }

@@ -99,7 +99,7 @@ bool renderer::opened(outputFile& out, const std::string& inName) {
         return true;
     case outputFile::exists:
     case outputFile::isInput:
-        complain("render", inName + " is the input file; name another with -o");
+        complain("render", out.label() + " is the input file; name another with -o");
         return false;
     case outputFile::failed:
         cannotWrite(out, 0);
@@ -249,7 +249,9 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
 
     renderer r(inOptions, input, several);
     const bool ok = inOptions.format == imageFormat::pdf ? r.pdf(chosen) : r.images(chosen, count);
-    if (!toStream) std::printf("rendered: %d, reports: %ld\n", r.rendered, inReports.reports());
+    // a summary of nothing done would only stand beside the reasons
+    if (!toStream && (ok || r.rendered > 0))
+        std::printf("rendered: %d, reports: %ld\n", r.rendered, inReports.reports());
     std::fflush(stdout);
     return ok ? 0 : 1;
 }

@@ -5,8 +5,10 @@
 
 #include "pctavinVersion.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 void complain(const char* inCommand, const std::string& inText) {
     std::fprintf(stderr, "tavin %s: %s\n", inCommand, inText.c_str());
@@ -21,6 +23,13 @@ int run(const commandLine& inLine, reportPrinter& inReports) {
     return renderCommand(inLine.render, inReports);
 }
 
+// The status after help or the version went to standard output.
+int written() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "tavin: cannot write standard output: %s\n", std::strerror(errno));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -32,10 +41,10 @@ int main(int argc, char** argv) {
     switch (line.what) {
     case commandLine::showHelp:
         std::fputs(helpText(line.command), stdout);
-        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        return written();
     case commandLine::showVersion:
         std::printf("tavin (pcTavin) %s\n", PCTAVIN_VERSION);
-        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+        return written();
     case commandLine::usageError:
         std::fprintf(stderr, "%s: %s\ntry '%s --help'\n", who.c_str(), line.error.c_str(),
                      who.c_str());

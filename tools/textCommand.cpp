@@ -82,7 +82,7 @@ int textCommand(const textOptions& inOptions, reportPrinter&) {
         complain("text", outName + " exists; use --force to overwrite it");
         return 1;
     case outputFile::isInput:
-        complain("text", outName + " is the input file; name another with -o");
+        complain("text", out.label() + " is the input file; name another with -o");
         return 1;
     case outputFile::failed:
         complain("text", "cannot write " + out.label() + ": " + out.reason());
