@@ -131,13 +131,15 @@ TEST_F(tavinCommandLine, usageErrorsAreOneLineAndAPointerToHelp) {
         {"tavin", 2, "", usage("tavin", "no command given")},
         {"tavin -q", 2, "", usage("tavin", "no command given")},
         {"tavin bogus twoPictures.cgm", 2, "", usage("tavin", "unknown command 'bogus'")},
-        {"tavin --bogus info twoPictures.cgm", 2, "", usage("tavin info", "unknown option --bogus")},
+        {"tavin --bogus info twoPictures.cgm", 2, "",
+         usage("tavin info", "unknown option --bogus")},
         {"tavin help bogus", 2, "", usage("tavin", "no command 'bogus'")},
         {"tavin help info dump", 2, "", usage("tavin", "help takes one COMMAND, not also 'dump'")},
         {"tavin -- info twoPictures.cgm", 2, "", usage("tavin", "no command before --")},
         {"tavin info", 2, "", usage("tavin info", "no FILE given")},
         {"tavin info a b", 2, "", usage("tavin info", "one FILE only, not also 'b'")},
-        {"tavin dump twoPictures.cgm --bogus", 2, "", usage("tavin dump", "unknown option --bogus")},
+        {"tavin dump twoPictures.cgm --bogus", 2, "",
+         usage("tavin dump", "unknown option --bogus")},
         {"tavin dump twoPictures.cgm -o", 2, "", usage("tavin dump", "-o needs a file name")},
         {"tavin text twoPictures.cgm --force=maybe", 2, "",
          usage("tavin text", "Could not convert: --force = maybe")},
@@ -229,7 +231,8 @@ TEST_F(tavinCommandLine, streamsAndOptionForms) {
 }
 
 TEST_F(tavinCommandLine, inputsThatCannotBeReadAreOneLine) {
-    const std::string noMetafile = " is not a metafile: no encoding begins with the bytes FF D8 FF E0\n";
+    const std::string noMetafile =
+        " is not a metafile: no encoding begins with the bytes FF D8 FF E0\n";
     const std::string before = fileText(dir + "/twoPictures.cgm");
     check({
         {"tavin info - < /dev/null", 1, "", "tavin info: standard input is empty\n"},
@@ -308,4 +311,17 @@ TEST_F(tavinCommandLine, repeatedReportsAreCountedOnce) {
     EXPECT_LT(first.size(), 10u) << r.err;
     const std::string summary = "pictures: 1, reports: " + std::to_string(more + first.size());
     EXPECT_NE(r.out.find(summary), std::string::npos) << r.out;
+}
+
+// The README shows tavin --help as it is, indented as a block.
+TEST_F(tavinCommandLine, readmeShowsTheHelp) {
+    const std::string readme = fileText(std::string(PCTAVIN_FIXTURES) + "/../../README.md");
+    ASSERT_FALSE(readme.empty());
+    std::istringstream lines(run("tavin --help").out);
+    std::string block, line;
+    while (std::getline(lines, line))
+        block += (line.empty() ? "" : "    " + line) + "\n";
+    EXPECT_NE(readme.find("\n\n" + block + "\n"), std::string::npos)
+        << "README.md should show, after an empty line:\n"
+        << block;
 }
