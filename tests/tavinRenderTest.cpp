@@ -105,6 +105,28 @@ TEST(tavinRender, SamplePicturesToPng) {
     EXPECT_GT(readPng(dir + "two.png").inked, 1000);
 }
 
+// Several pictures into separate files are numbered with as many digits as
+// the file's count of pictures has, whichever of them are chosen.
+TEST(tavinRender, NumbersArePaddedToTheCount) {
+    const std::string dir = outDir("numbers");
+    std::ofstream ten(dir + "ten.cgc");
+    ten << "BEGMF 'ten'; MFVERSION 1;\n";
+    for (int k = 1; k <= 10; ++k)
+        ten << "BEGPIC 'p" << k << "'; BEGPICBODY; LINE (0,0) (1,1); ENDPIC;\n";
+    ten << "ENDMF;\n";
+    ten.close();
+    run some = render("--pictures 2,10 --width 10 " + shellWord(dir + "ten.cgc") + " -o " +
+                      shellWord(dir + "p.png"));
+    EXPECT_EQ(some.status, 0) << some.out;
+    EXPECT_EQ(runShell("ls " + shellWord(dir) + " | grep png").out, "p-02.png\np-10.png\n");
+    run all = render("--all --width 10 " + shellWord(dir + "ten.cgc") + " -o " +
+                     shellWord(dir + "all.svg"));
+    EXPECT_EQ(all.status, 0) << all.out;
+    EXPECT_TRUE(exists(dir + "all-01.svg"));
+    EXPECT_TRUE(exists(dir + "all-10.svg"));
+    EXPECT_FALSE(exists(dir + "all-1.svg"));
+}
+
 TEST(tavinRender, ImageSizes) {
     const std::string dir = outDir("sizes");
     struct sizeCase {

@@ -54,6 +54,7 @@ const char* infoHelp =
     "                    say the same\n"
     "Every report made while reading goes to standard error, as\n"
     "  report: severe: MESSAGE (DETAIL)   or   report: warning: MESSAGE (DETAIL)\n"
+    "-q and --strict work here as in every command (tavin --help).\n"
     "Exit status: 0 read, 1 the file could not be opened or read as a\n"
     "metafile, OUT could not be written, or a severe error was reported,\n"
     "2 usage error.\n";
@@ -67,6 +68,7 @@ const char* dumpHelp = "usage: tavin dump FILE [-o OUT]\n"
                        "whose first bytes no encoding claims is listed as binary.\n"
                        "  -o OUT   where the lines go; - (the default) is standard output\n"
                        "Reports go to standard error.\n"
+                       "-q and --strict work here as in every command (tavin --help).\n"
                        "Exit status: 0 listed, 1 FILE could not be read, OUT could not be\n"
                        "written or a severe error was reported, 2 usage error.\n";
 
@@ -84,6 +86,7 @@ const char* textHelp =
     "Prints \"OUT: W of P pictures written\" when OUT is a file. Reports go to\n"
     "standard error, as\n"
     "  report: severe: MESSAGE (DETAIL)   or   report: warning: MESSAGE (DETAIL)\n"
+    "-q and --strict work here as in every command (tavin --help).\n"
     "Exit status: 0 written, 1 FILE could not be read, OUT exists or could not\n"
     "be written, or a severe error was reported, 2 usage error.\n";
 
@@ -107,8 +110,9 @@ const char* renderHelp =
     "  --no-antialias    whole-pixel drawing, as on the viewer's screen\n"
     "Prints one line per picture written and last\n"
     "  rendered: P, reports: N\n"
-    "unless OUT is standard output. Reports go to standard error, as\n"
+    "when OUT is a file. Reports go to standard error, as\n"
     "  report: severe: MESSAGE (DETAIL)   or   report: warning: MESSAGE (DETAIL)\n"
+    "-q and --strict work here as in every command (tavin --help).\n"
     "Exit status: 0 drawn, 1 the file could not be read, a severe error was\n"
     "reported or an output could not be written, 2 usage error.\n";
 
