@@ -68,6 +68,7 @@ std::string pictureSelection::missing(const std::string& inName, long inCount) c
         if (first == 0 || lacking < first) first = lacking;
     }
     if (first == 0) return "";
+    if (inCount == 0) return inName + " has no pictures";
     return inName + " has " + std::to_string(inCount) + (inCount == 1 ? " picture" : " pictures") +
            ": there is no picture " + std::to_string(first);
 }

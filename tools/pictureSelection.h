@@ -18,7 +18,8 @@ class pictureSelection {
     bool all() const { return myRanges.empty(); }
     bool contains(long inPicture) const;
     // For a file inName of inCount pictures: one line naming the first
-    // picture asked for that it lacks, or empty when it has them all.
+    // picture asked for that it lacks (or saying it has none), or empty
+    // when it has them all.
     std::string missing(const std::string& inName, long inCount) const;
     // One picture by number, not a range or a list.
     bool single() const;
