@@ -241,6 +241,8 @@ TEST_F(tavinCommandLine, inputsThatCannotBeReadAreOneLine) {
         {"tavin text - < picture.jpg", 1, "", "tavin text: standard input" + noMetafile},
         {"tavin render picture.jpg -o a.png", 1, "", "tavin render: picture.jpg" + noMetafile},
         {"tavin text empty.cgm -o -", 1, "", "tavin text: empty.cgm is empty\n"},
+        {"echo \"BEGMF 'e'; ENDMF;\" > none.cgc && tavin render none.cgc -o a.png", 1, "",
+         "tavin render: none.cgc has no pictures\n"},
         {"tavin render missing.cgm -o a.png", 1, "",
          "tavin render: cannot read missing.cgm: No such file or directory\n"},
         {"tavin info .", 1, "", "tavin info: cannot read .: Is a directory\n"},
@@ -264,7 +266,8 @@ TEST_F(tavinCommandLine, inputsThatCannotBeReadAreOneLine) {
          "tavin render: cannot write .: Is a directory\n"},
     });
     EXPECT_EQ(fileText(dir + "/twoPictures.cgm"), before);
-    EXPECT_EQ(run("ls").out, "empty.cgm\nlink.cgm\npicture.jpg\nrepeats.cgc\ntwoPictures.cgm\n");
+    EXPECT_EQ(run("ls").out,
+              "empty.cgm\nlink.cgm\nnone.cgc\npicture.jpg\nrepeats.cgc\ntwoPictures.cgm\n");
     if (geteuid() != 0) {
         // root reads a file whatever its permissions say
         check({{"chmod 0 twoPictures.cgm && tavin info twoPictures.cgm", 1, "",
