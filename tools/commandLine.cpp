@@ -229,11 +229,11 @@ commandLine readCommandLine(int argc, const char* const* argv) {
         if (!emptyValue.empty()) throw usageProblem{emptyValue};
         const std::vector<std::string> extras = app.remaining();
         if (!extras.empty()) {
+            // a command's operands are its own, so what is left there is an option
             const std::string& first = extras[0];
-            if (!chosen && first.size() > 1 && first[0] == '-')
+            if (chosen || (first.size() > 1 && first[0] == '-'))
                 throw usageProblem{"unknown option " + first};
-            if (!chosen) throw usageProblem{"unknown command '" + first + "'"};
-            throw usageProblem{"unknown option " + first};
+            throw usageProblem{"unknown command '" + first + "'"};
         }
         if (!chosen && haveDashes) throw usageProblem{"no command before --"};
         if (version) {
