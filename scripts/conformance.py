@@ -103,8 +103,10 @@ def reports_of(text):
     unknown = collections.Counter()
     count = 0
     for line in lines:
+        # a report made again is printed once where it first happens and
+        # counted on a line of its own at the end
         more = MORE.search(line)
-        n = 1 + (int(more.group(1)) if more else 0)
+        n = int(more.group(1)) if more else 1
         count += n
         b = UNKNOWN_BINARY.search(line)
         t = UNKNOWN_TEXT.search(line)
@@ -156,6 +158,9 @@ def examine(job):
     m = re.search(r"pictures: (\d+)", text)
     row["pictures"] = int(m.group(1)) if m else 0
     row["reports"], row["unknown"] = reports_of(text)
+    total = re.search(r"reports: (\d+)", text)
+    if total:
+        row["reports"] = int(total.group(1))
 
     status, drawn = render(tavin, path, os.path.join(work, "binary"))
     if status in ("crash", "hang"):

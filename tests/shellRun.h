@@ -39,4 +39,29 @@ inline shellRun runShell(const std::string& line) {
     return result;
 }
 
+// What one command line gave on each of its two streams.
+struct splitRun {
+    std::string out;
+    std::string err;
+    int status = -1;
+};
+
+// Runs line with standard error kept apart in inErrPath, a file of the
+// caller's own (tests run side by side), which is removed afterwards.
+inline splitRun runSplit(const std::string& line, const std::string& inErrPath) {
+    const shellRun ran = runShell("{ " + line + "\n} 2>" + shellWord(inErrPath));
+    splitRun result;
+    result.out = ran.out;
+    result.status = ran.status;
+    if (FILE* errors = std::fopen(inErrPath.c_str(), "rb")) {
+        char chunk[4096];
+        size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, errors)) > 0)
+            result.err.append(chunk, got);
+        std::fclose(errors);
+    }
+    std::remove(inErrPath.c_str());
+    return result;
+}
+
 #endif

@@ -160,7 +160,7 @@ TEST(tavinDump, usageErrorsExitWithTwo) {
         run r = tavin(arguments);
         EXPECT_EQ(r.status, 2) << arguments;
         EXPECT_EQ(r.out, "") << arguments;
-        EXPECT_NE(r.err.find("usage"), std::string::npos) << arguments << ": " << r.err;
+        EXPECT_NE(r.err.find("--help'\n"), std::string::npos) << arguments << ": " << r.err;
     }
 }
 

@@ -19,11 +19,24 @@
 
 namespace {
 
-using run = shellRun;
+struct run {
+    std::string out;
+    std::string err; // the reports
+    int status = -1;
+};
 
-// Runs tavin info with the given arguments (already quoted); stderr is dropped.
+// Runs tavin info with the given arguments (already quoted).
 run info(const std::string& arguments) {
-    return runShell(shellWord(PCTAVIN_TAVIN) + " info " + arguments + " 2>/dev/null");
+    // tests may run side by side: one file per process
+    const std::string errPath =
+        ::testing::TempDir() + "tavinInfoTest." + std::to_string(getpid()) + ".err";
+    const shellRun ran =
+        runShell(shellWord(PCTAVIN_TAVIN) + " info " + arguments + " 2>" + shellWord(errPath));
+    std::ifstream errors(errPath, std::ios::binary);
+    std::ostringstream text;
+    text << errors.rdbuf();
+    std::remove(errPath.c_str());
+    return {ran.out, text.str(), ran.status};
 }
 
 run infoOn(const std::string& path) { return info(shellWord(path)); }
@@ -119,9 +132,9 @@ TEST(tavinInfo, FilesThatAreNoMetafile) {
         EXPECT_EQ(r.status, 1);
         EXPECT_EQ(linesStarting(r.out, "decoder: "),
                   std::vector<std::string>{"decoder: " + c.decoder});
-        std::vector<std::string> reports = linesStarting(r.out, "report: ");
-        ASSERT_FALSE(reports.empty()) << r.out;
-        EXPECT_EQ(reports.back().compare(0, c.report.size(), c.report), 0) << r.out;
+        std::vector<std::string> reports = linesStarting(r.err, "report: ");
+        ASSERT_FALSE(reports.empty()) << r.err;
+        EXPECT_EQ(reports.back().compare(0, c.report.size(), c.report), 0) << r.err;
         EXPECT_TRUE(linesStarting(r.out, "metafile: ").empty());
         EXPECT_EQ(lastLine(r.out), "pictures: 0, reports: " + std::to_string(reports.size()));
         std::remove(path.c_str());
@@ -136,7 +149,7 @@ TEST(tavinInfo, EmptyMetafileHasNoPictures) {
     EXPECT_EQ(linesStarting(r.out, "metafile: "), std::vector<std::string>{"metafile: \"e\""});
     EXPECT_EQ(linesStarting(r.out, "vdc type: "), std::vector<std::string>{"vdc type: integer"});
     // a metafile of no pictures is complete: nothing to report
-    EXPECT_TRUE(linesStarting(r.out, "report: ").empty()) << r.out;
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(lastLine(r.out), "pictures: 0, reports: 0");
     std::remove(path.c_str());
 }

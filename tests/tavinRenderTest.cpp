@@ -108,6 +108,28 @@ TEST(tavinRender, SamplePicturesToPng) {
     EXPECT_GT(readPng(dir + "two.png").inked, 1000);
 }
 
+// Several pictures into separate files are numbered with as many digits as
+// the file's count of pictures has, whichever of them are chosen.
+TEST(tavinRender, NumbersArePaddedToTheCount) {
+    const std::string dir = outDir("numbers");
+    std::ofstream ten(dir + "ten.cgc");
+    ten << "BEGMF 'ten'; MFVERSION 1;\n";
+    for (int k = 1; k <= 10; ++k)
+        ten << "BEGPIC 'p" << k << "'; BEGPICBODY; LINE (0,0) (1,1); ENDPIC;\n";
+    ten << "ENDMF;\n";
+    ten.close();
+    run some = render("--pictures 2,10 --width 10 " + shellWord(dir + "ten.cgc") + " -o " +
+                      shellWord(dir + "p.png"));
+    EXPECT_EQ(some.status, 0) << some.out;
+    EXPECT_EQ(runShell("ls " + shellWord(dir) + " | grep png").out, "p-02.png\np-10.png\n");
+    run all = render("--all --width 10 " + shellWord(dir + "ten.cgc") + " -o " +
+                     shellWord(dir + "all.svg"));
+    EXPECT_EQ(all.status, 0) << all.out;
+    EXPECT_TRUE(exists(dir + "all-01.svg"));
+    EXPECT_TRUE(exists(dir + "all-10.svg"));
+    EXPECT_FALSE(exists(dir + "all-1.svg"));
+}
+
 TEST(tavinRender, ImageSizes) {
     const std::string dir = outDir("sizes");
     struct sizeCase {
@@ -228,7 +250,8 @@ TEST(tavinRender, FilesItCannotDraw) {
     std::ofstream(notCgm, std::ios::binary).write("\xFF\xD8\xFF\xE0", 4);
     run r = render(shellWord(notCgm) + " -o " + shellWord(dir + "b.png"));
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("report: warning: unknown format CGM file"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out, "tavin render: " + notCgm +
+                         " is not a metafile: no encoding begins with the bytes FF D8 FF E0\n");
     EXPECT_FALSE(exists(dir + "b.png"));
     run past = render("--picture 3 " + shellWord(sample()) + " -o " + shellWord(dir + "c.png"));
     EXPECT_EQ(past.status, 1);

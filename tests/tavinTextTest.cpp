@@ -111,7 +111,7 @@ TEST_F(tavinText, usageAndFileErrors) {
         {"twoPictures.cgm --pictures 3-1", 2},
         {"twoPictures.cgm --pictures 1,", 2},
         {"twoPictures.cgm --pictures x", 2},
-        {"twoPictures.cgm --pictures 3", 2},
+        {"twoPictures.cgm --pictures 3", 1},
         {"twoPictures.cgm --pictures", 2},
         {"twoPictures.cgm --bogus", 2},
         {"twoPictures.cgm other.cgm", 2},

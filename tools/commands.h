@@ -1,26 +1,55 @@
 #ifndef PCTAVIN_TOOLS_COMMANDS_H
 #define PCTAVIN_TOOLS_COMMANDS_H
 
-// The subcommands of tavin. Each gets the arguments after its own name
-// (argv[0] is the subcommand's name) and answers with the exit status:
-// 0 success, 1 a file could not be read, 2 a usage error.
+// The subcommands of tavin, each in its own file. The command line is read
+// in commandLine.cpp; a command gets its options as values and answers with
+// the exit status: 0 success, 1 a file could not be read or written, 2 a
+// usage error that only the file could show (several pictures for one
+// stream). Severe reports and, with --strict, any report turn a 0 into 1
+// in main.
 
-struct tavinCommand {
-    const char* name;
-    const char* arguments; // shown in the usage text
-    const char* summary;
-    int (*run)(int argc, char** argv);
+#include "pictureSelection.h"
+
+#include <string>
+
+class reportPrinter;
+
+struct dumpOptions {
+    std::string input;
+    std::string output = "-";
 };
 
-int dumpCommand(int argc, char** argv);
-int infoCommand(int argc, char** argv);
-int textCommand(int argc, char** argv);
-int renderCommand(int argc, char** argv);
+struct infoOptions {
+    std::string input;
+    std::string output = "-";
+    pictureSelection pictures;
+};
 
-// Reports the library made since the tool started.
-int reportCount();
+struct textOptions {
+    std::string input;
+    std::string output; // empty: FILE with .cgc, or standard output for -
+    pictureSelection pictures;
+    bool force = false;
+};
 
-// Prints the usage text of every subcommand on stderr.
-void printUsage();
+enum class imageFormat { png, svg, pdf };
+
+struct renderOptions {
+    std::string input;
+    std::string output;
+    imageFormat format = imageFormat::png;
+    pictureSelection pictures; // the first picture unless given
+    int width = 0;
+    int height = 0;
+    bool antialias = true;
+};
+
+int dumpCommand(const dumpOptions& inOptions, reportPrinter& inReports);
+int infoCommand(const infoOptions& inOptions, reportPrinter& inReports);
+int textCommand(const textOptions& inOptions, reportPrinter& inReports);
+int renderCommand(const renderOptions& inOptions, reportPrinter& inReports);
+
+// One line on standard error, "tavin COMMAND: TEXT".
+void complain(const char* inCommand, const std::string& inText);
 
 #endif

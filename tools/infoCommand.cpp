@@ -3,43 +3,18 @@
 
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
+#include "cgm/cgmPicture.h"
 #include "cgm/delimiterElements.h"
 #include "cgm/elementCatalogue.h"
 #include "cgmio/binaryInput.h"
-#include "cgm/cgmPicture.h"
-#include "cgm/delimiterElements.h"
 #include "cgmio/cgmInput.h"
+#include "inputFile.h"
+#include "outputFile.h"
 #include "reportPrinter.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 
 namespace {
-
-const char* usageText =
-    "usage: tavin info FILE\n"
-    "Opens FILE as the viewer does, lists its pictures (scanning the file\n"
-    "when it carries no index) and prints, one item per line:\n"
-    "  file: FILE\n"
-    "  decoder: binary | NCAR | LANL | Mil | clear text | none\n"
-    "  metafile: \"NAME\"           (BEGIN METAFILE)\n"
-    "  version: N\n"
-    "  description: \"TEXT\"        (only when the metafile has one)\n"
-    "  vdc type: integer | real\n"
-    "  picture K: \"NAME\"          (K from 1, in file order)\n"
-    "  following metafiles: M     (only when more metafiles follow END\n"
-    "                              METAFILE; they are not read)\n"
-    "  pictures: P, reports: N    (always the last line)\n"
-    "Every report made while reading is printed where it is made, as\n"
-    "  report: severe: MESSAGE (DETAIL)   or   report: warning: MESSAGE (DETAIL)\n"
-    "Names are quoted with \\\" \\\\ and \\xNN escapes. The metafile lines are left\n"
-    "out when no metafile could be read.\n"
-    "Exit status: 0 read, 1 the file could not be opened or read as a\n"
-    "metafile, or a severe error was reported, 2 usage error.\n";
 
 const char* decoderName(cgmFile::encoding inEncoding) {
     switch (inEncoding) {
@@ -71,7 +46,7 @@ int followingMetafiles(cgmMetafile* inMetafile, reportPrinter& inPrinter) {
         elementCatalogue::find(cgmBeginMetafile::myClass, cgmBeginMetafile::myElement);
     const cgmNameNew* endMetafile =
         elementCatalogue::find(cgmEndMetafile::myClass, cgmEndMetafile::myElement);
-    inPrinter.setQuiet(true);
+    inPrinter.setIgnoring(true);
     long saved = in->pos();
     int following = 0;
     bool ended = false;
@@ -89,40 +64,44 @@ int followingMetafiles(cgmMetafile* inMetafile, reportPrinter& inPrinter) {
         }
     }
     in->goTo(saved);
-    inPrinter.setQuiet(false);
+    inPrinter.setIgnoring(false);
     return following;
 }
 
-int usage() {
-    std::fputs(usageText, stderr);
-    return 2;
+std::string item(const char* inName, const std::string& inValue) {
+    return std::string(inName) + ": " + inValue + "\n";
 }
 
 } // namespace
 
-int infoCommand(int argc, char** argv) {
-    if (argc != 2) return usage();
-    if (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(usageText, stdout);
-        return 0;
+int infoCommand(const infoOptions& inOptions, reportPrinter& inReports) {
+    inputFile input;
+    if (!input.open(inOptions.input)) {
+        complain("info", input.problem());
+        return 1;
     }
-    const char* name = argv[1];
-    int fd = open(name, O_RDONLY);
-    unsigned char probe;
-    // a directory opens but cannot be read
-    if (fd < 0 || read(fd, &probe, 1) < 0 || lseek(fd, 0, SEEK_SET) != 0) {
-        std::fprintf(stderr, "tavin: cannot read %s: %s\n", name, std::strerror(errno));
-        if (fd >= 0) close(fd);
+    outputFile out;
+    switch (out.open(inOptions.output, true, input.identity())) {
+    case outputFile::opened:
+        break;
+    case outputFile::exists:
+    case outputFile::isInput:
+        complain("info", out.label() + " is the input file; name another with -o");
+        return 1;
+    case outputFile::failed:
+        complain("info", "cannot write " + out.label() + ": " + out.reason());
         return 1;
     }
 
-    int pictures = 0;
+    // the whole text is made before any of it is written, so that a list
+    // the file cannot satisfy writes nothing
+    std::string text = item("file", inOptions.input);
+    long pictures = 0;
     bool haveMetafile = false;
-    reportPrinter printer(stdout);
-    std::printf("file: %s\n", name);
     {
-        cgmFile file(name, fd);
-        std::printf("decoder: %s\n", decoderName(file.found()));
+        const std::string reportName = input.isStandardInput() ? "standard input" : input.label();
+        cgmFile file(reportName.c_str(), input.handle());
+        text += item("decoder", decoderName(file.found()));
         cgmMetafile* metafile = file.foundMetafile();
         if (metafile) {
             haveMetafile = true;
@@ -130,23 +109,33 @@ int infoCommand(int argc, char** argv) {
             const cgmBeginMetafile* begin = isElement<cgmBeginMetafile>(first)
                                                 ? static_cast<const cgmBeginMetafile*>(first)
                                                 : nullptr;
-            std::printf("metafile: %s\n",
-                        reportPrinter::quoted(begin ? begin->name() : "").c_str());
-            std::printf("version: %d\n", metafile->version());
+            text += item("metafile", reportPrinter::quoted(begin ? begin->name() : ""));
+            text += item("version", std::to_string(metafile->version()));
             if (const char* description = metafile->description())
-                std::printf("description: %s\n", reportPrinter::quoted(description).c_str());
-            std::printf("vdc type: %s\n", metafile->myVdcType() == 1 ? "real" : "integer");
+                text += item("description", reportPrinter::quoted(description));
+            text += item("vdc type", metafile->myVdcType() == 1 ? "real" : "integer");
             metafile->makeIndex();
             for (cgmPicture* p = metafile->firstPic; p; p = p->next) {
                 ++pictures;
-                std::printf("picture %d: %s\n", pictures, reportPrinter::quoted(p->name()).c_str());
+                if (!inOptions.pictures.contains(pictures)) continue;
+                text += "picture " + std::to_string(pictures) + ": " +
+                        reportPrinter::quoted(p->name()) + "\n";
             }
-            int following = followingMetafiles(metafile, printer);
-            if (following > 0) std::printf("following metafiles: %d\n", following);
+            int following = followingMetafiles(metafile, inReports);
+            if (following > 0) text += item("following metafiles", std::to_string(following));
         }
     }
-    close(fd);
-    std::printf("pictures: %d, reports: %d\n", pictures, printer.reports());
-    std::fflush(stdout);
-    return (!haveMetafile || printer.severe() > 0) ? 1 : 0;
+    const std::string missing = inOptions.pictures.missing(input.label(), pictures);
+    if (!missing.empty()) {
+        complain("info", missing);
+        return 1;
+    }
+    text += "pictures: " + std::to_string(pictures) +
+            ", reports: " + std::to_string(inReports.reports()) + "\n";
+    out.write(text);
+    if (!out.commit()) {
+        complain("info", "cannot write " + out.label() + ": " + out.reason());
+        return 1;
+    }
+    return haveMetafile ? 0 : 1;
 }

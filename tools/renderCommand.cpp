@@ -6,6 +6,8 @@
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
 #include "display/imageSize.h"
+#include "inputFile.h"
+#include "outputFile.h"
 #include "render/cairoDisplay.h"
 #include "reportPrinter.h"
 
@@ -13,127 +15,37 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
-#include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-const char* usageText =
-    "usage: tavin render FILE -o OUT [--picture N | --all] [--width W] [--height H]\n"
-    "                    [--no-antialias]\n"
-    "Draws pictures of FILE as the viewer does and writes them to OUT, whose\n"
-    "extension chooses the format: .png, .svg or .pdf.\n"
-    "  --picture N      the N-th picture (from 1); the first when not given\n"
-    "  --all            every picture: one page each in a PDF; NAME-N.png or\n"
-    "                   NAME-N.svg for each when there are several\n"
-    "  --width W        image width in pixels (1000 when not given)\n"
-    "  --height H       image height; with only one of the two, the other follows\n"
-    "                   the picture's aspect ratio; with both, the picture is\n"
-    "                   scaled to fit and centred, the rest of the image\n"
-    "                   background\n"
-    "  --no-antialias   whole-pixel drawing, as on the viewer's screen\n"
-    "Prints one line per picture written, every report made while reading and\n"
-    "drawing (report: severe: ... / report: warning: ...), and last\n"
-    "  rendered: P, reports: N\n"
-    "Exit status: 0 drawn, 1 the file could not be read or a severe error was\n"
-    "reported, or an output could not be written, 2 usage error.\n";
-
 const int maxSide = 16384;
 
-enum format { pngFormat, svgFormat, pdfFormat };
-
-struct options {
-    const char* input = nullptr;
-    std::string output;
-    int picture = 1;
-    bool all = false;
-    int width = 0;
-    int height = 0;
-    bool antialias = true;
-    format kind = pngFormat;
+struct chosenPicture {
+    cgmPicture* picture;
+    long number; // from 1, in the file
 };
 
-int usage(const char* inWhy) {
-    if (inWhy) std::fprintf(stderr, "tavin render: %s\n", inWhy);
-    std::fputs(usageText, stderr);
-    return 2;
+// NAME-N.ext for picture N when several pictures go to separate files, N
+// with as many digits as the file's count of pictures has, so that the
+// names sort in order.
+std::string numberedName(const std::string& inOut, long inN, long inCount) {
+    std::string digits = std::to_string(inN);
+    const std::size_t width = std::to_string(inCount).size();
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    const std::size_t slash = inOut.rfind('/');
+    const std::size_t dot = inOut.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || dot == 0 ||
+        dot == slash + 1)
+        return inOut + "-" + digits;
+    return inOut.substr(0, dot) + "-" + digits + inOut.substr(dot);
 }
 
-bool positive(const char* inText, int& outVal) {
-    if (!inText || !*inText) return false;
-    char* end = nullptr;
-    errno = 0;
-    long v = std::strtol(inText, &end, 10);
-    if (errno || *end || v < 1 || v > 1000000000L) return false;
-    outVal = static_cast<int>(v);
-    return true;
-}
-
-std::string lower(std::string inText) {
-    for (char& c : inText)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return inText;
-}
-
-// 0 when the arguments are sound, else the exit status for a usage error.
-int parse(int argc, char** argv, options& out) {
-    bool havePicture = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (a == "-o" || a == "--output") {
-            if (!value) return usage("-o needs a file name");
-            out.output = value;
-            ++i;
-        } else if (a == "--picture") {
-            if (!positive(value, out.picture)) return usage("--picture needs a number from 1");
-            havePicture = true;
-            ++i;
-        } else if (a == "--all") {
-            out.all = true;
-        } else if (a == "--width" || a == "--height") {
-            int& side = a == "--width" ? out.width : out.height;
-            if (!positive(value, side) || side > maxSide)
-                return usage("--width and --height need a number from 1 to 16384");
-            ++i;
-        } else if (a == "--no-antialias") {
-            out.antialias = false;
-        } else if (a.size() > 1 && a[0] == '-') {
-            std::string why = "unknown option " + a;
-            return usage(why.c_str());
-        } else if (!out.input) {
-            out.input = argv[i];
-        } else {
-            return usage("only one FILE");
-        }
-    }
-    if (!out.input) return usage("no FILE");
-    if (out.output.empty()) return usage("no output file (-o OUT)");
-    if (havePicture && out.all) return usage("--picture and --all exclude each other");
-    const size_t dot = out.output.rfind('.');
-    const std::string ext = dot == std::string::npos ? "" : lower(out.output.substr(dot));
-    if (ext == ".png")
-        out.kind = pngFormat;
-    else if (ext == ".svg")
-        out.kind = svgFormat;
-    else if (ext == ".pdf")
-        out.kind = pdfFormat;
-    else
-        return usage("the output must end in .png, .svg or .pdf");
-    return 0;
-}
-
-// NAME-N.ext for picture N when several pictures go to separate files.
-std::string numberedName(const std::string& inOut, int inN) {
-    const size_t dot = inOut.rfind('.');
-    return inOut.substr(0, dot) + "-" + std::to_string(inN) + inOut.substr(dot);
+cairo_status_t toOutput(void* inOut, const unsigned char* inData, unsigned int inLength) {
+    return static_cast<outputFile*>(inOut)->write(inData, inLength) ? CAIRO_STATUS_SUCCESS
+                                                                    : CAIRO_STATUS_WRITE_ERROR;
 }
 
 // Draws one picture on a fresh device over cr, which is in pixel units:
@@ -146,126 +58,204 @@ void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, bool inAntial
     inPic->display(&display);
 }
 
-bool writeImage(cgmPicture* inPic, const std::string& inName, format inKind, int inW, int inH,
-                bool inAntialias) {
-    cairo_surface_t* surface = inKind == svgFormat
-                                   ? cairo_svg_surface_create(inName.c_str(), inW, inH)
-                                   : cairo_image_surface_create(CAIRO_FORMAT_RGB24, inW, inH);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
+// Keeps Cairo's word for a failure that no write of ours met.
+void checkSurface(cairo_surface_t* inSurface, outputFile& out) {
+    const cairo_status_t status = cairo_surface_status(inSurface);
+    if (status != CAIRO_STATUS_SUCCESS) out.fail(cairo_status_to_string(status));
+}
+
+class renderer {
+  public:
+    renderer(const renderOptions& inOptions, const inputFile& inInput, bool inSeveral)
+        : opt(inOptions), input(inInput), several(inSeveral),
+          toStream(outputFile::isStream(inOptions.output)) {}
+
+    // Each picture into a PNG or SVG file of its own; false when one failed.
+    bool images(const std::vector<chosenPicture>& inChosen, long inCount);
+    // The pictures as the pages of one PDF file.
+    bool pdf(const std::vector<chosenPicture>& inChosen);
+
+    int rendered = 0;
+
+  private:
+    bool opened(outputFile& out, const std::string& inName);
+    void cannotWrite(const outputFile& out, long inNumber);
+    void written(const chosenPicture& inChosen, const std::string& inName, int inW, int inH);
+    // the lines of what was written, once it is in place; at once, so that
+    // they come in order with the messages on standard error
+    void printLines() {
+        for (const std::string& l : lines)
+            std::fputs(l.c_str(), stdout);
+        lines.clear();
+        std::fflush(stdout);
+    }
+
+    const renderOptions& opt;
+    const inputFile& input;
+    bool several;
+    bool toStream;
+    std::vector<std::string> lines; // what was written, printed when the file is complete
+};
+
+bool renderer::opened(outputFile& out, const std::string& inName) {
+    switch (out.open(inName, true, input.identity())) {
+    case outputFile::opened:
+        return true;
+    case outputFile::exists:
+    case outputFile::isInput:
+        complain("render", out.label() + " is the input file; name another with -o");
+        return false;
+    case outputFile::failed:
+        cannotWrite(out, 0);
         return false;
     }
-    cairo_t* cr = cairo_create(surface);
-    drawPicture(inPic, cr, inW, inH, inAntialias);
-    cairo_destroy(cr);
+    return false;
+}
+
+void renderer::cannotWrite(const outputFile& out, long inNumber) {
+    std::string where = out.label();
+    if (several && inNumber > 0) where += " (picture " + std::to_string(inNumber) + ")";
+    complain("render", "cannot write " + where + ": " + out.reason());
+}
+
+void renderer::written(const chosenPicture& inChosen, const std::string& inName, int inW, int inH) {
+    ++rendered;
+    if (toStream) return;
+    lines.push_back("picture " + std::to_string(inChosen.number) + ": " +
+                    reportPrinter::quoted(inChosen.picture->name()) + " -> " + inName + " (" +
+                    std::to_string(inW) + " x " + std::to_string(inH) + ")\n");
+}
+
+bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) {
     bool ok = true;
-    if (inKind == pngFormat)
-        ok = cairo_surface_write_to_png(surface, inName.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_finish(surface);
-    ok = ok && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
+    for (const chosenPicture& c : inChosen) {
+        const std::string name = several ? numberedName(opt.output, c.number, inCount) : opt.output;
+        outputFile out;
+        if (!opened(out, name)) {
+            ok = false;
+            continue;
+        }
+        c.picture->readIn();
+        int w = 0, h = 0;
+        imageSizeFor(opt.width, opt.height, c.picture->vdcExtent(), maxSide, w, h);
+        cairo_surface_t* surface = opt.format == imageFormat::svg
+                                       ? cairo_svg_surface_create_for_stream(&toOutput, &out, w, h)
+                                       : cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        checkSurface(surface, out);
+        if (out.good()) {
+            cairo_t* cr = cairo_create(surface);
+            drawPicture(c.picture, cr, w, h, opt.antialias);
+            cairo_destroy(cr);
+            if (opt.format == imageFormat::png) {
+                const cairo_status_t status =
+                    cairo_surface_write_to_png_stream(surface, &toOutput, &out);
+                if (status != CAIRO_STATUS_SUCCESS) out.fail(cairo_status_to_string(status));
+            }
+            cairo_surface_finish(surface);
+            checkSurface(surface, out);
+        }
+        cairo_surface_destroy(surface);
+        c.picture->setAside();
+        if (!out.commit()) {
+            cannotWrite(out, c.number);
+            ok = false;
+            continue;
+        }
+        written(c, name, w, h);
+        printLines();
+    }
     return ok;
+}
+
+bool renderer::pdf(const std::vector<chosenPicture>& inChosen) {
+    outputFile out;
+    if (!opened(out, opt.output)) return false;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(&toOutput, &out, 100, 100);
+    checkSurface(surface, out);
+    long failedAt = 0;
+    if (out.good()) {
+        cairo_t* cr = cairo_create(surface);
+        for (const chosenPicture& c : inChosen) {
+            c.picture->readIn();
+            int w = 0, h = 0;
+            imageSizeFor(opt.width, opt.height, c.picture->vdcExtent(), maxSide, w, h);
+            // the page size must be set before anything is drawn on it
+            cairo_pdf_surface_set_size(surface, w, h);
+            drawPicture(c.picture, cr, w, h, opt.antialias);
+            cairo_show_page(cr);
+            c.picture->setAside();
+            checkSurface(surface, out);
+            if (!out.flush()) {
+                failedAt = c.number;
+                break;
+            }
+            written(c, opt.output, w, h);
+        }
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        checkSurface(surface, out);
+    }
+    cairo_surface_destroy(surface);
+    if (!out.commit()) {
+        cannotWrite(out, failedAt);
+        rendered = 0;
+        return false;
+    }
+    printLines();
+    return true;
 }
 
 } // namespace
 
-int renderCommand(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
-        std::fputs(usageText, stdout);
-        return 0;
-    }
-    options opt;
-    if (int status = parse(argc, argv, opt)) return status;
-
-    int fd = open(opt.input, O_RDONLY);
-    unsigned char probe;
-    // a directory opens but cannot be read
-    if (fd < 0 || read(fd, &probe, 1) < 0 || lseek(fd, 0, SEEK_SET) != 0) {
-        std::fprintf(stderr, "tavin: cannot read %s: %s\n", opt.input, std::strerror(errno));
-        if (fd >= 0) close(fd);
+int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
+    inputFile input;
+    if (!input.open(inOptions.input)) {
+        complain("render", input.problem());
         return 1;
     }
-
-    reportPrinter printer(stdout);
-    int rendered = 0;
-    bool failed = false;
-    {
-        cgmFile file(opt.input, fd);
-        cgmMetafile* metafile = file.foundMetafile();
-        std::vector<cgmPicture*> chosen;
-        if (metafile) {
-            metafile->makeIndex();
-            int n = 0;
-            for (cgmPicture* p = metafile->firstPic; p; p = p->next) {
-                ++n;
-                if (opt.all || n == opt.picture) chosen.push_back(p);
-            }
-            if (chosen.empty() && n > 0) {
-                std::fprintf(stderr, "tavin: %s has %d picture%s, no picture %d\n", opt.input, n,
-                             n == 1 ? "" : "s", opt.picture);
-                failed = true;
-            }
-        }
-        if (chosen.empty() && !failed) {
-            std::fprintf(stderr, "tavin: no pictures in %s\n", opt.input);
-            failed = true;
-        }
-
-        cairo_surface_t* pdf = nullptr;
-        cairo_t* pdfCr = nullptr;
-        if (!chosen.empty() && opt.kind == pdfFormat) {
-            pdf = cairo_pdf_surface_create(opt.output.c_str(), 100, 100);
-            if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) {
-                std::fprintf(stderr, "tavin: cannot write %s\n", opt.output.c_str());
-                failed = true;
-                cairo_surface_destroy(pdf);
-                pdf = nullptr;
-                chosen.clear();
-            } else {
-                pdfCr = cairo_create(pdf);
-            }
-        }
-        int number = 0;
-        for (cgmPicture* p : chosen) {
-            ++number;
-            const int pictureNumber = opt.all ? number : opt.picture;
-            p->readIn();
-            int w = 0, h = 0;
-            imageSizeFor(opt.width, opt.height, p->vdcExtent(), maxSide, w, h);
-            std::string name = opt.output;
-            if (opt.kind != pdfFormat && chosen.size() > 1)
-                name = numberedName(opt.output, pictureNumber);
-            bool ok = true;
-            if (pdf) {
-                // the page size must be set before anything is drawn on it
-                cairo_pdf_surface_set_size(pdf, w, h);
-                drawPicture(p, pdfCr, w, h, opt.antialias);
-                cairo_show_page(pdfCr);
-            } else {
-                ok = writeImage(p, name, opt.kind, w, h, opt.antialias);
-            }
-            p->setAside();
-            if (!ok) {
-                std::fprintf(stderr, "tavin: cannot write %s\n", name.c_str());
-                failed = true;
-                continue;
-            }
-            ++rendered;
-            std::printf("picture %d: %s -> %s (%d x %d)\n", pictureNumber,
-                        reportPrinter::quoted(p->name()).c_str(), name.c_str(), w, h);
-        }
-        if (pdf) {
-            cairo_destroy(pdfCr);
-            cairo_surface_finish(pdf);
-            if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) {
-                std::fprintf(stderr, "tavin: cannot write %s\n", opt.output.c_str());
-                failed = true;
-            }
-            cairo_surface_destroy(pdf);
-        }
+    const std::string notAMetafile = input.notAMetafile();
+    if (!notAMetafile.empty()) {
+        complain("render", notAMetafile);
+        return 1;
     }
-    close(fd);
-    std::printf("rendered: %d, reports: %d\n", rendered, printer.reports());
+    const std::string reportName = input.isStandardInput() ? "standard input" : input.label();
+    cgmFile file(reportName.c_str(), input.handle());
+    cgmMetafile* metafile = file.foundMetafile();
+    if (!metafile) {
+        complain("render", input.label() + " holds no metafile that could be read");
+        return 1;
+    }
+    metafile->makeIndex();
+    std::vector<chosenPicture> chosen;
+    long count = 0;
+    for (cgmPicture* p = metafile->firstPic; p; p = p->next) {
+        ++count;
+        if (inOptions.pictures.contains(count)) chosen.push_back({p, count});
+    }
+    const std::string missing = inOptions.pictures.missing(input.label(), count);
+    if (!missing.empty()) {
+        complain("render", missing);
+        return 1;
+    }
+    if (chosen.empty()) {
+        complain("render", input.label() + " has no pictures");
+        return 1;
+    }
+    const bool several = chosen.size() > 1;
+    const bool toStream = outputFile::isStream(inOptions.output);
+    if (several && inOptions.format != imageFormat::pdf && toStream) {
+        complain("render", "-o " + inOptions.output +
+                               " takes one picture, or a PDF of several; choose one with "
+                               "--pictures");
+        std::fputs("try 'tavin render --help'\n", stderr);
+        return 2;
+    }
+
+    renderer r(inOptions, input, several);
+    const bool ok = inOptions.format == imageFormat::pdf ? r.pdf(chosen) : r.images(chosen, count);
+    // a summary of nothing done would only stand beside the reasons
+    if (!toStream && (ok || r.rendered > 0))
+        std::printf("rendered: %d, reports: %ld\n", r.rendered, inReports.reports());
     std::fflush(stdout);
-    return (failed || printer.severe() > 0) ? 1 : 0;
+    return ok ? 0 : 1;
 }

@@ -1,26 +1,54 @@
 #include "reportPrinter.h"
 
-reportPrinter::reportPrinter(std::FILE* inOut)
-    : myOut(inOut), myReports(0), mySevere(0), myQuiet(false), myScope(&handle, this) {}
+reportPrinter::reportPrinter(std::FILE* inOut, bool inQuietWarnings)
+    : myOut(inOut), myQuietWarnings(inQuietWarnings), myScope(&handle, this) {}
+
+reportPrinter::~reportPrinter() { finish(); }
 
 void reportPrinter::handle(const char* message, const char* detail, int flag, void* context) {
-    reportPrinter* self = static_cast<reportPrinter*>(context);
-    if (self->myQuiet) return;
-    ++self->myReports;
-    if (flag == 0) ++self->mySevere;
-    if (!self->myOut) return;
+    static_cast<reportPrinter*>(context)->report(message, detail, flag);
+}
+
+void reportPrinter::report(const char* inMessage, const char* inDetail, int inFlag) {
+    if (myIgnoring) return;
+    ++myReports;
+    const bool isSevere = inFlag == 0;
+    if (isSevere) ++mySevere;
+    if (!myOut || (myQuietWarnings && !isSevere)) return;
     std::string line = "report: ";
-    line += flag == 0 ? "severe: " : "warning: ";
-    line += oneLine(message);
-    std::string more = oneLine(detail);
+    line += isSevere ? "severe: " : "warning: ";
+    line += oneLine(inMessage);
+    const std::string more = oneLine(inDetail);
     if (!more.empty()) line += " (" + more + ")";
-    std::fprintf(self->myOut, "%s\n", line.c_str());
+    if (line.size() > maxLine) line = line.substr(0, maxLine) + "...";
+    const auto known = myIndex.find(line);
+    if (known != myIndex.end()) {
+        ++myKinds[known->second].again;
+        return;
+    }
+    if (myKinds.size() >= maxKinds) {
+        ++myNotShown;
+        return;
+    }
+    myIndex.emplace(line, myKinds.size());
+    myKinds.push_back({line, 0});
+    std::fprintf(myOut, "%s\n", line.c_str());
+}
+
+void reportPrinter::finish() {
+    if (myFinished || !myOut) return;
+    myFinished = true;
+    for (const kind& k : myKinds)
+        if (k.again > 0) std::fprintf(myOut, "%s ... and %ld more\n", k.line.c_str(), k.again);
+    if (myNotShown > 0)
+        std::fprintf(myOut, "report: ... and %ld more of other kinds, not shown\n", myNotShown);
+    std::fflush(myOut);
 }
 
 std::string reportPrinter::oneLine(const char* inText) {
     std::string line;
     if (!inText) return line;
-    for (const char* c = inText; *c; ++c) {
+    for (const char* c = inText; *c && line.size() <= maxLine; ++c) {
         unsigned char u = static_cast<unsigned char>(*c);
         line += (u < 0x20 || u == 0x7F) ? ' ' : *c;
     }

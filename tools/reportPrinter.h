@@ -5,25 +5,37 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
-// While it lives, every report of the library on this thread is printed
-// as one line on its stream and counted:
+// While it lives, every report of the library on this thread is counted
+// and printed as one line on its stream:
 //   report: severe: MESSAGE (DETAIL)
 //   report: warning: MESSAGE (DETAIL)
 // The part in parentheses is left out when the report has no detail.
 // Line breaks and other control characters inside a message or detail are
-// printed as spaces, so one report is always one line.
+// printed as spaces, so one report is always one line, and a line is cut
+// after maxLine characters.
+//
+// A report made again with the same words is printed once; finish() adds
+// one line for each that came again, with the count:
+//   report: warning: MESSAGE (DETAIL) ... and 10120 more
+// Past maxKinds different reports the rest are counted and summed up there.
 class reportPrinter {
   public:
-    explicit reportPrinter(std::FILE* inOut);
+    // With inQuietWarnings only severe reports are printed; all are counted.
+    explicit reportPrinter(std::FILE* inOut, bool inQuietWarnings = false);
+    ~reportPrinter();
     reportPrinter(const reportPrinter&) = delete;
     reportPrinter& operator=(const reportPrinter&) = delete;
 
-    int reports() const { return myReports; }
-    int severe() const { return mySevere; }
+    long reports() const { return myReports; }
+    long severe() const { return mySevere; }
     // Ignores reports (neither printed nor counted) until resumed; for
     // probing reads whose failures are expected and say nothing about the file.
-    void setQuiet(bool inQuiet) { myQuiet = inQuiet; }
+    void setIgnoring(bool inIgnoring) { myIgnoring = inIgnoring; }
+    // Prints the counts of the reports that came again; once.
+    void finish();
 
     // Text from a file as one printable line: control characters become spaces.
     static std::string oneLine(const char* inText);
@@ -32,14 +44,28 @@ class reportPrinter {
     // (\", \\, \xNN).
     static std::string quoted(const char* inText);
 
+    static const std::size_t maxLine = 1000;
+    static const std::size_t maxKinds = 1000;
+
   private:
     static void handle(const char* message, const char* detail, int flag, void* context);
+    void report(const char* inMessage, const char* inDetail, int inFlag);
+
+    struct kind {
+        std::string line;
+        long again;
+    };
 
     std::FILE* myOut;
-    int myReports;
-    int mySevere;
-    bool myQuiet;
-    errorScope myScope; // last: no report arrives before the counts are set
+    bool myQuietWarnings;
+    long myReports = 0;
+    long mySevere = 0;
+    long myNotShown = 0;
+    bool myIgnoring = false;
+    bool myFinished = false;
+    std::vector<kind> myKinds;                            // in the order first made
+    std::unordered_map<std::string, std::size_t> myIndex; // line to its place in myKinds
+    errorScope myScope; // last: no report arrives before the rest is set
 };
 
 #endif

@@ -1,61 +1,60 @@
 // tavin: the command-line tool on the pcTavin library.
+#include "commandLine.h"
 #include "commands.h"
+#include "reportPrinter.h"
 
-#include "basicio/myError.h"
+#include "pctavinVersion.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <string>
+
+void complain(const char* inCommand, const std::string& inText) {
+    std::fprintf(stderr, "tavin %s: %s\n", inCommand, inText.c_str());
+}
 
 namespace {
 
-// New subcommands go here, each implemented in its own file.
-const tavinCommand commands[] = {
-    {"dump", "FILE", "one line per command of a binary CGM: offset, class, id, length, keyword",
-     &dumpCommand},
-    {"info", "FILE", "decoder, metafile, pictures and reports of a CGM file (tavin info -h)",
-     &infoCommand},
-    {"text", "FILE [-o OUT] [--pictures LIST] [--force]",
-     "the selected pictures as a clear-text CGM file (tavin text -h)", &textCommand},
-    {"render", "FILE -o OUT [options]",
-     "draws pictures into PNG, SVG or PDF files (tavin render -h)", &renderCommand},
-};
+int run(const commandLine& inLine, reportPrinter& inReports) {
+    if (inLine.command == "dump") return dumpCommand(inLine.dump, inReports);
+    if (inLine.command == "info") return infoCommand(inLine.info, inReports);
+    if (inLine.command == "text") return textCommand(inLine.text, inReports);
+    return renderCommand(inLine.render, inReports);
+}
 
-int reports = 0;
-
-// Library reports go to stderr, one line each.
-void printReport(const char* message, const char* detail, int, void*) {
-    ++reports;
-    std::string text = message ? message : "";
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    if (detail && *detail)
-        std::fprintf(stderr, "tavin: %s (%s)\n", text.c_str(), detail);
-    else
-        std::fprintf(stderr, "tavin: %s\n", text.c_str());
+// The status after help or the version went to standard output.
+int written() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "tavin: cannot write standard output: %s\n", std::strerror(errno));
+    return 1;
 }
 
 } // namespace
 
-int reportCount() { return reports; }
-
-void printUsage() {
-    std::fprintf(stderr, "usage: tavin COMMAND ARGUMENTS\n");
-    for (const tavinCommand& c : commands)
-        std::fprintf(stderr, "  tavin %s %s\n      %s\n", c.name, c.arguments, c.summary);
-}
-
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        printUsage();
+    // past a file size limit a write then fails with EFBIG and is reported
+    // like any other, instead of the signal ending tavin on the spot
+    std::signal(SIGXFSZ, SIG_IGN);
+    const commandLine line = readCommandLine(argc, argv);
+    const std::string who = line.command.empty() ? "tavin" : "tavin " + line.command;
+    switch (line.what) {
+    case commandLine::showHelp:
+        std::fputs(helpText(line.command), stdout);
+        return written();
+    case commandLine::showVersion:
+        std::printf("tavin (pcTavin) %s\n", PCTAVIN_VERSION);
+        return written();
+    case commandLine::usageError:
+        std::fprintf(stderr, "%s: %s\ntry '%s --help'\n", who.c_str(), line.error.c_str(),
+                     who.c_str());
         return 2;
+    case commandLine::runCommand:
+        break;
     }
-    for (const tavinCommand& c : commands) {
-        if (std::strcmp(argv[1], c.name) != 0) continue;
-        errorScope toStderr(&printReport, nullptr);
-        return c.run(argc - 1, argv + 1);
-    }
-    std::fprintf(stderr, "tavin: unknown command '%s'\n", argv[1]);
-    printUsage();
-    return 2;
+    reportPrinter reports(stderr, line.quiet);
+    int status = run(line, reports);
+    reports.finish();
+    if (status == 0 && (reports.severe() > 0 || (line.strict && reports.reports() > 0))) status = 1;
+    return status;
 }
