@@ -5,6 +5,7 @@
 #include "FileObject.h"
 #include "WMetaWindow.h"
 #include "resourceIds.h"
+#include "pctavinVersion.h"
 
 #include <cstring>
 #include <memory>
@@ -198,6 +199,8 @@ void FrameWindow::OpenCommandLine() {
 INT_PTR CALLBACK FrameWindow::AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
+        // the project's one version, as tavin --version gives it
+        SetDlgItemTextA(hDlg, IDC_VERSION, "Version " PCTAVIN_VERSION);
         return 1;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {

@@ -41,5 +41,6 @@
 #define IDC_GOTOPAGE 142
 #define IDC_PAGELIST 145
 #define IDC_SELECT 147
+#define IDC_VERSION 148
 
 #endif
