@@ -132,6 +132,21 @@ TEST(clearInput, commandsAreNormalised) {
     }
 }
 
+TEST(clearInput, aReportNamesALongCommandByItsStart) {
+    // a malformed command of a million characters is named by its start,
+    // so that its reports do not repeat it whole
+    clearText t("NOSUCHCOMMAND " + std::string(1000000, '7') + ";");
+    ASSERT_NE(t.next(), "<none>");
+    const std::string named = t.in->cmdSignature();
+    EXPECT_EQ(named.rfind("NOSUCHCOMMAND 777", 0), 0u) << named;
+    EXPECT_LE(named.size(), 63u);
+    errorCapture errors;
+    harness::testContainer pic;
+    EXPECT_EQ(doCmd(t.in.get(), &pic), nullptr);
+    ASSERT_TRUE(errors.has("unknown command"));
+    EXPECT_LE(errors.reports.back().detail.size(), 63u);
+}
+
 TEST(clearInput, commandLengthAndPositions) {
     clearText t("  %c% LINE  1,2 ,  3 4 ;\nENDMF;");
     ASSERT_EQ(t.next(), "LINE 1 2 3 4 ;");

@@ -123,6 +123,7 @@ class clearInput : public cgmInput, public clearInfo {
     unsigned long commandLimit;
     long myOuterPos = 0; // where the command of a defaults replacement began
     char myNothing[1] = {};
+    std::string mySignature; // what cmdSignature gave last
 };
 
 #endif

@@ -190,6 +190,12 @@ commandIdentity clearInput::identity() {
     return id;
 }
 
-char* clearInput::cmdSignature() { return buffer ? reinterpret_cast<char*>(buffer) : myNothing; }
+// The start of the command's text: a report names the command without
+// repeating all of it, however long it is.
+char* clearInput::cmdSignature() {
+    if (!buffer) return myNothing;
+    mySignature = excerpt(buffer, bIndex);
+    return mySignature.data();
+}
 
 unsigned long clearInput::thisSize() { return bIndex; }
