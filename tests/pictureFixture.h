@@ -109,6 +109,16 @@ const fixturePixel expectedFixturePixels[] = {
     {"patternTableCellsTiled.cgc", 3, "between its lines", 41, 40, 0xffffff},
     // ...and cells a table claims but does not hold show its first cell.
     {"patternTableCellsTiled.cgc", 4, "a cell not held", 50, 50, 0x0000ff},
+    // An ellipse is C + d1 cos t + d2 sin t: a skewed second diameter leans
+    // it, rather than standing at right angles to the first with its length.
+    {"ellipseSkewedConjugateDiameters.cgc", 1, "inside, under the top", 70, 25, 0xff0000},
+    {"ellipseSkewedConjugateDiameters.cgc", 1, "outside, upper left", 30, 25, 0xffffff},
+    {"ellipseSkewedConjugateDiameters.cgc", 1, "outside, lower right", 70, 75, 0xffffff},
+    {"ellipseSkewedConjugateDiameters.cgc", 1, "inside, lower left", 30, 75, 0xff0000},
+    // An elliptical arc ends where its end vector's ray meets the ellipse.
+    {"ellipseSkewedConjugateDiameters.cgc", 2, "in the pie, by its end ray", 62, 41, 0xff0000},
+    {"ellipseSkewedConjugateDiameters.cgc", 2, "in the pie, by its start", 70, 48, 0xff0000},
+    {"ellipseSkewedConjugateDiameters.cgc", 2, "beyond the end ray", 50, 35, 0xffffff},
 };
 
 // A box of pixels, from (x0, y0) up to but not including (x1, y1).
