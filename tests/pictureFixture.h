@@ -119,6 +119,12 @@ const fixturePixel expectedFixturePixels[] = {
     {"ellipseSkewedConjugateDiameters.cgc", 2, "in the pie, by its end ray", 62, 41, 0xff0000},
     {"ellipseSkewedConjugateDiameters.cgc", 2, "in the pie, by its start", 70, 48, 0xff0000},
     {"ellipseSkewedConjugateDiameters.cgc", 2, "beyond the end ray", 50, 35, 0xffffff},
+    // Text of no height draws nothing, not a dot; a circle marker of no
+    // size is a dot, as every other symbol is.
+    {"zeroSizeTextAndMarkers.cgc", 1, "text of height 0", 50, 50, 0xffffff},
+    {"zeroSizeTextAndMarkers.cgc", 1, "restricted text in a box of no size", 50, 70, 0xffffff},
+    {"zeroSizeTextAndMarkers.cgc", 1, "circle marker of size 0", 20, 80, 0x000000},
+    {"zeroSizeTextAndMarkers.cgc", 1, "plus marker of size 0", 80, 80, 0x000000},
 };
 
 // A box of pixels, from (x0, y0) up to but not including (x1, y1).
