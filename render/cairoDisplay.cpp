@@ -417,6 +417,8 @@ cairo_pattern_t* cairoDisplay::patternSource() {
     // land exactly where the viewer's pattern brush puts them.
     const int w = myWidth < maxPatternImageSide ? myWidth : maxPatternImageSide;
     const int h = myHeight < maxPatternImageSide ? myHeight : maxPatternImageSide;
+    if (!takePatternPixels(static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h)))
+        return nullptr;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);

@@ -275,3 +275,15 @@ const patternCells* baseDisplay::patternInForce(patternPlacement& out) {
     if (!placePattern(dev, dev + 2, dev + 4, cells.nx, cells.ny, out)) return nullptr;
     return &cells;
 }
+
+bool baseDisplay::takePatternPixels(unsigned long long inPixels) {
+    if (myPatternPixels > maxPatternPixels || inPixels > maxPatternPixels - myPatternPixels) {
+        if (myPatternPixels <= maxPatternPixels)
+            myError("too many pattern changes in one picture; the rest fill with the hatch",
+                    nullptr, 1);
+        myPatternPixels = maxPatternPixels + 1;
+        return false;
+    }
+    myPatternPixels += inPixels;
+    return true;
+}

@@ -136,7 +136,14 @@ class baseDisplay {
     // PATTERN, the index has no entry or the pattern box has no area; the
     // device then fills as it did before patterns were kept.
     const patternCells* patternInForce(patternPlacement& out);
-    static const unsigned long long maxPatternCells = 4ull * 1024 * 1024;
+    static constexpr unsigned long long maxPatternCells = 4ull * 1024 * 1024;
+    // A device asks before it paints inPixels pixels of a pattern image.
+    // A file that changes its pattern before every fill could otherwise
+    // keep a device painting images for hours; past maxPatternPixels in a
+    // picture the answer is no (reported once) and the device fills as it
+    // does without a table entry.
+    bool takePatternPixels(unsigned long long inPixels);
+    static constexpr unsigned long long maxPatternPixels = 256ull * 1024 * 1024;
 
     // the mapping; identity until the first picture body sets it up
     float vdcWidth = 1.0f;
@@ -183,6 +190,7 @@ class baseDisplay {
     std::map<int, patternCells> myPatterns;
     unsigned long long myPatternCellsKept = 0;
     unsigned myPatternSerial = 0;
+    unsigned long long myPatternPixels = 0;
     // where the stroke text of the picture being drawn has got to
     textCursor myTextAt;
     int myXSize = 0;

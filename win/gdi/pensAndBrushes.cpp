@@ -6,6 +6,7 @@
 #include "values/colour.h"
 #include "values/vdc.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -109,6 +110,11 @@ void pcDisplay::SetFillBrush() {
     FillBrushOK = 1;
     patternSerialUsed = serial;
     patternAtUsed = at;
+    const unsigned long long side = maxPatternImageSide;
+    const unsigned long long pixels =
+        std::min<unsigned long long>(itsExtent.right > 1 ? itsExtent.right : 1, side) *
+        std::min<unsigned long long>(itsExtent.bottom > 1 ? itsExtent.bottom : 1, side);
+    if (cells && !takePatternPixels(pixels)) cells = nullptr;
     ownedBrush made(cells ? makePatternBrush(*cells, at, itsExtent) : nullptr);
     if (!made) made = ownedBrush(CreateBrushIndirect(&lFillBrush));
     selectIntoBoth(made.get());
