@@ -10,6 +10,7 @@
 #include "values/vdcPts.h"
 
 #include <cmath>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -82,6 +83,7 @@ cairoDisplay::~cairoDisplay() {
     cairo_restore(myCr);
     cairo_pattern_destroy(myHatch[0]);
     cairo_pattern_destroy(myHatch[1]);
+    if (myPatternSource) cairo_pattern_destroy(myPatternSource);
 }
 
 void cairoDisplay::setPictureArea(int inX, int inY, int inWidth, int inHeight) {
@@ -253,8 +255,9 @@ void cairoDisplay::fillColr(const genColr& inColr) {
 }
 
 void cairoDisplay::intStyle(int inVal) {
-    // Pattern tables are not kept: a pattern shows as the cross hatch, and
-    // every hatch index as the forward diagonal, as in the viewer.
+    // A pattern without a table entry shows as the cross hatch, and every
+    // hatch index as the forward diagonal, as in the viewer.
+    baseDisplay::intStyle(inVal);
     switch (inVal) {
     case 0:
         myHollowPoly = true;
@@ -402,7 +405,51 @@ void cairoDisplay::strokeWith(const pen& inPen) {
     cairo_stroke(myCr);
 }
 
+cairo_pattern_t* cairoDisplay::patternSource() {
+    patternPlacement at;
+    const patternCells* cells = patternInForce(at);
+    if (!cells) return nullptr;
+    if (myPatternSource && cells->serial == myPatternSerialUsed && at == myPatternAt)
+        return myPatternSource;
+    if (myPatternSource) cairo_pattern_destroy(myPatternSource);
+    myPatternSource = nullptr;
+    // An image of the whole device, pixel for pixel, so that the cells
+    // land exactly where the viewer's pattern brush puts them.
+    const int w = myWidth < maxPatternImageSide ? myWidth : maxPatternImageSide;
+    const int h = myHeight < maxPatternImageSide ? myHeight : maxPatternImageSide;
+    if (!takePatternPixels(static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h)))
+        return nullptr;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    if (!data) {
+        cairo_surface_destroy(s);
+        return nullptr;
+    }
+    forEachPatternPixel(*cells, at, w, h, [&](int x, int y, const unsigned char* c) {
+        uint32_t* px = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride) + x;
+        *px = (static_cast<uint32_t>(c[0]) << 16) | (static_cast<uint32_t>(c[1]) << 8) | c[2];
+    });
+    cairo_surface_mark_dirty(s);
+    myPatternSource = cairo_pattern_create_for_surface(s);
+    cairo_surface_destroy(s);
+    cairo_pattern_set_extend(myPatternSource, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(myPatternSource, CAIRO_FILTER_NEAREST);
+    myPatternSerialUsed = cells->serial;
+    myPatternAt = at;
+    return myPatternSource;
+}
+
 void cairoDisplay::fillWith(const brush& inBrush) {
+    cairo_set_fill_rule(myCr, CAIRO_FILL_RULE_EVEN_ODD);
+    if (inBrush.style == diagonalCrossHatch) {
+        if (cairo_pattern_t* cellsSource = patternSource()) {
+            cairo_set_source(myCr, cellsSource);
+            cairo_fill(myCr);
+            return;
+        }
+    }
     cairo_set_source_rgb(myCr, inBrush.colour.r / 255.0, inBrush.colour.g / 255.0,
                          inBrush.colour.b / 255.0);
     cairo_set_fill_rule(myCr, CAIRO_FILL_RULE_EVEN_ODD);

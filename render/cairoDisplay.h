@@ -120,6 +120,10 @@ class cairoDisplay : public baseDisplay {
     std::unique_ptr<double[]> mapPoints(const vdcPts* inPts);
     void strokeWith(const pen& inPen);
     void fillWith(const brush& inBrush);
+    // The cells of the pattern in force as a source over the whole device,
+    // made again only when the pattern or its placement changes; null when
+    // no pattern is in force.
+    cairo_pattern_t* patternSource();
     void applyClip(bool inOn);
     void resetState();
 
@@ -159,6 +163,9 @@ class cairoDisplay : public baseDisplay {
     bool myBodyStarted;
     const vdcPts* myPendingClip;
     cairo_pattern_t* myHatch[2];
+    cairo_pattern_t* myPatternSource = nullptr;
+    unsigned myPatternSerialUsed = 0;
+    patternPlacement myPatternAt;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "display/baseDisplay.h"
 
 #include "render/traceDisplay.h"
+#include "testSupport.h"
 #include "values/cellArray.h"
 #include "values/colour.h"
 #include "values/text.h"
@@ -45,6 +46,9 @@ class lineDevice : public baseDisplay {
     int markerTypeNow() const { return myMarkerType; }
     float charExpanNow() const { return myCharExpan; }
     const vdcPts* clipNow() const { return myClipRect; }
+    const patternCells* pattern(patternPlacement& out) { return patternInForce(out); }
+    using baseDisplay::maxPatternPixels;
+    using baseDisplay::takePatternPixels;
 
     std::vector<std::string> drawn;
     int failAt = 0;
@@ -172,6 +176,37 @@ TEST(baseDisplayState, newPicResetsTheAttributes) {
     EXPECT_EQ(d.markerTypeNow(), 3);
     EXPECT_FLOAT_EQ(d.charExpanNow(), 1.0f);
     EXPECT_EQ(d.clipNow(), nullptr);
+}
+
+// What the pattern tables of a file hold and what painting them costs are
+// both bounded, however many the file asks for.
+TEST(baseDisplayState, patternTablesAndTheirImagesAreBounded) {
+    errorCapture errors;
+    lineDevice d(100, 100);
+    d.newPicBody(100.0f, 100.0f, 0.0f, 0.0f);
+    patternCells big;
+    big.nx = 2048;
+    big.ny = 2048;
+    big.rgb.assign(3ull * 2048 * 2048, 0);
+    d.patTable(1, big);
+    d.patTable(1, big); // replacing an entry gives its cells back
+    EXPECT_TRUE(errors.reports.empty()) << errors.messages();
+    d.patTable(2, big);
+    EXPECT_TRUE(errors.has("pattern tables hold too many cells; this one is not used"));
+    d.intStyle(2);
+    patternPlacement at;
+    d.patIndex(1);
+    EXPECT_NE(d.pattern(at), nullptr);
+    d.patIndex(2);
+    EXPECT_EQ(d.pattern(at), nullptr); // refused, so the fill stays the hatch
+
+    EXPECT_TRUE(d.takePatternPixels(lineDevice::maxPatternPixels));
+    EXPECT_FALSE(d.takePatternPixels(1));
+    EXPECT_FALSE(d.takePatternPixels(1));
+    int budgetReports = 0;
+    for (const report& r : errors.reports)
+        budgetReports += r.message.find("too many pattern changes") != std::string::npos;
+    EXPECT_EQ(budgetReports, 1);
 }
 
 TEST(traceDisplay, recordsEveryCallAsOneLine) {

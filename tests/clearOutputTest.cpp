@@ -358,7 +358,8 @@ void metafilesUnder(const std::string& inDir, std::vector<std::string>& out) {
 }
 
 // Every real file: its clear text has no line over 80 characters, reads
-// back without a report and converts to the same text again.
+// back without a report of its own (a fault the file has, the text keeps)
+// and converts to the same text again.
 TEST(clearOutput, corpusFilesConvertStably) {
     std::vector<std::string> files;
     metafilesUnder(PCTAVIN_CORPUS, files);
@@ -367,9 +368,12 @@ TEST(clearOutput, corpusFilesConvertStably) {
     for (const std::string& f : files) {
         SCOPED_TRACE(f);
         std::string first;
+        std::vector<std::string> ownFaults;
         {
             errorCapture inputReports; // the file's own faults are not at issue here
             first = converted(f);
+            for (const report& r : inputReports.reports)
+                ownFaults.push_back(r.message);
         }
         ASSERT_NE(first, "<failed>");
         std::istringstream lines(first);
@@ -381,7 +385,9 @@ TEST(clearOutput, corpusFilesConvertStably) {
         const std::string path = writeTemp(first);
         errorCapture errors;
         EXPECT_EQ(converted(path), first);
-        EXPECT_EQ(errors.messages(), "");
+        for (const report& r : errors.reports)
+            EXPECT_NE(std::find(ownFaults.begin(), ownFaults.end(), r.message), ownFaults.end())
+                << r.message << " / " << r.detail;
         std::remove(path.c_str());
     }
     RecordProperty("filesConverted", static_cast<int>(files.size()));

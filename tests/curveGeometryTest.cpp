@@ -110,16 +110,16 @@ TEST(curveGeometry, smallCurvesGiveThesePolylinesAndPolygons) {
         {"ellipse 100 by 50", 200000, [](shapeDevice& d) { return d.ellipse(ell.get()); },
          "polygon 7: -99.9999,-0.05 -70.6399,-35.3907 0.1,-50 70.7814,-35.32 99.9999,0.05 "
          "70.6399,35.3907 -0.1,50"},
-        {"conjugate diameters (100,0) and (30,40): semi-axes 100 and 50", 200000,
+        {"skewed conjugate diameters (100,0) and (30,40): d1 cos t + d2 sin t", 200000,
          [](shapeDevice& d) { return d.ellipse(conj.get()); },
-         "polygon 7: -99.9999,-0.05 -70.6399,-35.3907 0.1,-50 70.7814,-35.32 99.9999,0.05 "
-         "70.6399,35.3907 -0.1,50"},
-        {"elliptical arc, chord", 200000,
+         "polygon 7: -100.03,-0.04 -91.8743,-28.3125 -29.9,-40 49.5894,-28.256 100.03,0.04 "
+         "91.8743,28.3125 29.9,40"},
+        {"elliptical arc, chord: it ends where the end vector's ray meets the ellipse", 200000,
          [](shapeDevice& d) { return d.ellipArc(ellArc.get(), 1); },
-         "polygon 4: 100,0 70.7107,35.3553 -44.7214,44.7214 100,0"},
+         "polygon 4: 100,0 70.7107,35.3553 -24.2536,48.5071 100,0"},
         {"elliptical arc, second diameter clockwise of the first: the sweep runs clockwise", 200000,
          [](shapeDevice& d) { return d.ellipArc(ellArcClockwise.get(), 1); },
-         "polygon 4: 100,0 70.7107,-35.3553 -44.7214,-44.7214 100,0"},
+         "polygon 4: 100,0 70.7107,-35.3553 -24.2536,-48.5071 100,0"},
     };
     for (const traceCase& c : cases) {
         shapeDevice d;

@@ -185,6 +185,20 @@ TEST(pictureDescriptorElements, assignTheirValuesToTheirOwner) {
     EXPECT_EQ(traceFormat::points(m.vdcExtent.get()), "1,1 20,20"); // the later one
 }
 
+TEST(pictureDescriptorElements, colourModeInsideTheBodyIsReportedAndStillFollowed) {
+    errorCapture errors;
+    testContainer pic;
+    auto before = decodeOne(cmd(2, 2, i16({1})), pic);
+    EXPECT_TRUE(errors.reports.empty()) << errors.messages();
+    auto body = decodeOne(cmd(0, 4, {}), pic);
+    auto inside = decodeOne(cmd(2, 2, i16({0})), pic);
+    EXPECT_TRUE(
+        errors.has("COLOUR SELECTION MODE inside the picture body; the colours after it follow it"))
+        << errors.messages();
+    // the colours after it were written under it
+    EXPECT_EQ(pic.modes().colrMode, 0);
+}
+
 TEST(pictureDescriptorElements, vdcExtentCutShortDoesNotRegister) {
     errorCapture errors;
     testContainer pic;

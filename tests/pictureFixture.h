@@ -91,6 +91,40 @@ const fixturePixel expectedFixturePixels[] = {
     // ...while before the body index 0 is the background.
     {"colourIndexZeroKeepsTheBackground.cgc", 3, "background", 5, 5, 0x000080},
     {"colourIndexZeroKeepsTheBackground.cgc", 3, "line", 50, 50, 0x000000},
+    // A PATTERN interior shows the cells of its table entry, the first row
+    // just below the fill reference point, the columns along the width
+    // vector, repeated both ways; indexed cells through the colour table...
+    {"patternTableCellsTiled.cgc", 1, "row 2, column 1", 5, 95, 0x0000ff},
+    {"patternTableCellsTiled.cgc", 1, "row 2, column 2", 15, 95, 0xff0000},
+    {"patternTableCellsTiled.cgc", 1, "row 1, column 1", 5, 85, 0xff0000},
+    {"patternTableCellsTiled.cgc", 1, "row 1, column 2", 15, 85, 0x0000ff},
+    {"patternTableCellsTiled.cgc", 1, "repeated to the right", 25, 95, 0x0000ff},
+    {"patternTableCellsTiled.cgc", 1, "repeated upwards", 55, 55, 0xff0000},
+    // ...direct cells as they are, the pattern moved with the point...
+    {"patternTableCellsTiled.cgc", 2, "first column", 7, 50, 0xff0000},
+    {"patternTableCellsTiled.cgc", 2, "second column", 17, 50, 0x00ff00},
+    {"patternTableCellsTiled.cgc", 2, "left of the point", 3, 50, 0x00ff00},
+    // ...an index without an entry keeps the cross hatch of the fill colour...
+    {"patternTableCellsTiled.cgc", 3, "on the hatch", 40, 40, 0xff0000},
+    {"patternTableCellsTiled.cgc", 3, "between its lines", 41, 40, 0xffffff},
+    // ...and cells a table claims but does not hold show its first cell.
+    {"patternTableCellsTiled.cgc", 4, "a cell not held", 50, 50, 0x0000ff},
+    // An ellipse is C + d1 cos t + d2 sin t: a skewed second diameter leans
+    // it, rather than standing at right angles to the first with its length.
+    {"ellipseSkewedConjugateDiameters.cgc", 1, "inside, under the top", 70, 25, 0xff0000},
+    {"ellipseSkewedConjugateDiameters.cgc", 1, "outside, upper left", 30, 25, 0xffffff},
+    {"ellipseSkewedConjugateDiameters.cgc", 1, "outside, lower right", 70, 75, 0xffffff},
+    {"ellipseSkewedConjugateDiameters.cgc", 1, "inside, lower left", 30, 75, 0xff0000},
+    // An elliptical arc ends where its end vector's ray meets the ellipse.
+    {"ellipseSkewedConjugateDiameters.cgc", 2, "in the pie, by its end ray", 62, 41, 0xff0000},
+    {"ellipseSkewedConjugateDiameters.cgc", 2, "in the pie, by its start", 70, 48, 0xff0000},
+    {"ellipseSkewedConjugateDiameters.cgc", 2, "beyond the end ray", 50, 35, 0xffffff},
+    // Text of no height draws nothing, not a dot; a circle marker of no
+    // size is a dot, as every other symbol is.
+    {"zeroSizeTextAndMarkers.cgc", 1, "text of height 0", 50, 50, 0xffffff},
+    {"zeroSizeTextAndMarkers.cgc", 1, "restricted text in a box of no size", 50, 70, 0xffffff},
+    {"zeroSizeTextAndMarkers.cgc", 1, "circle marker of size 0", 20, 80, 0x000000},
+    {"zeroSizeTextAndMarkers.cgc", 1, "plus marker of size 0", 80, 80, 0x000000},
 };
 
 // A box of pixels, from (x0, y0) up to but not including (x1, y1).

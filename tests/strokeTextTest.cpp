@@ -260,7 +260,7 @@ TEST(strokeText, GoldenTraces) {
          {"9,24 1,3", "9,24 17,3", "4,10 14,10", "9,48 1,27", "9,48 17,27", "4,34 14,34"},
          "0,48"},
         {"path down", downPath, letterA, "0,-24"},
-        {"height 0", zeroHeight, {"5,5 5,5", "5,5 5,5", "5,5 5,5"}, "5,5"},
+        {"height 0 draws nothing, not a dot", zeroHeight, {}, "5,5"},
         {"real position",
          realPos,
          {"4.75,12 0.75,1.5", "4.75,12 8.75,1.5", "2.25,5 7.25,5"},
@@ -376,7 +376,7 @@ TEST(strokeText, UnusableInputDrawsNothing) {
         {"NaN orientation", nanOri, 0},
         {"NaN expansion is taken as 1", nanExpan, 3},
         {"negative box leaves the text unscaled", negativeBox, 3},
-        {"zero box shrinks the text to its position", zeroBox, 3},
+        {"zero box shrinks the text to nothing", zeroBox, 0},
     };
     for (const badCase& c : cases) {
         int result = 0;
@@ -394,7 +394,6 @@ TEST(strokeText, UnusableInputDrawsNothing) {
     EXPECT_EQ(all.back(), "1591,28 1591,-4");
     EXPECT_EQ(draw(nanExpan), letterA);
     EXPECT_EQ(draw(negativeBox), letterA);
-    EXPECT_EQ(draw(zeroBox), std::vector<std::string>(3, "0,0 0,0"));
 
     strokeDevice d;
     EXPECT_EQ(d.text(nullptr), 1);

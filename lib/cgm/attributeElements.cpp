@@ -5,6 +5,7 @@
 #include "cgm/elementReading.h"
 #include "cgmio/cgmInput.h"
 #include "display/baseDisplay.h"
+#include "display/colourLevel.h"
 #include "output/cgmOutput.h"
 #include "values/colour.h"
 #include "values/text.h"
@@ -375,6 +376,12 @@ cgmPatSize::~cgmPatSize() { delete myPts; }
 
 int cgmPatSize::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); }
 
+int cgmPatSize::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->patSize(myPts);
+    return 1;
+}
+
 // ---- colour table ----
 
 // The merge goes through colrTable::addTable, which grows the owner's table
@@ -408,7 +415,9 @@ int cgmColrTable::display(baseDisplay* inDisplay) {
 // ---- pattern table and aspect source flags ----
 
 cgmPatTable::cgmPatTable(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmAttribute(inOwner), myIndex(0), myNx(0), myNy(0), myLargest(0), myDirect(0) {
+    : cgmAttribute(inOwner), myExtent(extentOf(inOwner)),
+      myTable(inOwner ? inOwner->colrs() : nullptr), myIndex(0), myNx(0), myNy(0), myLargest(0),
+      myDirect(0) {
     if (!cgmIn) return;
     myDirect = inOwner && inOwner->colrMode() ? 1 : 0;
     myIndex = cgmIn->getIndex();
@@ -436,6 +445,30 @@ int cgmPatTable::cgmOut(cgmOutput* inOut) {
         if (!inOut->outInt(v > static_cast<unsigned>(INT_MAX) ? INT_MAX : static_cast<int>(v), 0))
             break;
     inOut->endCmd();
+    return 1;
+}
+
+int cgmPatTable::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    if (myNx <= 0 || myNy <= 0 || myValues.empty()) return 1;
+    const size_t per = myDirect ? 3 : 1;
+    const size_t cells = myValues.size() / per;
+    if (cells == 0) return 1;
+    patternCells out;
+    out.nx = myNx;
+    out.ny = myNy;
+    out.rgb.reserve(3 * cells);
+    auto asInt = [](unsigned v) {
+        return v > static_cast<unsigned>(INT_MAX) ? INT_MAX : static_cast<int>(v);
+    };
+    for (size_t k = 0; k < cells; ++k) {
+        const genColr c = myDirect ? genColr(asInt(myValues[3 * k]), asInt(myValues[3 * k + 1]),
+                                             asInt(myValues[3 * k + 2]), myExtent, myTable)
+                                   : genColr(asInt(myValues[k]), myExtent, myTable);
+        for (int n = 0; n < 3; ++n)
+            out.rgb.push_back(static_cast<unsigned char>(colourLevel(c.r(n))));
+    }
+    inDisplay->patTable(myIndex, out);
     return 1;
 }
 

@@ -7,6 +7,7 @@
 
 class alignment;
 class colrTable;
+class colrValueExtent;
 class genColr;
 class vdc;
 class vdcPts;
@@ -180,14 +181,18 @@ class cgmFillRefPt : public cgmAttribute {
     vdcPts* myPts; // owned
 };
 
-// PATTERN TABLE: kept and written, not drawn. myLargest is the local
-// colour precision as the clear text gives it, the largest colour value (0:
-// the colour precision in force); myValues holds one value per indexed
-// cell or three per direct cell, row by row.
+// PATTERN TABLE. myLargest is the local colour precision as the clear text
+// gives it, the largest colour value (0: the colour precision in force);
+// myValues holds one value per indexed cell or three per direct cell, row
+// by row. Displayed, it hands the cells' colours to the device, indexed
+// ones looked up in the owner's table as it then stands.
 class cgmPatTable : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmPatTable)
     cgmPatTable(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
+    const colrValueExtent* myExtent; // not owned
+    const colrTable* myTable;        // not owned
     int myIndex;
     int myNx;
     int myNy;
@@ -196,12 +201,13 @@ class cgmPatTable : public cgmAttribute {
     std::vector<unsigned> myValues;
 };
 
-// The height vector and the width vector; kept and written, not drawn.
+// The height vector and the width vector of the pattern box.
 class cgmPatSize : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmPatSize)
     cgmPatSize(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmPatSize() override;
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     vdcPts* myPts; // owned
 };
 

@@ -21,6 +21,8 @@ struct descriptorModes {
     int lineMode = 1; // the width modes: 0 absolute, 1 scaled
     int markerMode = 1;
     int edgeMode = 1;
+    // BEGIN PICTURE BODY has been read: descriptor elements belong before it
+    bool inBody = false;
     // none until a VDC EXTENT sets it; the list is never changed, so
     // copies of the record share it
     std::shared_ptr<const vdcPts> vdcExtent;

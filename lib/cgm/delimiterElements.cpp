@@ -107,6 +107,10 @@ int cgmBeginPicture::display(baseDisplay* inDisplay) {
 
 // ---- BEGIN PICTURE BODY, END PICTURE ----
 
+cgmBeginPictureBody::cgmBeginPictureBody(cgmContainer* inOwner, cgmInput*) : cgmDelimiter(inOwner) {
+    if (inOwner) inOwner->modes().inBody = true;
+}
+
 int cgmBeginPictureBody::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
     static const vdcPts defaultExtent(0, 0, 32767, 32767);

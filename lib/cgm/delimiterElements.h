@@ -48,7 +48,7 @@ class cgmBeginPicture : public cgmDelimiter {
 
 class cgmBeginPictureBody : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmBeginPictureBody)
-    cgmBeginPictureBody(cgmContainer* inOwner, cgmInput*) : cgmDelimiter(inOwner) {}
+    cgmBeginPictureBody(cgmContainer* inOwner, cgmInput*);
     int display(baseDisplay* inDisplay) override;
 };
 

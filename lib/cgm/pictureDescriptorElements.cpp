@@ -1,5 +1,6 @@
 #include "cgm/pictureDescriptorElements.h"
 
+#include "basicio/myError.h"
 #include "cgm/cgmContainer.h"
 #include "cgm/elementReading.h"
 #include "cgmio/cgmInput.h"
@@ -48,7 +49,14 @@ int cgmScalingMode::cgmOut(cgmOutput* inOut) {
 cgmColrMode::cgmColrMode(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmPictureDescriptor(inOwner), mode(0) {
     mode = readEnum(cgmIn, typeList, typeListSize);
-    if (inOwner) inOwner->modes().colrMode = mode;
+    if (!inOwner) return;
+    // Out of place, but the colours after it were written under it: a file
+    // read as if it were not there would take a one-byte index for three
+    // components.
+    if (inOwner->modes().inBody)
+        myError("COLOUR SELECTION MODE inside the picture body; the colours after it follow it",
+                cgmIn ? cgmIn->cmdSignature() : nullptr, 1);
+    inOwner->modes().colrMode = mode;
 }
 
 int cgmColrMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, typeList, mode); }

@@ -137,6 +137,11 @@ vdcPts* arcPoints(const arcSpec& inArc) {
         ++k;
     };
     auto putAt = [&](const angle& theta) {
+        if (inArc.conjugate) {
+            const double c = theta.cos(), s = theta.sin();
+            put(inArc.cx + inArc.d1x * c + inArc.d2x * s, inArc.cy + inArc.d1y * c + inArc.d2y * s);
+            return;
+        }
         const double ca = inArc.a * theta.cos();
         const double sb = inArc.b * theta.sin();
         put(inArc.cx + ca * crot - sb * srot, inArc.cy + sb * crot + ca * srot);

@@ -32,6 +32,11 @@ struct arcSpec {
     bool fullTurn = false;
     // the type of the list made: real or integer
     bool real = true;
+    // An ellipse given by conjugate semi-diameters d1 and d2: theta is then
+    // the parameter of (cx, cy) + d1 cos(theta) + d2 sin(theta), a, b and
+    // rotation do not place the points, and start and end are parameters.
+    bool conjugate = false;
+    double d1x = 0.0, d1y = 0.0, d2x = 0.0, d2y = 0.0;
 };
 
 // The most points one curve may produce, closing point included.

@@ -48,6 +48,7 @@ void baseDisplay::newPic() {
     myPatIndex = 1;
     myEdgeVis = 0;
     myFillRefPt = nullptr;
+    myPatSize = nullptr;
     // A picture's text starts afresh, whatever was drawn before it.
     myTextAt = textCursor();
 }
@@ -227,4 +228,62 @@ int baseDisplay::rectangle(const vdcPts* inPts) {
     const int x0 = inPts->ix(0), y0 = inPts->iy(0), x1 = inPts->ix(1), y1 = inPts->iy(1);
     const vdcPts corners(new int[8]{x0, y0, x1, y0, x1, y1, x0, y1}, 4);
     return polygon(&corners);
+}
+
+// ---------------------------------------------------------------- patterns
+
+void baseDisplay::patTable(int inIndex, const patternCells& inCells) {
+    const unsigned long long cells = inCells.rgb.size() / 3;
+    auto old = myPatterns.find(inIndex);
+    const unsigned long long oldCells = old == myPatterns.end() ? 0 : old->second.rgb.size() / 3;
+    if (myPatternCellsKept - oldCells + cells > maxPatternCells) {
+        myError("pattern tables hold too many cells; this one is not used", nullptr, 1);
+        return;
+    }
+    myPatternCellsKept = myPatternCellsKept - oldCells + cells;
+    patternCells& kept = myPatterns[inIndex];
+    kept = inCells;
+    kept.serial = ++myPatternSerial;
+}
+
+const patternCells* baseDisplay::patternInForce(patternPlacement& out) {
+    if (myIntStyle != 2) return nullptr;
+    const auto found = myPatterns.find(myPatIndex);
+    if (found == myPatterns.end() || found->second.rgb.size() < 3) return nullptr;
+    const patternCells& cells = found->second;
+    const double rx = myFillRefPt && myFillRefPt->no() >= 1 ? myFillRefPt->x(0) : 0.0;
+    const double ry = myFillRefPt && myFillRefPt->no() >= 1 ? myFillRefPt->y(0) : 0.0;
+    double hx = 0.0, hy = vdcHeight, wx = vdcWidth, wy = 0.0;
+    if (myPatSize && myPatSize->no() >= 2) {
+        hx = myPatSize->x(0);
+        hy = myPatSize->y(0);
+        wx = myPatSize->x(1);
+        wy = myPatSize->y(1);
+    }
+    float* xy = new (std::nothrow) float[6];
+    if (!xy) return nullptr;
+    xy[0] = static_cast<float>(rx);
+    xy[1] = static_cast<float>(ry);
+    xy[2] = static_cast<float>(rx + wx);
+    xy[3] = static_cast<float>(ry + wy);
+    xy[4] = static_cast<float>(rx + hx);
+    xy[5] = static_cast<float>(ry + hy);
+    const vdcPts corners(xy, 3);
+    float* dev = nullptr;
+    if (!getPts(&corners, dev, 0)) return nullptr;
+    const std::unique_ptr<float[]> held(dev);
+    if (!placePattern(dev, dev + 2, dev + 4, cells.nx, cells.ny, out)) return nullptr;
+    return &cells;
+}
+
+bool baseDisplay::takePatternPixels(unsigned long long inPixels) {
+    if (myPatternPixels > maxPatternPixels || inPixels > maxPatternPixels - myPatternPixels) {
+        if (myPatternPixels <= maxPatternPixels)
+            myError("too many pattern changes in one picture; the rest fill with the hatch",
+                    nullptr, 1);
+        myPatternPixels = maxPatternPixels + 1;
+        return false;
+    }
+    myPatternPixels += inPixels;
+    return true;
 }

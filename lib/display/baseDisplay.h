@@ -1,7 +1,10 @@
 #ifndef PCTAVIN_DISPLAY_BASEDISPLAY_H
 #define PCTAVIN_DISPLAY_BASEDISPLAY_H
 
+#include "display/patternFill.h"
 #include "display/textCursor.h"
+
+#include <map>
 
 class alignment;
 class angle;
@@ -82,6 +85,11 @@ class baseDisplay {
     virtual void edgeVis(int inVal) { myEdgeVis = inVal; }
     virtual void edgeColr(const genColr&) {}
     virtual void fillRefPt(const vdcPts* inVal) { myFillRefPt = inVal; }
+    virtual void patSize(const vdcPts* inVal) { myPatSize = inVal; }
+    // Keeps a copy of a PATTERN TABLE entry; an entry of the same index
+    // replaces it. Entries beyond maxPatternCells cells in all are reported
+    // and dropped.
+    virtual void patTable(int inIndex, const patternCells& inCells);
     virtual void colrs(const colrTable*) {}
     // what the device is
     virtual int invert() { return 0; }
@@ -121,6 +129,21 @@ class baseDisplay {
     bool ellipseShape(const vdcPts& inPts, arcSpec& outArc);
     // the marker size in VDC units under the current MARKER SIZE
     double markerSizeNow() const;
+    // The pattern a PATTERN interior fills with and where it lies: the
+    // table entry of the pattern index, tiled from the fill reference point
+    // (the VDC origin until one is given) with the pattern size (the VDC
+    // extent until one is given). Null when the interior style is not
+    // PATTERN, the index has no entry or the pattern box has no area; the
+    // device then fills as it did before patterns were kept.
+    const patternCells* patternInForce(patternPlacement& out);
+    static constexpr unsigned long long maxPatternCells = 4ull * 1024 * 1024;
+    // A device asks before it paints inPixels pixels of a pattern image.
+    // A file that changes its pattern before every fill could otherwise
+    // keep a device painting images for hours; past maxPatternPixels in a
+    // picture the answer is no (reported once) and the device fills as it
+    // does without a table entry.
+    bool takePatternPixels(unsigned long long inPixels);
+    static constexpr unsigned long long maxPatternPixels = 256ull * 1024 * 1024;
 
     // the mapping; identity until the first picture body sets it up
     float vdcWidth = 1.0f;
@@ -163,6 +186,11 @@ class baseDisplay {
     const vdcR* myEdgeWidth;
     int myEdgeVis;
     const vdcPts* myFillRefPt;
+    const vdcPts* myPatSize;
+    std::map<int, patternCells> myPatterns;
+    unsigned long long myPatternCellsKept = 0;
+    unsigned myPatternSerial = 0;
+    unsigned long long myPatternPixels = 0;
     // where the stroke text of the picture being drawn has got to
     textCursor myTextAt;
     int myXSize = 0;

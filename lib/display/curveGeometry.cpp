@@ -89,8 +89,11 @@ int baseDisplay::arcCtr(const vdcPts* inPts, vdc* inRadius, int closeType) {
     return drawArc(arc, closeType >= 0);
 }
 
-// The ellipse shared by ELLIPSE and ELLIPTICAL ARC: semi-axis r1 along the
-// first diameter, r2 (the length of the second) at right angles to it.
+// The ellipse shared by ELLIPSE and ELLIPTICAL ARC. Two diameters that
+// span a plane give C + d1 cos t + d2 sin t, whatever the angle between
+// them. Diameters along one line (or one of no length) have no such
+// parameter for a direction: semi-axis r1 along the first, r2 (the length
+// of the second) across it, so a flat ellipse is its line.
 bool baseDisplay::ellipseShape(const vdcPts& inPts, arcSpec& outArc) {
     const double xc = pointX(inPts, 0), yc = pointY(inPts, 0);
     const double dx1 = pointX(inPts, 1) - xc, dy1 = pointY(inPts, 1) - yc;
@@ -102,20 +105,55 @@ bool baseDisplay::ellipseShape(const vdcPts& inPts, arcSpec& outArc) {
         r1 = std::trunc(r1);
         r2 = std::trunc(r2);
     }
-    // A first diameter of no length has no direction: take the one that
-    // puts the second diameter across it, so a flat ellipse is its line.
     const angle rotation = r1 > 0.0 ? angle(dy1, dx1) : angle(-dx2, dy2);
+    const double det = dx1 * dy2 - dy1 * dx2;
+    if (std::isfinite(det) && det != 0.0) {
+        // No semi-axis is longer than sqrt(|d1|^2 + |d2|^2), the sum of the
+        // squares of the semi-axes, so that length sets the step.
+        const int p = pixelSize(std::hypot(r1, r2));
+        if (!setArcShape(outArc, xc, yc, r1, r2, rotation, p, real)) return false;
+        // a curve that reaches beyond the list's range is not drawn
+        if (!setArcShape(outArc, xc, yc, r1 + r2, r1 + r2, rotation, p, real)) return false;
+        outArc.a = r1;
+        outArc.b = r2;
+        outArc.conjugate = true;
+        outArc.d1x = dx1;
+        outArc.d1y = dy1;
+        outArc.d2x = dx2;
+        outArc.d2y = dy2;
+        return true;
+    }
     // the step follows the larger axis, or a long thin ellipse would be a
     // handful of corners
     const int p1 = pixelSize(r1), p2 = pixelSize(r2);
     return setArcShape(outArc, xc, yc, r1, r2, rotation, p1 > p2 ? p1 : p2, real);
 }
 
+namespace {
+
+// The parameter t of the point where the ray from the centre along
+// (inX, inY) meets C + d1 cos t + d2 sin t: in the frame of d1 and d2 the
+// ellipse is the unit circle and the ray stays a ray.
+angle conjugateParameter(const arcSpec& inArc, double inX, double inY) {
+    const double det = inArc.d1x * inArc.d2y - inArc.d1y * inArc.d2x;
+    const double alpha = (inX * inArc.d2y - inY * inArc.d2x) / det;
+    const double beta = (inArc.d1x * inY - inArc.d1y * inX) / det;
+    return angle(beta, alpha);
+}
+
+} // namespace
+
 int baseDisplay::ellipse(const vdcPts* inPts) {
     if (!inPts || inPts->no() < 3) return 1;
     arcSpec arc;
     if (!ellipseShape(*inPts, arc)) return 1;
-    setArcAngles(arc, ellipseFrom, ellipseTo);
+    if (arc.conjugate) {
+        arc.start = ellipseFrom;
+        arc.end = ellipseTo;
+        arc.sweep = ccwSweep(ellipseFrom, ellipseTo);
+    } else {
+        setArcAngles(arc, ellipseFrom, ellipseTo);
+    }
     arc.fullTurn = true;
     return drawArc(arc, 1);
 }
@@ -124,6 +162,18 @@ int baseDisplay::ellipArc(const vdcPts* inPts, int closeType) {
     if (!inPts || inPts->no() < 5) return 1;
     arcSpec arc;
     if (!ellipseShape(*inPts, arc)) return 1;
+    if (arc.conjugate) {
+        // t grows from the first diameter towards the second, so the arc
+        // runs the way the first turns towards the second
+        const double x0 = pointX(*inPts, 3), y0 = pointY(*inPts, 3);
+        const double x1 = pointX(*inPts, 4), y1 = pointY(*inPts, 4);
+        if ((x0 == 0.0 && y0 == 0.0) || (x1 == 0.0 && y1 == 0.0)) return 1;
+        arc.start = conjugateParameter(arc, x0, y0);
+        arc.end = conjugateParameter(arc, x1, y1);
+        arc.sweep = ccwSweep(arc.start, arc.end);
+        arc.closeType = closeType;
+        return drawArc(arc, closeType >= 0);
+    }
     // The arc runs from the start vector to the end vector the way the
     // first conjugate diameter turns towards the second: clockwise when the
     // second lies clockwise of the first. Diameters along one line have no

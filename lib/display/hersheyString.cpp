@@ -116,6 +116,9 @@ hersheyString::~hersheyString() {
 }
 
 int hersheyString::display(baseDisplay* inDisplay) {
+    // Characters of no height (a CHARACTER HEIGHT of 0, or a restricted box
+    // of no size) have no size to be seen at: each would end as a dot.
+    if (height() == 0.0f) return 1;
     for (hersheyChar* c = contents; c; c = c->next) {
         if (!c->display(inDisplay)) return 0;
     }

@@ -45,11 +45,14 @@ double baseDisplay::markerSizeNow() const {
 
 int baseDisplay::polymarker(const vdcPts* inPts) {
     if (!inPts || inPts->no() == 0) return 1;
-    const int type = myMarkerType;
-    if (type <= 0 || type >= 6) return 1;
+    if (myMarkerType <= 0 || myMarkerType >= 6) return 1;
     const double size = markerSizeNow();
     if (!std::isfinite(size)) return 1;
     const bool real = inPts->type() != 0;
+    // A circle of no radius has no points; the other symbols shrink to a
+    // dot at that size, and so does it, so the marker is still seen.
+    const bool noRadius = real ? !(size / 2.0 > 0.0) : truncToInt(size / 2.0) <= 0;
+    const int type = myMarkerType == circleType && noRadius ? 1 : myMarkerType;
     const unsigned n = inPts->no();
 
     if (type == circleType) {

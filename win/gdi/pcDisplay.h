@@ -165,6 +165,10 @@ class pcDisplay : public baseDisplay {
     int TextPenOK;
     int MarkerPenOK;
     int FillBrushOK;
+    // The pattern the fill brush was made from: its entry's serial (0 for
+    // none) and placement.
+    unsigned patternSerialUsed = 0;
+    patternPlacement patternAtUsed;
     paletteHolder& holder;
     // Whether each attribute colour came from the colour table, so that a
     // redefinition of its index reaches it and a direct colour stays.

@@ -6,6 +6,10 @@
 #include "values/colour.h"
 #include "values/vdc.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 namespace {
 
 COLORREF complementOf(COLORREF inColr) {
@@ -55,7 +59,48 @@ void pcDisplay::SetEdgePen() { makePenEffective(lEdgePen, hEdgePen, EdgePenOK); 
 void pcDisplay::SetTextPen() { makePenEffective(lTextPen, hTextPen, TextPenOK); }
 void pcDisplay::SetMarkerPen() { makePenEffective(lMarkerPen, hMarkerPen, MarkerPenOK); }
 
+namespace {
+
+// A pattern brush whose image is the device itself, pixel for pixel from
+// the origin, where GDI starts tiling a brush: each pixel of a fill shows
+// the cell the shared rule gives it, as in the Cairo device.
+HBRUSH makePatternBrush(const patternCells& inCells, const patternPlacement& inAt,
+                        const RECT& inExtent) {
+    const LONG wantW = inExtent.right > 1 ? inExtent.right : 1;
+    const LONG wantH = inExtent.bottom > 1 ? inExtent.bottom : 1;
+    const int w = wantW < maxPatternImageSide ? static_cast<int>(wantW) : maxPatternImageSide;
+    const int h = wantH < maxPatternImageSide ? static_cast<int>(wantH) : maxPatternImageSide;
+    std::vector<unsigned char> dib(sizeof(BITMAPINFOHEADER) + 4 * static_cast<size_t>(w) * h);
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof(BITMAPINFOHEADER);
+    header.biWidth = w;
+    header.biHeight = h; // bottom-up, as every GDI takes a packed DIB
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    std::memcpy(dib.data(), &header, sizeof header);
+    unsigned char* bits = dib.data() + sizeof(BITMAPINFOHEADER);
+    forEachPatternPixel(inCells, inAt, w, h, [&](int x, int y, const unsigned char* c) {
+        unsigned char* px = bits + 4 * (static_cast<size_t>(h - 1 - y) * w + x);
+        px[0] = c[2];
+        px[1] = c[1];
+        px[2] = c[0];
+        px[3] = 0;
+    });
+    return CreateDIBPatternBrushPt(dib.data(), DIB_RGB_COLORS);
+}
+
+} // namespace
+
 void pcDisplay::SetFillBrush() {
+    // The pattern in force decides the brush as much as its description
+    // does: a new table entry, index, size or reference point makes it again.
+    patternPlacement at;
+    const patternCells* cells =
+        lFillBrush.lbStyle == BS_HATCHED && lFillBrush.lbHatch == HS_DIAGCROSS ? patternInForce(at)
+                                                                               : nullptr;
+    const unsigned serial = cells ? cells->serial : 0;
+    if (serial != patternSerialUsed || (cells && !(at == patternAtUsed))) FillBrushOK = 0;
     if (FillBrushOK) {
         if (hBrushUsed == hFillBrush.get()) return;
         selectIntoBoth(hFillBrush.get());
@@ -63,7 +108,15 @@ void pcDisplay::SetFillBrush() {
         return;
     }
     FillBrushOK = 1;
-    ownedBrush made(CreateBrushIndirect(&lFillBrush));
+    patternSerialUsed = serial;
+    patternAtUsed = at;
+    const unsigned long long side = maxPatternImageSide;
+    const unsigned long long pixels =
+        std::min<unsigned long long>(itsExtent.right > 1 ? itsExtent.right : 1, side) *
+        std::min<unsigned long long>(itsExtent.bottom > 1 ? itsExtent.bottom : 1, side);
+    if (cells && !takePatternPixels(pixels)) cells = nullptr;
+    ownedBrush made(cells ? makePatternBrush(*cells, at, itsExtent) : nullptr);
+    if (!made) made = ownedBrush(CreateBrushIndirect(&lFillBrush));
     selectIntoBoth(made.get());
     hBrushUsed = made.get();
     hFillBrush = std::move(made);
@@ -198,8 +251,10 @@ void pcDisplay::edgeWidth(const vdcR* inVal) {
 // ------------------------------------------------------------ fill and edges
 
 void pcDisplay::intStyle(int inVal) {
-    // Pattern tables are not kept: a pattern shows as the cross hatch, and
-    // every hatch index as the forward diagonal.
+    // A pattern without a table entry shows as the cross hatch, and every
+    // hatch index as the forward diagonal; SetFillBrush puts a pattern's
+    // cells in place of the hatch when its entry is there.
+    baseDisplay::intStyle(inVal);
     UINT style = lFillBrush.lbStyle;
     ULONG_PTR hatch = lFillBrush.lbHatch;
     switch (inVal) {
