@@ -5,6 +5,8 @@
 // shell: what it printed and how it ended.
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -22,6 +24,14 @@ inline std::string shellWord(const std::string& s) {
     for (char c : s)
         q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
     return q + "'";
+}
+
+// The whole of a file the command wrote (empty when there is none).
+inline std::string fileText(const std::string& inPath) {
+    std::ifstream in(inPath, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
 }
 
 inline shellRun runShell(const std::string& line) {

@@ -19,13 +19,6 @@
 
 namespace {
 
-std::string fileText(const std::string& inPath) {
-    std::ifstream in(inPath, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 // An expected stream: exact, or only its beginning when it ends in "...".
 bool matches(const std::string& inActual, const std::string& inExpected) {
     const std::string etc = "...";

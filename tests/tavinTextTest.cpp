@@ -29,13 +29,6 @@ run text(const std::string& inDir, const std::string& arguments) {
     return result;
 }
 
-std::string fileText(const std::string& inPath) {
-    std::ifstream in(inPath, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 class tavinText : public ::testing::Test {
   protected:
     void SetUp() override {

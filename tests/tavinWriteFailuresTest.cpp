@@ -19,13 +19,6 @@
 
 namespace {
 
-std::string fileText(const std::string& inPath) {
-    std::ifstream in(inPath, std::ios::binary);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 struct output {
     const char* command; // up to -o OUT
     const char* extension;
