@@ -3,6 +3,7 @@
 #include "basicio/myError.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -198,34 +199,37 @@ int basicOutput::realText(float inFloat, char* out) {
     // part is in range, then mantissa and exponent. The first that reads
     // back exactly both by correct rounding and by this program's own
     // single-precision reader wins; failing that, the first that a
-    // correctly rounding reader takes back exactly.
-    char candidates[noDecimals + 1 + 9][realTextSize];
-    int count = 0;
-    if (inFloat > -32769.0f && inFloat < 32768.0f) {
-        for (int d = 0; d <= noDecimals; ++d, ++count) {
-            if (d == 0)
-                std::snprintf(candidates[count], realTextSize, "%.0f.",
-                              static_cast<double>(inFloat));
-            else
-                std::snprintf(candidates[count], realTextSize, "%.*f", d,
-                              static_cast<double>(inFloat));
+    // correctly rounding reader takes back exactly. They are made one at a
+    // time, as most values are taken by one of the first few.
+    char candidate[realTextSize];
+    char exact[realTextSize] = {};
+    const int fixedForms = inFloat > -32769.0f && inFloat < 32768.0f ? noDecimals + 1 : 0;
+    const int exponentForms = 9;
+    for (int k = 0; k < fixedForms + exponentForms; ++k) {
+        // std::to_chars writes what printf's %.*f and %.*e write, without
+        // the formatting machinery: this loop is most of writing clear text
+        const double value = static_cast<double>(inFloat);
+        if (k < fixedForms) {
+            const auto done = std::to_chars(candidate, candidate + realTextSize - 2, value,
+                                            std::chars_format::fixed, k);
+            char* end = done.ec == std::errc() ? done.ptr : candidate;
+            if (k == 0) *end++ = '.';
+            *end = 0;
+        } else {
+            char raw[realTextSize];
+            const auto done = std::to_chars(raw, raw + realTextSize - 1, value,
+                                            std::chars_format::scientific, k - fixedForms + 1);
+            *(done.ec == std::errc() ? done.ptr : raw) = 0;
+            tidyExponentForm(raw, candidate, realTextSize);
         }
-    }
-    char raw[realTextSize];
-    for (int p = 1; p <= 9; ++p, ++count) {
-        std::snprintf(raw, sizeof raw, "%.*e", p, static_cast<double>(inFloat));
-        tidyExponentForm(raw, candidates[count], realTextSize);
-    }
-    int exact = -1;
-    for (int k = 0; k < count; ++k) {
-        if (std::strtof(candidates[k], nullptr) != inFloat) continue;
-        if (exact < 0) exact = k;
-        if (readBack(candidates[k]) != inFloat) continue;
-        copyText(out, candidates[k], realTextSize);
+        if (std::strtof(candidate, nullptr) != inFloat) continue;
+        if (!exact[0]) copyText(exact, candidate, realTextSize);
+        if (readBack(candidate) != inFloat) continue;
+        copyText(out, candidate, realTextSize);
         return 1;
     }
     // nine significant digits always identify a single-precision value
-    copyText(out, candidates[exact >= 0 ? exact : count - 1], realTextSize);
+    copyText(out, exact[0] ? exact : candidate, realTextSize);
     return 1;
 }
 
