@@ -52,4 +52,13 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports);
 // One line on standard error, "tavin COMMAND: TEXT".
 void complain(const char* inCommand, const std::string& inText);
 
+class inputFile;
+class outputFile;
+
+// Opens out as inName for a command that may replace an existing file;
+// when it cannot, says why in one line and gives false. An output that is
+// the input is refused.
+bool openReplacing(const char* inCommand, outputFile& out, const std::string& inName,
+                   const inputFile& inInput);
+
 #endif

@@ -63,17 +63,7 @@ int dumpCommand(const dumpOptions& inOptions, reportPrinter&) {
         return 1;
     }
     outputFile out;
-    switch (out.open(inOptions.output, true, input.identity())) {
-    case outputFile::opened:
-        break;
-    case outputFile::exists: // only refused when replacing is not asked for
-    case outputFile::isInput:
-        complain("dump", out.label() + " is the input file; name another with -o");
-        return 1;
-    case outputFile::failed:
-        complain("dump", "cannot write " + out.label() + ": " + out.reason());
-        return 1;
-    }
+    if (!openReplacing("dump", out, inOptions.output, input)) return 1;
 
     const int fd = input.handle();
     // a header no encoding claims is listed as binary: a damaged file

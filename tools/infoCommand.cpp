@@ -81,17 +81,7 @@ int infoCommand(const infoOptions& inOptions, reportPrinter& inReports) {
         return 1;
     }
     outputFile out;
-    switch (out.open(inOptions.output, true, input.identity())) {
-    case outputFile::opened:
-        break;
-    case outputFile::exists:
-    case outputFile::isInput:
-        complain("info", out.label() + " is the input file; name another with -o");
-        return 1;
-    case outputFile::failed:
-        complain("info", "cannot write " + out.label() + ": " + out.reason());
-        return 1;
-    }
+    if (!openReplacing("info", out, inOptions.output, input)) return 1;
 
     // the whole text is made before any of it is written, so that a list
     // the file cannot satisfy writes nothing
@@ -99,8 +89,7 @@ int infoCommand(const infoOptions& inOptions, reportPrinter& inReports) {
     long pictures = 0;
     bool haveMetafile = false;
     {
-        const std::string reportName = input.isStandardInput() ? "standard input" : input.label();
-        cgmFile file(reportName.c_str(), input.handle());
+        cgmFile file(input.label().c_str(), input.handle());
         text += item("decoder", decoderName(file.found()));
         cgmMetafile* metafile = file.foundMetafile();
         if (metafile) {

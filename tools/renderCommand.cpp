@@ -98,18 +98,7 @@ class renderer {
 };
 
 bool renderer::opened(outputFile& out, const std::string& inName) {
-    switch (out.open(inName, true, input.identity())) {
-    case outputFile::opened:
-        return true;
-    case outputFile::exists:
-    case outputFile::isInput:
-        complain("render", out.label() + " is the input file; name another with -o");
-        return false;
-    case outputFile::failed:
-        cannotWrite(out, 0);
-        return false;
-    }
-    return false;
+    return openReplacing("render", out, inName, input);
 }
 
 void renderer::cannotWrite(const outputFile& out, long inNumber) {
@@ -218,8 +207,7 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
         complain("render", notAMetafile);
         return 1;
     }
-    const std::string reportName = input.isStandardInput() ? "standard input" : input.label();
-    cgmFile file(reportName.c_str(), input.handle());
+    cgmFile file(input.label().c_str(), input.handle());
     cgmMetafile* metafile = file.foundMetafile();
     if (!metafile) {
         complain("render", input.label() + " holds no metafile that could be read");

@@ -1,6 +1,8 @@
 // tavin: the command-line tool on the pcTavin library.
 #include "commandLine.h"
 #include "commands.h"
+#include "inputFile.h"
+#include "outputFile.h"
 #include "reportPrinter.h"
 
 #include "pctavinVersion.h"
@@ -12,6 +14,22 @@
 
 void complain(const char* inCommand, const std::string& inText) {
     std::fprintf(stderr, "tavin %s: %s\n", inCommand, inText.c_str());
+}
+
+bool openReplacing(const char* inCommand, outputFile& out, const std::string& inName,
+                   const inputFile& inInput) {
+    switch (out.open(inName, true, inInput.identity())) {
+    case outputFile::opened:
+        return true;
+    case outputFile::exists: // only refused when replacing is not asked for
+    case outputFile::isInput:
+        complain(inCommand, out.label() + " is the input file; name another with -o");
+        return false;
+    case outputFile::failed:
+        complain(inCommand, "cannot write " + out.label() + ": " + out.reason());
+        return false;
+    }
+    return false;
 }
 
 namespace {

@@ -88,8 +88,7 @@ int textCommand(const textOptions& inOptions, reportPrinter&) {
         complain("text", "cannot write " + out.label() + ": " + out.reason());
         return 1;
     }
-    const std::string reportName = input.isStandardInput() ? "standard input" : input.label();
-    cgmFile file(reportName.c_str(), input.handle());
+    cgmFile file(input.label().c_str(), input.handle());
     cgmMetafile* metafile = file.foundMetafile();
     if (!metafile) {
         complain("text", input.label() + " holds no metafile that could be read");
