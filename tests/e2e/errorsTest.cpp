@@ -18,6 +18,35 @@ std::string errorsBoxText(session& app) {
     return text;
 }
 
+// Makes window the active document and waits until it is.
+bool activate(session& app, HWND window) {
+    SendMessageA(app.client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(window), 0);
+    return waitFor([&] { return app.activeDocument() == window; });
+}
+
+// The sample cut inside its second picture, opened from the command line,
+// and the whole sample beside it, opened through the menu; a window stays
+// null when it did not open.
+struct cutAndWhole {
+    std::string cut;
+    HWND damaged = nullptr;
+    HWND good = nullptr;
+};
+
+cutAndWhole openCutAndWhole(session& app, const std::string& inWork) {
+    cutAndWhole opened;
+    const std::string whole = readFile(fixture("twoPictures.cgm"));
+    if (whole.size() <= 40) return opened;
+    opened.cut = inWork + "cut.cgm";
+    const std::string sample = inWork + "twoPictures.cgm";
+    if (!writeFile(opened.cut, whole.substr(0, whole.size() - 12)) ||
+        !copyFile(fixture("twoPictures.cgm"), sample))
+        return opened;
+    opened.damaged = openFromCommandLine(app, inWork, opened.cut);
+    if (opened.damaged) opened.good = openThroughMenu(app, cgmOpenCommand, sample, "pcTavin - ");
+    return opened;
+}
+
 } // namespace
 
 TEST(Errors, DamagedFileIsReportedAndTheProgramStaysUsable) {
@@ -65,32 +94,24 @@ TEST(Errors, DamagedFileIsReportedAndTheProgramStaysUsable) {
 // the second reports what is missing on its own window only.
 TEST(Errors, FileCutInItsSecondPictureReportsOnThatWindow) {
     std::string work = workFolder("CutFile");
-    std::string whole = readFile(fixture("twoPictures.cgm"));
-    ASSERT_GT(whole.size(), 40u);
-    std::string cut = work + "cut.cgm";
-    ASSERT_TRUE(writeFile(cut, whole.substr(0, whole.size() - 12)));
-    std::string sample = work + "twoPictures.cgm";
-    ASSERT_TRUE(copyFile(fixture("twoPictures.cgm"), sample));
-
     session app;
-    HWND damaged = openFromCommandLine(app, work, cut);
+    const cutAndWhole opened = openCutAndWhole(app, work);
+    HWND damaged = opened.damaged;
+    HWND good = opened.good;
     ASSERT_TRUE(damaged);
-    HWND good = openThroughMenu(app, cgmOpenCommand, sample, "pcTavin - ");
     ASSERT_TRUE(good);
     EXPECT_EQ(errorsBoxText(app), "No Errors");
 
-    SendMessageA(app.client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(damaged), 0);
-    ASSERT_TRUE(waitFor([&] { return app.activeDocument() == damaged; }));
+    ASSERT_TRUE(activate(app, damaged));
     ASSERT_TRUE(app.shiftKey(VK_F2));
-    EXPECT_TRUE(captionIs(damaged, "PAGE 2 - " + cut));
+    EXPECT_TRUE(captionIs(damaged, "PAGE 2 - " + opened.cut));
     Sleep(500);
     EXPECT_TRUE(enabled(app.menuState(errorsCommand)));
     std::string text = errorsBoxText(app);
     EXPECT_NE(text, "No Errors");
     EXPECT_NE(text, "(no box)");
 
-    SendMessageA(app.client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(good), 0);
-    ASSERT_TRUE(waitFor([&] { return app.activeDocument() == good; }));
+    ASSERT_TRUE(activate(app, good));
     EXPECT_EQ(errorsBoxText(app), "No Errors");
     EXPECT_TRUE(app.running());
 }
@@ -100,20 +121,13 @@ TEST(Errors, FileCutInItsSecondPictureReportsOnThatWindow) {
 // leaves the sound file without errors.
 TEST(Errors, ConversionReportsOnItsOwnWindowWhicheverPaintedLast) {
     std::string work = workFolder("ConvertCut");
-    std::string whole = readFile(fixture("twoPictures.cgm"));
-    ASSERT_GT(whole.size(), 40u);
-    std::string cut = work + "cut.cgm";
-    ASSERT_TRUE(writeFile(cut, whole.substr(0, whole.size() - 12)));
-    std::string sample = work + "twoPictures.cgm";
-    ASSERT_TRUE(copyFile(fixture("twoPictures.cgm"), sample));
-
     session app;
-    HWND damaged = openFromCommandLine(app, work, cut);
+    const cutAndWhole opened = openCutAndWhole(app, work);
+    HWND damaged = opened.damaged;
+    HWND good = opened.good;
     ASSERT_TRUE(damaged);
-    HWND good = openThroughMenu(app, cgmOpenCommand, sample, "pcTavin - ");
     ASSERT_TRUE(good);
-    SendMessageA(app.client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(damaged), 0);
-    ASSERT_TRUE(waitFor([&] { return app.activeDocument() == damaged; }));
+    ASSERT_TRUE(activate(app, damaged));
     Sleep(500);
     RedrawWindow(good, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     Sleep(500);
@@ -126,8 +140,7 @@ TEST(Errors, ConversionReportsOnItsOwnWindowWhicheverPaintedLast) {
     EXPECT_NE(text, "No Errors");
     EXPECT_NE(text, "(no box)");
 
-    SendMessageA(app.client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(good), 0);
-    ASSERT_TRUE(waitFor([&] { return app.activeDocument() == good; }));
+    ASSERT_TRUE(activate(app, good));
     EXPECT_EQ(errorsBoxText(app), "No Errors");
     EXPECT_TRUE(app.running());
 }
