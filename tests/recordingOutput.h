@@ -20,6 +20,7 @@
 #include "cgm/baseCGM.h"
 #include "cgm/cgmDefaults.h"
 #include "output/cgmOutput.h"
+#include "output/clearOutput.h"
 #include "render/traceFormat.h"
 #include "values/cellArray.h"
 #include "values/colour.h"
@@ -118,6 +119,16 @@ class recordingOutput : public cgmOutput {
             for (baseCGM* e = inDefaults->contents(); e; e = e->next())
                 ++n;
         return add("outDefaults " + traceFormat::integer(n));
+    }
+    using cgmOutput::outString;
+    int outString(const std::string& inString) override { return add("outString " + inString); }
+    int outName(int inName) override { return add("outName " + traceFormat::integer(inName)); }
+    int outWideInt(long long inVal) override { return add("outWideInt " + std::to_string(inVal)); }
+    int outStructuredData(const structuredDataRecord& inRecord) override {
+        return add("outStructuredData " + clearOutput::recordText(inRecord));
+    }
+    int outBitStream(const std::vector<unsigned char>& inBytes) override {
+        return add("outBitStream " + std::to_string(inBytes.size()));
     }
 
   private:

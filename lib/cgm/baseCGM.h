@@ -43,7 +43,7 @@ class baseCGM {
     baseCGM* myPrev = nullptr;
 };
 
-// The eight categories, one per ISO 8632 element class.
+// The categories, one per element class.
 // NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a
 // function
 #define PCTAVIN_CATEGORY(name, code)                                                               \
@@ -63,6 +63,8 @@ PCTAVIN_CATEGORY(cgmGraphicalPrimitive, 4)
 PCTAVIN_CATEGORY(cgmAttribute, 5)
 PCTAVIN_CATEGORY(cgmEscape, 6)
 PCTAVIN_CATEGORY(cgmExternal, 7)
+PCTAVIN_CATEGORY(cgmSegmentElement, 8)
+PCTAVIN_CATEGORY(cgmApplicationStructureDescriptor, 9)
 
 #undef PCTAVIN_CATEGORY
 

@@ -28,16 +28,6 @@ const cgmNameNew elementCatalogue::rows[] = {
 };
 
 namespace {
-// NOLINTBEGIN(bugprone-macro-parentheses): each row of the table adds one
-#define PCTAVIN_ELEMENT(name, category, id, keyword) +1
-// NOLINTEND(bugprone-macro-parentheses)
-constexpr int rowsInTable = 0
-#include "cgm/elementCatalogue.def"
-    ;
-#undef PCTAVIN_ELEMENT
-static_assert(rowsInTable == elementCatalogue::noRows,
-              "elementCatalogue::noRows must count the rows of elementCatalogue.def");
-
 // The binary command header has four bits of class and seven of id, so
 // every command names one cell of this table.
 constexpr int classCodes = 16;

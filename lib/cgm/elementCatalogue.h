@@ -21,7 +21,13 @@ struct cgmNameNew {
 // answered here.
 class elementCatalogue {
   public:
-    static constexpr int noRows = 90;
+    // NOLINTBEGIN(bugprone-macro-parentheses): each row of the table adds one
+#define PCTAVIN_ELEMENT(name, category, id, keyword) +1
+    static constexpr int noRows = 0
+#include "cgm/elementCatalogue.def"
+        ;
+#undef PCTAVIN_ELEMENT
+    // NOLINTEND(bugprone-macro-parentheses)
     static const cgmNameNew rows[noRows];
 
     // The row of (inClass, inId), or none.

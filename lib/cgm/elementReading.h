@@ -1,12 +1,17 @@
 #ifndef PCTAVIN_CGM_ELEMENTREADING_H
 #define PCTAVIN_CGM_ELEMENTREADING_H
 
-// Small readers shared by the element classes of the delimiter, descriptor
-// and control groups.
+// Small readers shared by the element classes. Each one takes a decoder
+// that may be missing (an element made on its own, in a test) and then
+// gives a neutral value.
 
 #include "basicio/myError.h"
 #include "cgm/cgmContainer.h"
 #include "cgmio/cgmInput.h"
+#include "values/structuredData.h"
+
+#include <memory>
+#include <string>
 
 // An enumerated parameter from a word list of inListSize words. The value
 // later indexes that list when the element is written, so a value outside
@@ -18,6 +23,24 @@ inline int readEnum(cgmInput* inInput, const char** inList, int inListSize) {
     if (value >= 0 && value < inListSize) return value;
     myError("enumerated value out of range", inInput->cmdSignature(), 1);
     return 0;
+}
+
+inline int readIndexParameter(cgmInput* inInput) { return inInput ? inInput->getIndex() : 0; }
+inline int readNameParameter(cgmInput* inInput) { return inInput ? inInput->getName() : 0; }
+
+// A string (S or SF) with every byte it holds.
+inline std::string readStringParameter(cgmInput* inInput) {
+    if (!inInput) return std::string();
+    int size = 0;
+    const std::unique_ptr<char[]> text(inInput->getString(size));
+    if (!text || size <= 0) return std::string();
+    return std::string(text.get(), static_cast<size_t>(size));
+}
+
+inline structuredDataRecord readRecordParameter(cgmInput* inInput) {
+    structuredDataRecord record;
+    if (inInput) inInput->getStructuredData(record);
+    return record;
 }
 
 // Puts a precision (or the VDC type) in force: inSet changes a record of

@@ -50,6 +50,9 @@ class binaryInput : public cgmInput {
     void getPatternValues(int inLocalPrec, bool inDirect, unsigned long long inCount,
                           std::vector<unsigned>& out, int& ioLargest) override;
     bool positionsAreFileOffsets() const override { return true; }
+    int getName() override;
+    unsigned long long getUnsignedOfWidth(int inBytes) override;
+    void getBitStream(std::vector<unsigned char>& out) override;
 
     bool beginDefaults() override;
     bool nextDefaultsCmd() override;
@@ -77,6 +80,13 @@ class binaryInput : public cgmInput {
     float gReal(const realPrec* p);
     float gFX(const realPrec* p);
     float gFP(const realPrec* p);
+
+  protected:
+    bool enterRecord() override;
+    long long getRecordInteger(int inType) override;
+    float getRecordReal(int inType) override;
+    void getRecordBytes(long long inBits, std::vector<unsigned char>& out) override;
+    unsigned long smallestValueSize(int inType) const override;
 
   private:
     // A colour list packed at inBits bits per value, most significant bit

@@ -5,11 +5,14 @@
 #include "values/precision.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 class cellArray;
 class colrTable;
+struct structuredDataMember;
+struct structuredDataRecord;
 class colrValueExtent;
 class dColr;
 class genColr;
@@ -97,6 +100,19 @@ class cgmInput : public basicInput {
     // the precision allows, as the element writes it again.
     virtual void getPatternValues(int inLocalPrec, bool inDirect, unsigned long long inCount,
                                   std::vector<unsigned>& out, int& ioLargest) = 0;
+    // A name (N): a segment, structure, context or pick identifier, at the
+    // name precision.
+    virtual int getName() = 0;
+    // An unsigned integer of inBytes bytes (1, 2 or 4) where the binary
+    // encodings choose its width (the directories' offsets); a decimal in
+    // clear text.
+    virtual unsigned long long getUnsignedOfWidth(int inBytes) = 0;
+    // A structured data record into out (emptied first). A member that
+    // cannot be read is reported and ends the record; nothing is read
+    // beyond it.
+    void getStructuredData(structuredDataRecord& out);
+    // The bit stream that ends a tile's parameters, as bytes, into out.
+    virtual void getBitStream(std::vector<unsigned char>& out) = 0;
     // Whether positions of this decoder are the byte offsets that a picture
     // index in the file speaks of.
     virtual bool positionsAreFileOffsets() const { return false; }
@@ -127,6 +143,7 @@ class cgmInput : public basicInput {
     uIntPrec* colrPrec() { return &myPrecisions.colour; }
     uIntPrec* colrIndexPrec() { return &myPrecisions.colourIndex; }
     intPrec* vdcIntPrec() { return &myPrecisions.vdcInteger; }
+    intPrec* namePrec() { return &myPrecisions.name; }
     realPrec* vdcRealPrec() { return &myPrecisions.vdcReal; }
 
     // flags of getInt, getCD and getCI (their meaning belongs to the clear-text decoder)
@@ -137,7 +154,40 @@ class cgmInput : public basicInput {
   protected:
     int inputError;
 
+    // ---- what the record reader needs of each encoding ----
+
+    // Reads the record wrapped in the parameters at the read position and
+    // makes its bytes the data read until leaveRecord; false (reported)
+    // when there is none.
+    virtual bool enterRecord() = 0;
+    // One value of a member of the integer kind, of type inType.
+    virtual long long getRecordInteger(int inType) = 0;
+    // One value of a member of the real kind, of type inType.
+    virtual float getRecordReal(int inType) = 0;
+    // A bit-stream member of inBits bits, into out.
+    virtual void getRecordBytes(long long inBits, std::vector<unsigned char>& out) = 0;
+    // The smallest number of bytes one value of a member of type inType
+    // takes in this encoding, to bound a count before reading.
+    virtual unsigned long smallestValueSize(int inType) const = 0;
+
+    // Makes the inSize bytes the data read, keeping the command's to come
+    // back to with leaveRecord.
+    void openRecordWindow(std::unique_ptr<unsigned char[]> inBytes, unsigned long inSize);
+    void leaveRecord();
+    unsigned long bytesLeftToRead() const { return aIndex < bIndex ? bIndex - aIndex : 0; }
+
   private:
+    void readRecordMembers(structuredDataRecord& out, int inDepth);
+    bool readMemberValues(structuredDataMember& ioMember, int inDepth);
+
+    struct recordWindow {
+        unsigned char* buffer;
+        unsigned long aIndex;
+        unsigned long bIndex;
+        std::unique_ptr<unsigned char[]> bytes;
+    };
+    std::vector<recordWindow> myRecordWindows;
+
     precisionsInForce myPrecisions;
     precisionsInForce myMetafilePrecisions;
 };

@@ -57,6 +57,10 @@ class clearInput : public cgmInput, public clearInfo {
     bool nextDefaultsCmd() override;
     void endDefaults() override;
 
+    int getName() override;
+    unsigned long long getUnsignedOfWidth(int inBytes) override;
+    void getBitStream(std::vector<unsigned char>& out) override;
+
     // The length of the command text, its terminator included.
     virtual unsigned long thisSize();
     // Whether the command text starts with the name inCmd (letters match
@@ -85,7 +89,19 @@ class clearInput : public cgmInput, public clearInfo {
     // The scan position in the command text.
     unsigned long readIndex() const { return aIndex; }
 
+  protected:
+    bool enterRecord() override;
+    long long getRecordInteger(int inType) override;
+    float getRecordReal(int inType) override;
+    void getRecordBytes(long long inBits, std::vector<unsigned char>& out) override;
+    unsigned long smallestValueSize(int inType) const override;
+
   private:
+    // Bytes written as a string of hexadecimal digits (tiles, bit-stream
+    // members), into out; false (reported) when the string is missing or
+    // holds anything else.
+    bool getHexString(std::vector<unsigned char>& out);
+
     // Magnitudes beyond this no longer fit an int, even as a negative
     // number.
     static constexpr unsigned long long intLimit = 1ull << 31;

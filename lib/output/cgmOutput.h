@@ -1,8 +1,12 @@
 #ifndef PCTAVIN_OUTPUT_CGMOUTPUT_H
 #define PCTAVIN_OUTPUT_CGMOUTPUT_H
 
+#include <string>
+#include <vector>
+
 class cellArray;
 class cgmOutput;
+struct structuredDataRecord;
 class colrTable;
 class dColr;
 class genColr;
@@ -47,6 +51,18 @@ class cgmOutput {
     virtual int polygonSet(const vdcPts* inPts, const int* inFlags);
     virtual int outColrTable(colrTable* inTable) = 0;
     virtual int outDefaults(const cgmElementSequence* inDefaults) = 0;
+
+    // ---- the parameter forms of the later elements ----
+
+    // A string that may hold any byte, zero included.
+    virtual int outString(const std::string& inString) { return outString(inString.c_str()); }
+    // A name (N): a segment, structure, context or pick identifier.
+    virtual int outName(int inName) { return outInt(inName, 0); }
+    // An integer wider than an int (an unsigned 32-bit offset).
+    virtual int outWideInt(long long inVal) = 0;
+    virtual int outStructuredData(const structuredDataRecord& inRecord) = 0;
+    // The bit stream that ends a tile.
+    virtual int outBitStream(const std::vector<unsigned char>& inBytes) = 0;
 };
 
 #endif

@@ -28,10 +28,15 @@ int clearOutput::endCmd() {
 }
 
 int clearOutput::outString(const char* inString) {
+    return outString(std::string(inString ? inString : ""));
+}
+
+int clearOutput::outString(const std::string& inString) {
     std::string token(1, quoteChar);
-    for (const char* c = inString ? inString : ""; *c; ++c) {
-        token += *c;
-        if (*c == quoteChar) token += quoteChar;
+    token.reserve(inString.size() + 2);
+    for (const char c : inString) {
+        token += c;
+        if (c == quoteChar) token += quoteChar;
     }
     token += quoteChar;
     int result = outSep();

@@ -35,6 +35,18 @@ class clearOutput : public cgmOutput, public clearInfo, public basicOutput {
     int outCellArray(cellArray* inC) override;
     int outColrTable(colrTable* inTable) override;
     int outDefaults(const cgmElementSequence* inDefaults) override;
+
+    using cgmOutput::outString;
+    int outString(const std::string& inString) override;
+    int outWideInt(long long inVal) override;
+    // The record as a string of its members in clear text: type, count and
+    // values of each, strings and inner records quoted with the other
+    // quote (doubled inside).
+    int outStructuredData(const structuredDataRecord& inRecord) override;
+    // The bytes as a string of hexadecimal digits.
+    int outBitStream(const std::vector<unsigned char>& inBytes) override;
+    // The text outStructuredData puts between the quotes.
+    static std::string recordText(const structuredDataRecord& inRecord);
 };
 
 #endif

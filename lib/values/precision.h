@@ -45,6 +45,7 @@ struct precisionsInForce {
     uIntPrec colourIndex{255, 1};
     intPrec vdcInteger{-32768, 16384, 2};
     realPrec vdcReal{-33000.0f, 33000.0f, 7, 1, 16, 16};
+    intPrec name{-32768, 32767, 2}; // segment, structure and pick names
 };
 
 #endif
