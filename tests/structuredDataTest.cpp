@@ -52,9 +52,9 @@ bytes wrapped(const bytes& inMembers) {
 TEST(structuredData, binaryMembersReadAsTheirTypes) {
     errorCapture errors;
     // SF 1 'engine'; IX 1 3; VDC 4 (integer VDC); R 1 (fixed point); E 2
-    const structuredDataRecord record = binaryRecord(wrapped(join(
-        {i16({14, 1}), str("engine"), i16({11, 1, 3}), i16({16, 4, 10, -20, 30, 40}),
-         i16({12, 1}), fx32({2.5}), i16({5, 2, 0, 1})})));
+    const structuredDataRecord record = binaryRecord(
+        wrapped(join({i16({14, 1}), str("engine"), i16({11, 1, 3}), i16({16, 4, 10, -20, 30, 40}),
+                      i16({12, 1}), fx32({2.5}), i16({5, 2, 0, 1})})));
     EXPECT_EQ(errors.messages(), "");
     ASSERT_EQ(record.members.size(), 5u);
     EXPECT_EQ(record.members[0].stringValues, std::vector<std::string>{"engine"});
@@ -68,9 +68,9 @@ TEST(structuredData, binaryMembersReadAsTheirTypes) {
 
 TEST(structuredData, theClearTextOfARecordReadsBackToTheSameRecord) {
     errorCapture errors;
-    const structuredDataRecord record = binaryRecord(wrapped(join(
-        {i16({14, 2}), str("it's"), str(""), i16({16, 2, 7, -8}), i16({12, 1}), fx32({0.25}),
-         i16({1, 1}), wrapped(join({i16({6, 2, 5, 6})})), i16({20, 12}), u8({0xAB, 0xC0})})));
+    const structuredDataRecord record = binaryRecord(wrapped(
+        join({i16({14, 2}), str("it's"), str(""), i16({16, 2, 7, -8}), i16({12, 1}), fx32({0.25}),
+              i16({1, 1}), wrapped(join({i16({6, 2, 5, 6})})), i16({20, 12}), u8({0xAB, 0xC0})})));
     EXPECT_EQ(errors.messages(), "");
     ASSERT_EQ(record.members.size(), 5u);
     EXPECT_EQ(record.members[3].recordValues.size(), 1u);

@@ -21,6 +21,10 @@ struct descriptorModes {
     int lineMode = 1; // the width modes: 0 absolute, 1 scaled
     int markerMode = 1;
     int edgeMode = 1;
+    // INTERIOR STYLE SPECIFICATION MODE: the units of pattern sizes, hatch
+    // definitions and interpolated interiors (0 absolute, 1 scaled, 2
+    // fractional, 3 millimetres)
+    int interiorStyleMode = 0;
     // BEGIN PICTURE BODY has been read: descriptor elements belong before it
     bool inBody = false;
     // none until a VDC EXTENT sets it; the list is never changed, so

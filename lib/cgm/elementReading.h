@@ -8,7 +8,9 @@
 #include "basicio/myError.h"
 #include "cgm/cgmContainer.h"
 #include "cgmio/cgmInput.h"
+#include "values/sizeSpecification.h"
 #include "values/structuredData.h"
+#include "values/vdc.h"
 
 #include <memory>
 #include <string>
@@ -41,6 +43,21 @@ inline structuredDataRecord readRecordParameter(cgmInput* inInput) {
     structuredDataRecord record;
     if (inInput) inInput->getStructuredData(record);
     return record;
+}
+
+// A size (SS) under the specification mode inMode: absolute sizes are VDC
+// values, the other modes reals.
+inline sizeSpecification readSizeSpecification(cgmInput* inInput, int inMode) {
+    sizeSpecification size;
+    size.absolute = inMode == absoluteMode;
+    if (!inInput) return size;
+    if (size.absolute) {
+        const std::unique_ptr<vdc> value(inInput->getVdc());
+        if (value) size.absoluteValue = *value;
+    } else {
+        size.realValue = inInput->getReal();
+    }
+    return size;
 }
 
 // Puts a precision (or the VDC type) in force: inSet changes a record of

@@ -73,7 +73,8 @@ float binaryInput::getRecordReal(int inType) {
 }
 
 void binaryInput::getRecordBytes(long long inBits, std::vector<unsigned char>& out) {
-    const unsigned long long wanted = inBits > 0 ? (static_cast<unsigned long long>(inBits) + 7) / 8 : 0;
+    const unsigned long long wanted =
+        inBits > 0 ? (static_cast<unsigned long long>(inBits) + 7) / 8 : 0;
     const unsigned long have = left();
     const unsigned long take = wanted < have ? static_cast<unsigned long>(wanted) : have;
     out.assign(buffer + aIndex, buffer + aIndex + take);

@@ -59,8 +59,7 @@ bool cgmInput::readMemberValues(structuredDataMember& ioMember, int inDepth) {
     if (kind == structuredDataMember::bytes) {
         getRecordBytes(ioMember.count, ioMember.byteValues);
         if (static_cast<long long>(ioMember.byteValues.size()) * 8 < ioMember.count) {
-            myError("structured data record: bit stream shorter than its count", cmdSignature(),
-                    1);
+            myError("structured data record: bit stream shorter than its count", cmdSignature(), 1);
             return false;
         }
         return true;

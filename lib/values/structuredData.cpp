@@ -33,9 +33,9 @@ structuredDataMember::valueKind structuredDataMember::kindOf(int inType) {
 }
 
 const char* structuredDataMember::typeName(int inType) {
-    static const char* const names[] = {"SDR",  "CI", "CD", "N",  "E",   "I",   "reserved", "IF8",
-                                        "IF16", "IF32", "IX", "R",  "S",   "SF",  "VC",       "VDC",
-                                        "CCO",  "UI8", "UI32", "BS", "CL",  "UI16"};
+    static const char* const names[] = {
+        "SDR", "CI", "CD", "N",  "E",   "I",   "reserved", "IF8",  "IF16", "IF32", "IX",
+        "R",   "S",  "SF", "VC", "VDC", "CCO", "UI8",      "UI32", "BS",   "CL",   "UI16"};
     if (inType < 1 || inType > 22) return "unknown";
     return names[inType - 1];
 }
