@@ -44,9 +44,7 @@ structuredDataRecord clearRecord(const std::string& inCommand) {
 
 // A record of the binary encoding: its members' bytes wrapped as a string.
 bytes wrapped(const bytes& inMembers) {
-    bytes out{static_cast<unsigned char>(inMembers.size())};
-    out.insert(out.end(), inMembers.begin(), inMembers.end());
-    return out;
+    return join({u8({static_cast<int>(inMembers.size())}), inMembers});
 }
 
 TEST(structuredData, binaryMembersReadAsTheirTypes) {
