@@ -12,6 +12,7 @@ packages=(
   libcairo2-dev librsvg2-bin poppler-utils
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
   libwmf-bin fonts-urw-base35 python3-pil python3-numpy
+  help2man man-db
 )
 
 missing=()
