@@ -189,7 +189,7 @@ TEST(basicOutput, realsThatAreNoNumberAreReportedAndWrittenAsZero) {
     EXPECT_EQ(errors.reports.size(), 2u);
 }
 
-TEST(basicOutput, failedWritesAreReportedAndCountedAndWritingGoesOn) {
+TEST(basicOutput, theFirstFailedWriteIsReportedWithItsReasonAndEveryOneCounted) {
     int fd = open("/dev/full", O_WRONLY);
     if (fd < 0) GTEST_SKIP() << "no /dev/full";
     errorCapture errors;
@@ -203,9 +203,27 @@ TEST(basicOutput, failedWritesAreReportedAndCountedAndWritingGoesOn) {
         EXPECT_EQ(out.writeFailures(), 2);
     }
     close(fd);
-    ASSERT_EQ(errors.reports.size(), 2u);
+    ASSERT_EQ(errors.reports.size(), 1u);
     EXPECT_EQ(errors.reports[0].message, "error on write");
+    EXPECT_EQ(errors.reports[0].detail, "No space left on device");
     EXPECT_EQ(errors.reports[0].flag, 1);
+}
+
+TEST(basicOutput, writingStopsAtTheOutputLimit) {
+    writtenText w;
+    errorCapture errors;
+    w.out->limitOutput(12);
+    w.out->outS("LineIndex");
+    EXPECT_EQ(w.out->endLine(), 1);
+    w.out->outS("EndPic");
+    EXPECT_EQ(w.out->endLine(), 0);
+    w.out->outS("EndMf");
+    EXPECT_EQ(w.out->endLine(), 0);
+    EXPECT_TRUE(w.out->limitReached());
+    EXPECT_EQ(w.out->writeFailures(), 2);
+    EXPECT_EQ(w.out->failureReason(), "output limit of 12 bytes reached");
+    EXPECT_EQ(errors.reports.size(), 1u);
+    EXPECT_EQ(w.text(), "LineIndex\n");
 }
 
 TEST(basicOutput, writesFromTheStartOfTheFile) {

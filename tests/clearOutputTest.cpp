@@ -11,6 +11,7 @@
 #include "cgm/metafileDescriptorElements.h"
 #include "elementHarness.h"
 #include "cgm/clearTextConversion.h"
+#include "metafileRoundTrip.h"
 #include "testSupport.h"
 #include "values/cellArray.h"
 #include "values/colour.h"
@@ -332,6 +333,31 @@ TEST(clearOutput, failedWritesMakeTheConversionFail) {
     close(full);
     std::remove(path.c_str());
     EXPECT_EQ(writeClearText(nullptr, 1), 0);
+}
+
+// A few bytes of run-length cells can announce more text than a disk
+// holds; the conversion stops at its limit, reported, and fails.
+TEST(clearOutput, aConversionStopsAtItsOutputLimit) {
+    using namespace harness;
+    bytes rows;
+    for (int row = 0; row < 20; ++row)
+        rows = join({rows, i16({30000}), u8({7, 0})});
+    const bytes file = roundTrip::binaryMetafile(
+        {}, cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({30000, 20, 8, 0}), rows})));
+    byteFile in(file);
+    FILE* out = temporaryFile();
+    errorCapture errors;
+    {
+        cgmFile cgm(nullptr, in.handle());
+        EXPECT_EQ(writeClearText(cgm.foundMetafile(), handleOf(out), 100000), 0);
+    }
+    std::fseek(out, 0, SEEK_END);
+    EXPECT_LE(std::ftell(out), 100000);
+    std::fclose(out);
+    ASSERT_EQ(errors.reports.size(), 1u) << errors.messages();
+    EXPECT_EQ(errors.reports[0].detail, "output limit of 100000 bytes reached");
+    EXPECT_EQ(defaultClearTextLimit(1000), 1024ull * 1024 * 1024);
+    EXPECT_EQ(defaultClearTextLimit(100ull << 20), (100ull << 20) * 64 + (64ull << 20));
 }
 
 // Every metafile of the corpus below inDir (binary, NCAR, clear text).

@@ -8,7 +8,14 @@
 #include "cgm/elementCatalogue.h"
 #include "output/clearOutput.h"
 
-int writeClearText(cgmMetafile* inMetafile, int inHandle) {
+unsigned long long defaultClearTextLimit(unsigned long long inInputSize) {
+    constexpr unsigned long long megabyte = 1024ull * 1024;
+    const unsigned long long scaled =
+        inInputSize > (~0ull - 64 * megabyte) / 64 ? ~0ull : inInputSize * 64 + 64 * megabyte;
+    return scaled > 1024 * megabyte ? scaled : 1024 * megabyte;
+}
+
+int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inByteLimit) {
     if (!inMetafile) {
         myError("no metafile to convert", nullptr, 1);
         return 0;
@@ -19,6 +26,7 @@ int writeClearText(cgmMetafile* inMetafile, int inHandle) {
     }
     cgmEndMetafile endMetafile(nullptr);
     clearOutput output("", inHandle);
+    output.limitOutput(inByteLimit);
     int result = 1;
     // The metafile's own elements, as the metafile writes them, except an
     // END METAFILE that a damaged file left among them: the conversion
@@ -29,7 +37,7 @@ int writeClearText(cgmMetafile* inMetafile, int inHandle) {
     }
     // The selected pictures, each read in and set aside again; an unwanted
     // picture is read only to find the next one, unless the index knows it.
-    for (cgmPicture* p = inMetafile->firstPic; p; p = p->next) {
+    for (cgmPicture* p = inMetafile->firstPic; p && output.writeFailures() == 0; p = p->next) {
         if (p->want()) {
             p->readIn();
             result = p->cgmOut(&output) && result;
@@ -40,6 +48,7 @@ int writeClearText(cgmMetafile* inMetafile, int inHandle) {
         p->readIn();
         p->setAside();
     }
+    if (output.writeFailures()) return 0;
     result = endMetafile.cgmOut(&output) && result;
     return result && output.writeFailures() == 0;
 }

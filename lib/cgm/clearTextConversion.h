@@ -10,10 +10,19 @@ class cgmMetafile;
 // mean nothing in another file. An END METAFILE among the metafile's own
 // elements (a damaged file) is not written: the file is ended once.
 //
-// A failed write is reported and the conversion goes on, so a failing disk
-// leaves a partial file; the result is 1 only when everything was written,
-// 0 otherwise (also when there is no metafile or no handle). The handle
-// stays open.
-int writeClearText(cgmMetafile* inMetafile, int inHandle);
+// The first failed write is reported with its reason and ends the
+// conversion, leaving a partial file; the result is 1 only when everything
+// was written, 0 otherwise (also when there is no metafile or no handle).
+// The handle stays open.
+//
+// With inByteLimit not 0 the conversion stops, reported, before the text
+// would grow past that many bytes, and gives 0.
+int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inByteLimit = 0);
+
+// The limit a conversion of an inInputSize-byte file should have: the
+// larger of 1 GB and 64 times the input plus 64 MB. No real file comes
+// near it; a damaged or hostile one that does (run-length cells that
+// announce billions of values) is stopped there.
+unsigned long long defaultClearTextLimit(unsigned long long inInputSize);
 
 #endif

@@ -2,12 +2,14 @@
 
 #include "basicio/myError.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -161,13 +163,25 @@ int basicOutput::putBytes(const unsigned char* location, unsigned long noBytes) 
         return 0;
     }
     if (noBytes == 0) return 1;
-    long written = writeFile(location, noBytes);
-    if (written < 0 || static_cast<unsigned long>(written) < noBytes) {
-        myError("error on write", nullptr, 1);
-        ++myWriteFailures;
+    if (myByteLimit && (myLimitReached || myBytesWritten + noBytes > myByteLimit)) {
+        myLimitReached = true;
+        failed("output limit of " + std::to_string(myByteLimit) + " bytes reached");
         return 0;
     }
+    errno = 0;
+    long written = writeFile(location, noBytes);
+    if (written < 0 || static_cast<unsigned long>(written) < noBytes) {
+        failed(errno ? std::strerror(errno) : "the file took fewer bytes than written");
+        return 0;
+    }
+    myBytesWritten += noBytes;
     return 1;
+}
+
+void basicOutput::failed(const std::string& inReason) {
+    if (myWriteFailures++ > 0) return;
+    myFailureReason = inReason;
+    myError("error on write", myFailureReason.c_str(), 1);
 }
 
 int basicOutput::textIntOut(int i, int noSep) { return textWideIntOut(i, noSep); }

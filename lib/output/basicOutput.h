@@ -3,6 +3,8 @@
 
 #include "basicio/basicFile.h"
 
+#include <string>
+
 // Text written to an open file handle one line at a time. Tokens are
 // collected into a line of at most lineSize characters, separated by single
 // blanks; a token that does not fit moves to the next line together with
@@ -54,6 +56,18 @@ class basicOutput : public basicFile {
     static float readBack(const char* inText);
 
     int writeFailures() const { return myWriteFailures; }
+    // Why the first failed write failed ("No space left on device", or
+    // that the output limit was reached); empty while nothing failed. Only
+    // that first failure is reported: a full disk fails every line after.
+    const std::string& failureReason() const { return myFailureReason; }
+
+    // Writing fails, with one report, once it would take the output past
+    // inLimit bytes; 0 for no limit. A conversion that would grow beyond
+    // any real file (a few bytes of run-length cells announcing billions)
+    // stops there instead of filling the disk.
+    void limitOutput(unsigned long long inLimit) { myByteLimit = inLimit; }
+    bool limitReached() const { return myLimitReached; }
+    unsigned long long bytesWritten() const { return myBytesWritten; }
 
     // Long tokens that begin with inChar hold inChar doubled inside them
     // (quoted strings): they are not cut between the two of a pair.
@@ -72,8 +86,15 @@ class basicOutput : public basicFile {
     // A token longer than a line, written from the start of an empty line.
     int outLongToken(const char* inStr, int inLen);
 
+    // Counts a failure, reporting the first with its reason.
+    void failed(const std::string& inReason);
+
     int myWriteFailures;
     char myPairedChar;
+    std::string myFailureReason;
+    unsigned long long myByteLimit = 0;
+    unsigned long long myBytesWritten = 0;
+    bool myLimitReached = false;
 };
 
 #endif
