@@ -4,6 +4,7 @@
 
 #include "cgm/elementCatalogue.h"
 #include "cgm/elements.h"
+#include "basicio/reportContext.h"
 #include "cgmio/binaryInput.h"
 #include "cgmio/clearInput.h"
 #include "elementHarness.h"
@@ -15,6 +16,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 TEST(elementCatalogue, everyRowIsFoundByItsIdentityAndByItsKeyword) {
     std::set<std::pair<int, int>> identities;
@@ -83,4 +85,44 @@ TEST(elementCatalogue, bothEncodingsNameTheirCommandsToTheSameRow) {
     harness::testContainer pic;
     EXPECT_EQ(doCmd(&c, &pic), nullptr);
     EXPECT_TRUE(errors.has("unknown command"));
+}
+
+namespace {
+struct reportWithContext {
+    std::string message;
+    std::string element;
+    long offset;
+};
+void recordWithContext(const char* message, const char*, int, void* context) {
+    const reportContext& about = currentReportContext();
+    static_cast<std::vector<reportWithContext>*>(context)->push_back(
+        {message, about.element ? about.element : "", about.offset});
+}
+} // namespace
+
+// A report made while an element is read knows which element it is about
+// and where its command starts; outside the reading it knows nothing.
+TEST(elementCatalogue, reportsMadeWhileReadingKnowTheElementAndItsOffset) {
+    using namespace harness;
+    // a text whose string runs past its command (offset 0), then an unknown
+    // command (offset 12)
+    const bytes stream = join(
+        {cmd(4, 4, join({i16({10, 10, 1}), u8({200}), u8({'a', 'b'})})), cmd(4, 99, i16({0}))});
+    testContainer pic;
+    std::vector<reportWithContext> reports;
+    {
+        const errorScope scope(&recordWithContext, &reports);
+        byteFile file(stream);
+        binaryInput in(nullptr, file.handle(), 0);
+        for (int k = 0; k < 2 && in.getCmd(); ++k)
+            doCmd(&in, &pic);
+    }
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].message, "bad string");
+    EXPECT_EQ(reports[0].element, "Text");
+    EXPECT_EQ(reports[0].offset, 0);
+    EXPECT_EQ(reports[1].message, "unknown command");
+    EXPECT_EQ(reports[1].element, "");
+    EXPECT_EQ(reports[1].offset, 12);
+    EXPECT_EQ(currentReportContext().offset, -1);
 }

@@ -1,6 +1,7 @@
 #include "cgm/elementCatalogue.h"
 
 #include "basicio/myError.h"
+#include "basicio/reportContext.h"
 #include "cgm/elements.h"
 #include "cgmio/cgmInput.h"
 
@@ -96,6 +97,7 @@ const char* elementCatalogue::nameOf(int inClass, int inId) {
 std::unique_ptr<baseCGM> doCmd(cgmInput* inInput, cgmContainer* inOwner) {
     if (!inInput) return nullptr;
     const cgmNameNew* entry = elementCatalogue::entryOf(*inInput);
+    const reportContextScope about(entry ? *entry->myName : nullptr, inInput->lastPos());
     if (!entry) {
         if (!inInput->padCmd()) myError("unknown command", inInput->cmdSignature(), 1);
         return nullptr;
