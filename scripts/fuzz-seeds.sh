@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Collects the seed inputs of the fuzz targets into build/fuzz/seeds/ and
-# writes the clear-text dictionary build/fuzz/clearText.dict.
+# writes the dictionaries build/fuzz/clearText.dict (keywords and words)
+# and build/fuzz/binary.dict (the header word of every element).
 #
 #   scripts/fuzz-seeds.sh
 #
@@ -103,5 +104,19 @@ PY
   echo '"\""'
   printf '"%s"\n' ';' '/' "'" '%' '16#' '2#' '(' ')' ',' 'E-' '.5' '_' '$'
 } | sort -u >build/fuzz/clearText.dict
+
+# The header word of every element of the catalogue, with no parameters,
+# with two bytes of them and in the long form, for the binary targets.
+python3 - lib/cgm/elementCatalogue.def lib/cgm/baseCGM.h >build/fuzz/binary.dict <<'PY'
+import re, sys
+classes = {m.group(1): int(m.group(2))
+           for m in re.finditer(r"PCTAVIN_CATEGORY\((\w+), (\d+)\)", open(sys.argv[2]).read())}
+for m in re.finditer(r"^PCTAVIN_ELEMENT\(\w+, (\w+), (\d+), \"(\w+)\"\)",
+                     open(sys.argv[1]).read(), re.M):
+    cls, eid, name = classes[m.group(1)], int(m.group(2)), m.group(3)
+    for length in (0, 2, 31):
+        word = (cls << 12) | (eid << 5) | length
+        print('%s_%d="\\x%02X\\x%02X"' % (name, length, word >> 8, word & 0xFF))
+PY
 
 echo "fuzz-seeds: $(find "$out" -type f | wc -l) seeds in $out"

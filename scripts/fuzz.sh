@@ -3,8 +3,8 @@
 #
 #   scripts/fuzz.sh TARGET SECONDS [extra libFuzzer options...]
 #
-# TARGET is one of: openFile displayFile clearText pictureIndex
-# convertClearText (the sources in fuzz/). The targets are built with the
+# TARGET is one of the sources in fuzz/: openFile displayFile clearText
+# pictureIndex convertClearText structuredData. The targets are built with the
 # `fuzz` preset (clang, address and undefined-behaviour sanitizers) into
 # build/fuzz/. Seeds are collected afresh into build/fuzz/seeds/; what the
 # fuzzer learns stays in build/fuzz/corpus/TARGET/ for the next run, and an
@@ -49,9 +49,11 @@ mkdir -p "$corpus" "$findings"
 options=(-max_total_time="$seconds" -rss_limit_mb=512 -malloc_limit_mb=256 -timeout=10
          -max_len="${FUZZ_MAX_LEN:-4096}" -print_final_stats=1
          -artifact_prefix="$findings/")
-if [ "$target" = clearText ] || [ "$target" = convertClearText ]; then
-  options+=(-dict=build/fuzz/clearText.dict)
-fi
+case "$target" in
+  clearText | convertClearText) options+=(-dict=build/fuzz/clearText.dict) ;;
+  structuredData) ;;
+  *) options+=(-dict=build/fuzz/binary.dict) ;;
+esac
 # The address sanitizer keeps freed memory in a quarantine of 256 MB by
 # default, which would count against the memory limit; a small one still
 # catches uses after free.
