@@ -365,7 +365,7 @@ void cairoDisplay::appendPath(const double* inXY, unsigned inNo, bool inClose) {
     if (inClose) cairo_close_path(myCr);
 }
 
-void cairoDisplay::strokeWith(const pen& inPen) {
+void cairoDisplay::strokeWith(const pen& inPen, double inDashOffset) {
     // Dash lengths of the viewer's one-pixel pens, stretched with wider pens.
     static const double dash[] = {18, 6};
     static const double dot[] = {3, 3};
@@ -396,7 +396,7 @@ void cairoDisplay::strokeWith(const pen& inPen) {
     double scaled[6];
     for (int k = 0; k < count; ++k)
         scaled[k] = pattern[k] * inPen.width;
-    cairo_set_dash(myCr, scaled, count, 0.0);
+    cairo_set_dash(myCr, scaled, count, count ? inDashOffset : 0.0);
     cairo_set_line_width(myCr, inPen.width);
     cairo_set_line_cap(myCr, count ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(myCr, CAIRO_LINE_JOIN_ROUND);
@@ -475,6 +475,9 @@ std::vector<double> shifted(const double* inXY, unsigned inNo, double inD) {
     return out;
 }
 
+// The most points one stroke of an open line takes.
+constexpr unsigned strokePiece = 32;
+
 // Point inI of a flat array x0, y0, x1, y1, ...
 const double* pointAt(const std::vector<double>& inXY, unsigned inI) {
     return inXY.data() + 2 * static_cast<size_t>(inI);
@@ -487,11 +490,23 @@ int cairoDisplay::polyline(const vdcPts* inPts) {
     const std::unique_ptr<double[]> xy = mapPoints(inPts);
     if (!xy) return 0;
     if (myUseLinePen) mySelectedPen = myLinePen;
-    const std::vector<double> p =
-        shifted(xy.get(), inPts->no(), offsetFor(myAntialias, mySelectedPen.width));
-    cairo_new_path(myCr);
-    appendPath(p.data(), inPts->no(), false);
-    strokeWith(mySelectedPen);
+    const unsigned n = inPts->no();
+    const std::vector<double> p = shifted(xy.get(), n, offsetFor(myAntialias, mySelectedPen.width));
+    // A long line goes in pieces, each starting where the last ended and
+    // its dashes going on from there: the stroker's cost grows with the
+    // crossings inside one stroke (a scribble of 30 000 points crosses
+    // itself millions of times), and the round caps at a joint cover what
+    // the round join would have.
+    double dashOffset = 0.0;
+    for (unsigned start = 0;; start += strokePiece - 1) {
+        const unsigned count = n - start < strokePiece ? n - start : strokePiece;
+        cairo_new_path(myCr);
+        appendPath(pointAt(p, start), count, false);
+        strokeWith(mySelectedPen, dashOffset);
+        if (start + count >= n) break;
+        for (unsigned k = start + 1; k < start + count; ++k)
+            dashOffset += std::hypot(p[2 * k] - p[2 * k - 2], p[2 * k + 1] - p[2 * k - 1]);
+    }
     ++myNoElements;
     return 1;
 }

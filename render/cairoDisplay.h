@@ -118,7 +118,8 @@ class cairoDisplay : public baseDisplay {
     // Maps a point list to x, y pairs; null (and a report) when it cannot
     // be mapped.
     std::unique_ptr<double[]> mapPoints(const vdcPts* inPts);
-    void strokeWith(const pen& inPen);
+    // inDashOffset: how far into its dash pattern the stroke starts.
+    void strokeWith(const pen& inPen, double inDashOffset = 0.0);
     void fillWith(const brush& inBrush);
     // The cells of the pattern in force as a source over the whole device,
     // made again only when the pattern or its placement changes; null when

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -186,6 +187,33 @@ TEST(cairoDisplay, lineTypesLeaveGapsAndUnknownTypesKeepTheStyle) {
             on += c.at(x, 50) == black ? 1 : 0;
         EXPECT_EQ(on < 80, t.gaps) << t.types.back();
         EXPECT_GT(on, 0);
+    }
+}
+
+// A long line is stroked in pieces; its dashes go on across the joints as
+// if it were one stroke, so it shows what the same line of two points shows.
+TEST(cairoDisplay, aLongLineShowsWhatOneStrokeShows) {
+    for (const int type : {1, 2, 4}) {
+        canvas whole;
+        canvas pieces;
+        whole.body();
+        pieces.body();
+        whole.display->lineType(type);
+        pieces.display->lineType(type);
+        whole.display->polyline(points({5, 50, 95, 50}).get());
+        std::vector<int> xy;
+        for (int x = 5; x <= 95; ++x) {
+            xy.push_back(x);
+            xy.push_back(50);
+        }
+        int* p = new int[xy.size()];
+        std::copy(xy.begin(), xy.end(), p);
+        const vdcPts many(p, static_cast<unsigned>(xy.size() / 2));
+        pieces.display->polyline(&many);
+        int differ = 0;
+        for (int x = 0; x < 100; ++x)
+            differ += whole.at(x, 50) == pieces.at(x, 50) ? 0 : 1;
+        EXPECT_EQ(differ, 0) << "line type " << type;
     }
 }
 
