@@ -30,8 +30,7 @@ int cgmBeginApplicationStructure::cgmOut(cgmOutput* inOut) {
     return inOut->endCmd();
 }
 
-cgmBeginApplicationStructureBody::cgmBeginApplicationStructureBody(cgmContainer* inOwner,
-                                                                   cgmInput*)
+cgmBeginApplicationStructureBody::cgmBeginApplicationStructureBody(cgmContainer* inOwner, cgmInput*)
     : cgmDelimiter(inOwner) {
     if (!inOwner) return;
     structureNesting& nesting = inOwner->nesting();
@@ -76,11 +75,16 @@ bool coordinatesFit(int inShape, size_t inCount) {
     if (inCount % 2 != 0) return false;
     const size_t points = inCount / 2;
     switch (inShape) {
-    case apsRegion::rectangle: return points == 2;
-    case apsRegion::ellipse: return points == 3; // the centre and two conjugate diameters' ends
-    case apsRegion::polygon: return points >= 3;
-    case apsRegion::polybezier: return points >= 4 && (points - 1) % 3 == 0;
-    default: return false;
+    case apsRegion::rectangle:
+        return points == 2;
+    case apsRegion::ellipse:
+        return points == 3; // the centre and two conjugate diameters' ends
+    case apsRegion::polygon:
+        return points >= 3;
+    case apsRegion::polybezier:
+        return points >= 4 && (points - 1) % 3 == 0;
+    default:
+        return false;
     }
 }
 

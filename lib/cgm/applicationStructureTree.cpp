@@ -14,9 +14,12 @@ void applyAttribute(const cgmApplicationStructureAttribute& inAttribute,
     }
     const std::string* text = inAttribute.text();
     if (!text) return;
-    if (inAttribute.is("name")) ioNode.name = *text;
-    else if (inAttribute.is("layername")) ioNode.layerName = *text;
-    else if (inAttribute.is("visibility")) ioNode.visibility = *text;
+    if (inAttribute.is("name"))
+        ioNode.name = *text;
+    else if (inAttribute.is("layername"))
+        ioNode.layerName = *text;
+    else if (inAttribute.is("visibility"))
+        ioNode.visibility = *text;
 }
 } // namespace
 
