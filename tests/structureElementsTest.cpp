@@ -28,7 +28,9 @@ using namespace harness;
 
 // A structured data record of the binary encoding: its members' bytes
 // wrapped as a string.
-bytes record(const bytes& inMembers) { return str(std::string(inMembers.begin(), inMembers.end())); }
+bytes record(const bytes& inMembers) {
+    return str(std::string(inMembers.begin(), inMembers.end()));
+}
 
 bytes readFile(const std::string& inPath) {
     std::ifstream in(inPath, std::ios::binary);
@@ -74,7 +76,8 @@ const fixture everyElement[] = {
     {cmd(0, 17), "BegCompoTextPath;\n"},
     {cmd(0, 18), "EndCompoTextPath;\n"},
     {beginStructure("layer1", "layer"), "BegAPS \"layer1\" \"layer\" STLIST;\n"},
-    {attribute("layername", oneString("Layer One")), "APSAttr \"layername\" \"14 1 'Layer One'\";\n"},
+    {attribute("layername", oneString("Layer One")),
+     "APSAttr \"layername\" \"14 1 'Layer One'\";\n"},
     {cmd(0, 22), "BegAPSBody;\n"},
     {beginStructure("obj1", "grobject"), "BegAPS \"obj1\" \"grobject\" STLIST;\n"},
     {attribute("name", oneString("engine")), "APSAttr \"name\" \"14 1 'engine'\";\n"},
@@ -124,8 +127,7 @@ std::string everyElementText() {
 }
 
 // The tree as one line per structure, indented by depth.
-void describe(const std::vector<applicationStructureNode>& inNodes, int inDepth,
-              std::string& out) {
+void describe(const std::vector<applicationStructureNode>& inNodes, int inDepth, std::string& out) {
     for (const applicationStructureNode& n : inNodes) {
         out += std::string(static_cast<size_t>(inDepth) * 2, ' ') + n.identifier + " " + n.type +
                " name=" + n.name + " layer=" + n.layerName + " visibility=" + n.visibility +
@@ -192,12 +194,11 @@ void expectEveryElementValues(const roundTrip::opened& inFile) {
     EXPECT_EQ(tip->region(), nullptr);
 
     ASSERT_NE(inFile.picture, nullptr);
-    EXPECT_EQ(treeOf(*inFile.picture),
-              "layer1 layer name= layer=Layer One visibility= links=\n"
-              "  obj1 grobject name=engine layer= visibility=off "
-              "links=http://a.example/,#id(obj2),\n"
-              "    sub1 subpara name= layer= visibility= links=\n"
-              "  obj2 grobject name= layer= visibility= links=\n");
+    EXPECT_EQ(treeOf(*inFile.picture), "layer1 layer name= layer=Layer One visibility= links=\n"
+                                       "  obj1 grobject name=engine layer= visibility=off "
+                                       "links=http://a.example/,#id(obj2),\n"
+                                       "    sub1 subpara name= layer= visibility= links=\n"
+                                       "  obj2 grobject name= layer= visibility= links=\n");
     EXPECT_EQ(segmentsOf(*inFile.picture), (std::vector<int>{5, 6}));
 }
 
@@ -284,9 +285,9 @@ TEST(structureElements, malformedNestingIsReportedOnceAndReadingGoesOn) {
 TEST(structureElements, anAttributeOfTheWrongShapeIsKeptAsItsRecord) {
     errorCapture errors;
     const bytes wrong = record(join({i16({14, 2}), str("u"), str("t")}));
-    const roundTrip::opened file(roundTrip::binaryMetafile(
-        {}, join({beginStructure("a", "grobject"), attribute("linkuri", wrong), cmd(0, 22),
-                  cmd(0, 23)})));
+    const roundTrip::opened file(
+        roundTrip::binaryMetafile({}, join({beginStructure("a", "grobject"),
+                                            attribute("linkuri", wrong), cmd(0, 22), cmd(0, 23)})));
     const auto* link = file.first<cgmApplicationStructureAttribute>();
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->link(), nullptr);
@@ -314,7 +315,10 @@ TEST(structureElements, webcgmFilesReadWithoutStructureReports) {
             if (name.size() < 4 || name.substr(name.size() - 4) != ".cgm") continue;
             SCOPED_TRACE(name);
             errorCapture errors;
-            const roundTrip::opened file(readFile(dirName + "/" + name));
+            std::string path = dirName;
+            path += "/";
+            path += name;
+            const roundTrip::opened file(readFile(path));
             ++filesRead;
             for (const badCase& c : badInput)
                 EXPECT_FALSE(errors.has(c.message)) << c.message;

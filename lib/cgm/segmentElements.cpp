@@ -6,7 +6,9 @@
 #include "cgmio/cgmInput.h"
 #include "output/cgmOutput.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <memory>
 
 const char* cgmCopySegment::typeList[] = {"NO", "YES"};
@@ -197,10 +199,9 @@ cgmInheritanceFilter::cgmInheritanceFilter(cgmContainer* inOwner, cgmInput* cgmI
     if (!cgmIn) return;
     static const std::array<const char*, designatorListSize + settingListSize> words = [] {
         std::array<const char*, designatorListSize + settingListSize> all{};
-        for (int k = 0; k < designatorListSize; ++k)
-            all[static_cast<size_t>(k)] = designatorList[k];
-        for (int k = 0; k < settingListSize; ++k)
-            all[static_cast<size_t>(designatorListSize + k)] = settingList[k];
+        const auto settings =
+            std::copy(std::begin(designatorList), std::end(designatorList), all.begin());
+        std::copy(std::begin(settingList), std::end(settingList), settings);
         return all;
     }();
     std::vector<int> values;
