@@ -251,7 +251,7 @@ TEST(dispatch, paddingIsSkippedSilentlyAndUnknownCommandsReported) {
     EXPECT_TRUE(pad->gotCmd);
     EXPECT_EQ(pad->element, nullptr);
     EXPECT_TRUE(errors.reports.empty()) << errors.messages();
-    auto unknown = decodeOne(cmd(9, 1), pic);
+    auto unknown = decodeOne(cmd(9, 2), pic);
     EXPECT_EQ(unknown->element, nullptr);
     EXPECT_TRUE(errors.has("unknown command"));
 }

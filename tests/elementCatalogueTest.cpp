@@ -53,7 +53,7 @@ TEST(elementCatalogue, whatItDoesNotKnowIsNone) {
     const struct {
         int elementClass;
         int elementId;
-    } unknown[] = {{0, 0}, {4, 30}, {9, 1}, {15, 127}, {-1, 1}, {16, 1}, {1, 128}, {1, -1}};
+    } unknown[] = {{0, 0}, {4, 30}, {9, 2}, {15, 127}, {-1, 1}, {16, 1}, {1, 128}, {1, -1}};
     for (const auto& u : unknown)
         EXPECT_EQ(elementCatalogue::find(u.elementClass, u.elementId), nullptr)
             << u.elementClass << ", " << u.elementId;

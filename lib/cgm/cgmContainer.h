@@ -1,6 +1,7 @@
 #ifndef PCTAVIN_CGM_CGMCONTAINER_H
 #define PCTAVIN_CGM_CGMCONTAINER_H
 
+#include "cgm/structureNesting.h"
 #include "values/colour.h"
 #include "values/text.h"
 #include "values/vdcPts.h"
@@ -64,12 +65,16 @@ class cgmContainer {
 
     descriptorModes& modes() { return myModes; }
     const descriptorModes& modes() const { return myModes; }
+    // What segments, figures and application structures are open while the
+    // container's elements are read.
+    structureNesting& nesting() { return myNesting; }
 
     std::unique_ptr<colrTable> myColrTable;
     textInfo tInfo;
 
   protected:
     descriptorModes myModes;
+    structureNesting myNesting;
 };
 
 #endif

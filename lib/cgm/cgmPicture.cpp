@@ -51,6 +51,7 @@ const vdcPts* cgmPicture::vdcExtent() const {
 
 void cgmPicture::startFromMetafile() {
     myModes = metafile ? metafile->modes() : descriptorModes();
+    myNesting = structureNesting();
     myOwnExtent = nullptr;
 }
 

@@ -127,6 +127,11 @@ int cgmBeginPictureBody::display(baseDisplay* inDisplay) {
     return 1;
 }
 
+// What the picture leaves open is reported here, once, and closed.
+cgmEndPicture::cgmEndPicture(cgmContainer* inOwner, cgmInput*) : cgmDelimiter(inOwner) {
+    if (inOwner) inOwner->nesting().endPicture();
+}
+
 int cgmEndPicture::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
     inDisplay->endPic();

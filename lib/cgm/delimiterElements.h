@@ -54,7 +54,7 @@ class cgmBeginPictureBody : public cgmDelimiter {
 
 class cgmEndPicture : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmEndPicture)
-    cgmEndPicture(cgmContainer* inOwner, cgmInput*) : cgmDelimiter(inOwner) {}
+    cgmEndPicture(cgmContainer* inOwner, cgmInput*);
     int display(baseDisplay* inDisplay) override;
 };
 

@@ -10,5 +10,8 @@
 #include "cgm/primitiveElements.h"
 #include "cgm/attributeElements.h"
 #include "cgm/escapeElements.h"
+#include "cgm/segmentElements.h"
+#include "cgm/groupingElements.h"
+#include "cgm/applicationStructureElements.h"
 
 #endif
