@@ -10,5 +10,12 @@
 #include "cgm/primitiveElements.h"
 #include "cgm/attributeElements.h"
 #include "cgm/escapeElements.h"
+#include "cgm/extentElements.h"
+#include "cgm/colourModelElements.h"
+#include "cgm/fontDescriptionElements.h"
+#include "cgm/directoryElements.h"
+#include "cgm/deviceViewportElements.h"
+#include "cgm/bundleRepresentationElements.h"
+#include "cgm/styleDefinitionElements.h"
 
 #endif
