@@ -18,8 +18,7 @@ cgmColrModel::cgmColrModel(cgmContainer* inOwner, cgmInput* cgmIn)
     if (colourModel < rgb || colourModel > rgbRelated)
         myError("colour model other than RGB, CIELAB, CIELUV, CMYK or RGB-related (1-5)",
                 std::to_string(colourModel).c_str(), 1);
-    assignPrecision(inOwner, cgmIn,
-                    [this](precisionsInForce& p) { p.colourModel = colourModel; });
+    assignPrecision(inOwner, cgmIn, [this](precisionsInForce& p) { p.colourModel = colourModel; });
 }
 
 int cgmColrModel::cgmOut(cgmOutput* inOut) {
@@ -107,9 +106,8 @@ int cgmColrCalib::cgmOut(cgmOutput* inOut) {
         for (const std::vector<int>* table : {&redLookup, &greenLookup, &blueLookup})
             for (size_t k = 0; k < 2 * pairs; ++k)
                 inOut->outInt((*table)[k], 0);
-        const size_t complete = gridValues.size() / 3 < gridLocations.size()
-                                    ? gridValues.size() / 3
-                                    : gridLocations.size();
+        const size_t complete = gridValues.size() / 3 < gridLocations.size() ? gridValues.size() / 3
+                                                                             : gridLocations.size();
         inOut->outInt(static_cast<int>(complete), 0);
         for (size_t k = 0; k < complete; ++k) {
             dColr location = gridLocations[k];

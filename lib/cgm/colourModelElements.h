@@ -26,14 +26,14 @@ class cgmColrCalib : public cgmMetafileDescriptor {
     cgmColrCalib(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     int calibrationSelection;
-    std::vector<float> referenceWhite;  // X, Y, Z
-    std::vector<float> rgbToXyzMatrix;  // 3 x 3, by rows
-    std::vector<float> abcMatrix;       // 3 x 3, by rows
-    std::vector<int> redLookup;         // (value, corrected value) pairs
+    std::vector<float> referenceWhite; // X, Y, Z
+    std::vector<float> rgbToXyzMatrix; // 3 x 3, by rows
+    std::vector<float> abcMatrix;      // 3 x 3, by rows
+    std::vector<int> redLookup;        // (value, corrected value) pairs
     std::vector<int> greenLookup;
     std::vector<int> blueLookup;
-    std::vector<dColr> gridLocations;   // CMYK colours
-    std::vector<float> gridValues;      // X, Y, Z of each grid location
+    std::vector<dColr> gridLocations; // CMYK colours
+    std::vector<float> gridValues;    // X, Y, Z of each grid location
 };
 
 #endif

@@ -26,8 +26,8 @@ class cgmDeviceViewport : public cgmPictureDescriptor {
     cgmDeviceViewport(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     bool fractionCorners;
-    std::vector<float> realCorners;   // x1 y1 x2 y2 under the fraction mode
-    std::vector<int> integerCorners;  // x1 y1 x2 y2 otherwise
+    std::vector<float> realCorners;  // x1 y1 x2 y2 under the fraction mode
+    std::vector<int> integerCorners; // x1 y1 x2 y2 otherwise
 };
 
 // DEVICE VIEWPORT MAPPING: whether the picture keeps its aspect ratio on

@@ -14,8 +14,8 @@ namespace {
 bool readOffset(cgmInput* inInput, int inSelector, unsigned long long& out, bool& ioCut) {
     if (!inInput->parametersLeft()) {
         if (!ioCut)
-            myError("directory entry cut short by the end of the command",
-                    inInput->cmdSignature(), 1);
+            myError("directory entry cut short by the end of the command", inInput->cmdSignature(),
+                    1);
         ioCut = true;
         return false;
     }
