@@ -19,7 +19,8 @@ const char* cgmTextPath::typeList[] = {"RIGHT", "LEFT", "UP", "DOWN"};
 const char* cgmTextAlign::typeList1[] = {"NORMHORIZ", "LEFT", "CTR", "RIGHT", "CONTHORIZ"};
 const char* cgmTextAlign::typeList2[] = {"NORMVERT", "TOP",    "CAP",     "HALF",
                                          "BASE",     "BOTTOM", "CONTVERT"};
-const char* cgmIntStyle::typeList[] = {"HOLLOW", "SOLID", "PAT", "HATCH", "EMPTY"};
+const char* cgmIntStyle::typeList[] = {"HOLLOW", "SOLID",  "PAT",   "HATCH",
+                                       "EMPTY",  "GEOPAT", "INTERP"};
 const char* cgmEdgeVis::typeList[] = {"OFF", "ON"};
 const char* cgmASF::typeList[] = {
     "LINETYPE",      "LINEWIDTH",  "LINECOLR", "MARKERTYPE", "MARKERSIZE", "MARKERCOLR",
@@ -369,16 +370,37 @@ int cgmFillRefPt::display(baseDisplay* inDisplay) {
     return 1;
 }
 
+// The four sizes are VDC under the absolute interior style specification
+// mode and reals under the others.
 cgmPatSize::cgmPatSize(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmAttribute(inOwner), myPts(readPts(cgmIn, 2)) {}
+    : cgmAttribute(inOwner), myPts(nullptr) {
+    const int mode = inOwner ? inOwner->modes().interiorStyleMode : 0;
+    if (mode == 0 || !cgmIn) {
+        myPts = readPts(cgmIn, 2);
+        return;
+    }
+    myPts = new vdcPts(static_cast<int*>(nullptr), 0u);
+    for (int k = 0; k < 4 && cgmIn->parametersLeft(); ++k)
+        myRealSizes.push_back(cgmIn->getReal());
+}
 
 cgmPatSize::~cgmPatSize() { delete myPts; }
 
-int cgmPatSize::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); }
+int cgmPatSize::cgmOut(cgmOutput* inOut) {
+    if (myRealSizes.empty()) return writePts(inOut, this, myPts);
+    if (!inOut) return 0;
+    inOut->startCmd(cgmName());
+    for (float size : myRealSizes)
+        inOut->outReal(size);
+    inOut->endCmd();
+    return 1;
+}
 
+// Sizes relative to the picture are not drawn yet: the pattern keeps the
+// size it had.
 int cgmPatSize::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
-    inDisplay->patSize(myPts);
+    if (myRealSizes.empty()) inDisplay->patSize(myPts);
     return 1;
 }
 

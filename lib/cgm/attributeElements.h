@@ -164,7 +164,7 @@ PCTAVIN_INT_ATTRIBUTE(cgmAltCharSetIndex, myIndex)
 PCTAVIN_INT_ATTRIBUTE(cgmFillIndex, myIndex)
 PCTAVIN_INT_ATTRIBUTE(cgmHatchIndex, myIndex)
 PCTAVIN_INT_ATTRIBUTE(cgmPatIndex, myIndex)
-PCTAVIN_ENUM_ATTRIBUTE(cgmIntStyle, 5)
+PCTAVIN_ENUM_ATTRIBUTE(cgmIntStyle, 7)
 PCTAVIN_COLR_ATTRIBUTE(cgmFillColr)
 PCTAVIN_INT_ATTRIBUTE(cgmEdgeIndex, myIndex)
 PCTAVIN_INT_ATTRIBUTE(cgmEdgeType, myType)
@@ -201,7 +201,9 @@ class cgmPatTable : public cgmAttribute {
     std::vector<unsigned> myValues;
 };
 
-// The height vector and the width vector of the pattern box.
+// The height vector and the width vector of the pattern box: two VDC
+// points under the absolute interior style specification mode, four reals
+// (myRealSizes, myPts then empty) under the others.
 class cgmPatSize : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmPatSize)
     cgmPatSize(cgmContainer* inOwner, cgmInput* cgmIn);
@@ -209,6 +211,7 @@ class cgmPatSize : public cgmAttribute {
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
     vdcPts* myPts; // owned
+    std::vector<float> myRealSizes;
 };
 
 // ---- colour table and aspect source flags ----

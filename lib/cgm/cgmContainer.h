@@ -26,6 +26,11 @@ struct descriptorModes {
     // definitions and interpolated interiors (0 absolute, 1 scaled, 2
     // fractional, 3 millimetres)
     int interiorStyleMode = 0;
+    // DEVICE VIEWPORT SPECIFICATION MODE: 0 a fraction of the drawing
+    // surface (viewport corners are reals), 1 millimetres with a scale
+    // factor, 2 device coordinates (integers both)
+    int deviceViewportMode = 0;
+    float deviceViewportScale = 1.0f;
     // BEGIN PICTURE BODY has been read: descriptor elements belong before it
     bool inBody = false;
     // none until a VDC EXTENT sets it; the list is never changed, so

@@ -159,7 +159,8 @@ int cgmMetafile::makeIndex() {
 }
 
 static bool sameExtent(const colrValueExtent& inA, const colrValueExtent& inB) {
-    for (int k = 0; k < 3; ++k) {
+    if (inA.black.components != inB.black.components) return false;
+    for (int k = 0; k < dColr::maxComponents; ++k) {
         if (inA.black.values[k] != inB.black.values[k]) return false;
         if (inA.white.values[k] != inB.white.values[k]) return false;
     }

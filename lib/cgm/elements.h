@@ -13,5 +13,12 @@
 #include "cgm/segmentElements.h"
 #include "cgm/groupingElements.h"
 #include "cgm/applicationStructureElements.h"
+#include "cgm/extentElements.h"
+#include "cgm/colourModelElements.h"
+#include "cgm/fontDescriptionElements.h"
+#include "cgm/directoryElements.h"
+#include "cgm/deviceViewportElements.h"
+#include "cgm/bundleRepresentationElements.h"
+#include "cgm/styleDefinitionElements.h"
 
 #endif

@@ -160,8 +160,16 @@ int cgmMaxColrIndex::cgmOut(cgmOutput* inOut) {
 
 // In force once both colours are read: the metafile keeps its own copy of
 // the extent. One read inside a picture is in force in that picture only.
+// Under the CIE and RGB-related models the extent is a scale and an offset
+// for each component instead, kept but not drawn with yet.
 cgmColrValueExtent::cgmColrValueExtent(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmMetafileDescriptor(inOwner), myExtent() {
+    const int model = cgmIn->precisions().colourModel;
+    if (model == 2 || model == 3 || model == 5) {
+        for (int k = 0; k < 6 && cgmIn->parametersLeft(); ++k)
+            myScalesAndOffsets.push_back(cgmIn->getReal());
+        return;
+    }
     cgmIn->getDColr(myExtent.black);
     cgmIn->getDColr(myExtent.white);
     if (cgmMetafile* mf = ownMetafile(inOwner)) {
@@ -174,6 +182,12 @@ cgmColrValueExtent::cgmColrValueExtent(cgmContainer* inOwner, cgmInput* cgmIn)
 int cgmColrValueExtent::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
     inOut->startCmd(cgmName());
+    if (!myScalesAndOffsets.empty()) {
+        for (float value : myScalesAndOffsets)
+            inOut->outReal(value);
+        inOut->endCmd();
+        return 1;
+    }
     inOut->outDColr(myExtent.black);
     inOut->outDColr(myExtent.white);
     inOut->endCmd();

@@ -89,6 +89,7 @@ class cgmColrValueExtent : public cgmMetafileDescriptor {
     cgmColrValueExtent(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     colrValueExtent myExtent;
+    std::vector<float> myScalesAndOffsets; // the six-real form, empty otherwise
 };
 
 // METAFILE ELEMENT LIST: the elements as (class, id) pairs; class -1 names

@@ -10,7 +10,7 @@
 
 const char* cgmScalingMode::typeList[] = {"ABSTRACT", "METRIC"};
 const char* cgmColrMode::typeList[] = {"INDEXED", "DIRECT"};
-const char* cgmWidthModeWords::typeList[] = {"ABSTRACT", "SCALED"};
+const char* cgmWidthModeWords::typeList[] = {"ABSTRACT", "SCALED", "FRACTIONAL", "MM"};
 
 namespace {
 int writeMode(cgmOutput* inOut, baseCGM* inElement, const char** inList, int inMode) {

@@ -31,11 +31,12 @@ class cgmColrMode : public cgmPictureDescriptor {
     int mode;
 };
 
-// The word list the three width-specification modes share.
+// The word list the three width-specification modes share: absolute,
+// scaled, fractional (of the default size) and millimetres.
 class cgmWidthModeWords {
   public:
     static const char* typeList[];
-    static constexpr int typeListSize = 2;
+    static constexpr int typeListSize = 4;
 };
 
 class cgmLineWidthMode : public cgmPictureDescriptor, public cgmWidthModeWords {

@@ -397,7 +397,8 @@ int binaryInput::polygonSetSize() {
 
 int binaryInput::getNoDColrs() {
     if (aIndex >= bIndex) return 0;
-    return static_cast<int>(left() / (3 * intWidth(colrPrec()->noBytes)));
+    return static_cast<int>(left() / (static_cast<unsigned long>(directColourComponents()) *
+                                      intWidth(colrPrec()->noBytes)));
 }
 
 int binaryInput::getPt(float* xy) {

@@ -10,7 +10,14 @@
 
 int binaryInput::getName() { return gInt(namePrec()->noBytes); }
 
-unsigned long long binaryInput::getUnsignedOfWidth(int inBytes) { return gUInt(inBytes); }
+unsigned long long binaryInput::getUnsignedOfWidth(int inBytes) {
+    if (inBytes > 0 && left() < static_cast<unsigned long>(inBytes)) {
+        myError("not enough bytes for an offset", cmdSignature(), 1);
+        exhaust();
+        return 0;
+    }
+    return gUInt(inBytes);
+}
 
 // A bit stream is the last parameter: everything up to the command's end.
 void binaryInput::getBitStream(std::vector<unsigned char>& out) {

@@ -27,16 +27,16 @@ int cgmInput::getASFType(const char** inList, int inListSize) {
 // ---- composite readers ----
 
 void cgmInput::getDColr(dColr& c) {
-    for (int i = 0; i < 3; ++i)
+    c.components = directColourComponents();
+    for (int i = 0; i < c.components; ++i)
         c.setValue(i, getCD(0));
 }
 
 genColr* cgmInput::getColr(int mode, const colrValueExtent* inExtent, const colrTable* inTable) {
     if (mode == 0) return new genColr(getCI(0), inExtent, inTable);
-    int red = getCD(0);
-    int green = getCD(0);
-    int blue = getCD(0);
-    return new genColr(red, green, blue, inExtent, inTable);
+    dColr direct;
+    getDColr(direct);
+    return new genColr(direct, inExtent, inTable);
 }
 
 vdc* cgmInput::getVdc() {

@@ -145,6 +145,8 @@ class cgmInput : public basicInput {
     intPrec* vdcIntPrec() { return &myPrecisions.vdcInteger; }
     intPrec* namePrec() { return &myPrecisions.name; }
     realPrec* vdcRealPrec() { return &myPrecisions.vdcReal; }
+    // The components of a direct colour under the colour model in force.
+    int directColourComponents() const { return myPrecisions.colourModel == 4 ? 4 : 3; }
 
     // flags of getInt, getCD and getCI (their meaning belongs to the clear-text decoder)
     static constexpr int noErrors = 1;

@@ -403,7 +403,10 @@ char* clearInput::getString(int& outSize) {
 
 int clearInput::getNoPts() { return static_cast<int>((countTokens(true, true) + 1) / 2); }
 int clearInput::polygonSetSize() { return static_cast<int>((countTokens(false) + 2) / 3); }
-int clearInput::getNoDColrs() { return static_cast<int>(countTokens(false) / 3); }
+int clearInput::getNoDColrs() {
+    return static_cast<int>(countTokens(false) /
+                            static_cast<unsigned long>(directColourComponents()));
+}
 
 int clearInput::getPt(int* xy) {
     if (!buffer || !xy) return 0;

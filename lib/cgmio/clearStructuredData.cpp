@@ -12,7 +12,11 @@
 
 int clearInput::getName() { return getInt(0); }
 
+// Offsets go up to the largest 32-bit unsigned value, beyond an integer.
 unsigned long long clearInput::getUnsignedOfWidth(int) {
+    if (!buffer) return 0;
+    skipSeps();
+    if (aIndex >= bIndex || buffer[aIndex] != '-') return getCellValue(0);
     const int value = getInt(0);
     if (value >= 0) return static_cast<unsigned long long>(value);
     myError("negative offset", cmdSignature(), 1);

@@ -112,7 +112,7 @@ int clearOutput::outRealPrec(realPrec* inPrec) {
 }
 
 int clearOutput::outDColr(dColr& inColr) {
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < inColr.components; ++k)
         if (!outInt(inColr.getValue(k), 0)) return 0;
     return 1;
 }
@@ -136,7 +136,7 @@ int clearOutput::outVdcPts(const vdcPts* inPts) {
 int clearOutput::outColr(genColr* inColr) {
     if (!inColr) return 0;
     if (!inColr->type()) return outInt(inColr->i(), 0);
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < inColr->dc().components; ++k)
         if (!outInt(inColr->i(k), 0)) return 0;
     return 1;
 }

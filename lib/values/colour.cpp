@@ -11,7 +11,7 @@ const colrValueExtent& defaultExtent() {
 } // namespace
 
 float colrValueExtent::toReal(int inN, int inV) const {
-    if (inN < 0 || inN > 2) inN = 0;
+    if (inN < 0 || inN >= dColr::maxComponents) inN = 0;
     int b = black.values[inN];
     int w = white.values[inN];
     if (inV >= w) return 1.0f;
@@ -33,12 +33,23 @@ genColr::genColr(int inRed, int inGreen, int inBlue, const colrValueExtent* inEx
 genColr::genColr(const dColr& inDC, const colrValueExtent* inExtent, const colrTable* inTable)
     : myIndex(1), myType(1), myDC(inDC), myExtent(inExtent), myTable(inTable) {}
 
+namespace {
+// Component inN (0..2) of inC as drawn: a CMYK colour becomes the red,
+// green or blue that is left of white once its ink and black are laid.
+float drawnComponent(const colrValueExtent& inExt, const dColr& inC, int inN) {
+    if (!inC.isCmyk()) return inExt.toReal(inN, inC.getValue(inN));
+    const float ink = inExt.toReal(inN, inC.getValue(inN));
+    const float black = inExt.toReal(3, inC.getValue(3));
+    return (1.0f - ink) * (1.0f - black);
+}
+} // namespace
+
 float genColr::r(int inN) const {
     if (inN < 0 || inN > 2) inN = 0;
     const colrValueExtent& ext = myExtent ? *myExtent : defaultExtent();
-    if (myType == 1) return ext.toReal(inN, myDC.getValue(inN));
+    if (myType == 1) return drawnComponent(ext, myDC, inN);
     if (!myTable) return 0.0f;
-    return ext.toReal(inN, myTable->val(static_cast<unsigned>(myIndex)).getValue(inN));
+    return drawnComponent(ext, myTable->val(static_cast<unsigned>(myIndex)), inN);
 }
 
 namespace {
@@ -75,8 +86,8 @@ dColr colrTable::val(unsigned inI) const {
 rgbFloats colrTable::r(unsigned inI) const {
     dColr c = val(inI);
     const colrValueExtent& ext = extentOrDefault();
-    return rgbFloats{ext.toReal(0, c.values[0]), ext.toReal(1, c.values[1]),
-                     ext.toReal(2, c.values[2])};
+    return rgbFloats{drawnComponent(ext, c, 0), drawnComponent(ext, c, 1),
+                     drawnComponent(ext, c, 2)};
 }
 
 void colrTable::addColr(const dColr& inColr) {

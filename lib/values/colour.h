@@ -12,34 +12,42 @@ struct rgbFloats {
     float operator[](int inI) const { return inI == 0 ? r : inI == 1 ? g : inI == 2 ? b : 0.0f; }
 };
 
-// A direct colour: red, green, blue in the units of the colour value extent.
+// A direct colour: red, green, blue in the units of the colour value
+// extent, or cyan, magenta, yellow and black under the CMYK colour model
+// (four components). Kept as it was read, so it is written back the same.
 class dColr {
   public:
-    dColr() : values{0, 0, 0} {}
-    dColr(int inR, int inG, int inB) : values{inR, inG, inB} {}
+    static constexpr int maxComponents = 4;
+    dColr() : values{0, 0, 0, 0} {}
+    dColr(int inR, int inG, int inB) : values{inR, inG, inB, 0} {}
+    dColr(int inC, int inM, int inY, int inK) : values{inC, inM, inY, inK}, components(4) {}
 
-    // Component inI for inI in 0..2, 0 otherwise.
-    int getValue(int inI) const { return inI >= 0 && inI < 3 ? values[inI] : 0; }
-    // Stores component inI; any inI outside 0..2 is ignored.
+    // Component inI for inI in 0..3, 0 otherwise.
+    int getValue(int inI) const { return inI >= 0 && inI < maxComponents ? values[inI] : 0; }
+    // Stores component inI; any inI outside 0..3 is ignored.
     void setValue(int inI, int inV) {
-        if (inI >= 0 && inI < 3) values[inI] = inV;
+        if (inI >= 0 && inI < maxComponents) values[inI] = inV;
     }
     void set(int inR, int inG, int inB) {
         values[0] = inR;
         values[1] = inG;
         values[2] = inB;
     }
+    bool isCmyk() const { return components == 4; }
 
-    int values[3];
+    int values[maxComponents];
+    int components = 3; // 3 (RGB and the other three-component models) or 4 (CMYK)
 };
 
 // COLOUR VALUE EXTENT: the component values for no and for full intensity.
 class colrValueExtent {
   public:
-    colrValueExtent() : black(0, 0, 0), white(255, 255, 255) {}
+    // The fourth component counts only under CMYK, where the default runs
+    // from 0 to 255 as the others do.
+    colrValueExtent() : black(0, 0, 0), white(255, 255, 255) { white.values[3] = 255; }
     colrValueExtent(const dColr& inBlack, const dColr& inWhite) : black(inBlack), white(inWhite) {}
 
-    // Component value inV of component inN (0..2, anything else counts as 0)
+    // Component value inV of component inN (0..3, anything else counts as 0)
     // as a real in 0..1: 1.0 at or above white, 0.0 at or below black,
     // linear in between. Never divides by zero, whatever the extent.
     float toReal(int inN, int inV) const;
@@ -70,7 +78,8 @@ class genColr {
     const colrValueExtent* extent() const { return myExtent; }
     const colrTable* table() const { return myTable; }
     // Component inN (0..2, anything else counts as 0) as a real in 0..1.
-    // An indexed colour with no table gives 0.0.
+    // An indexed colour with no table gives 0.0. A CMYK colour gives the
+    // red, green or blue it is drawn with.
     float r(int inN) const;
 
     int myIndex;                     // colour index when indexed; 1 when direct

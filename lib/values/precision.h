@@ -46,6 +46,9 @@ struct precisionsInForce {
     intPrec vdcInteger{-32768, 16384, 2};
     realPrec vdcReal{-33000.0f, 33000.0f, 7, 1, 16, 16};
     intPrec name{-32768, 32767, 2}; // segment, structure and pick names
+    // COLOUR MODEL: 1 RGB, 2 CIELAB, 3 CIELUV, 4 CMYK (four components to a
+    // direct colour), 5 RGB-related; it decides how direct colours decode.
+    int colourModel = 1;
 };
 
 #endif
