@@ -10,5 +10,11 @@
 #include "cgm/primitiveElements.h"
 #include "cgm/attributeElements.h"
 #include "cgm/escapeElements.h"
+#include "cgm/clippingModeElements.h"
+#include "cgm/primitiveContextElements.h"
+#include "cgm/lineEndAttributes.h"
+#include "cgm/textLayoutAttributes.h"
+#include "cgm/symbolAttributes.h"
+#include "cgm/fillExtensionElements.h"
 
 #endif
