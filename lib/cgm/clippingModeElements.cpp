@@ -7,7 +7,8 @@ const char* clippingModeElement::typeList[] = {"LOCUS", "SHAPE", "LOCUSTHENSHAPE
 
 // With nothing to read, the first word, as for a value outside the list.
 clippingModeElement::clippingModeElement(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmControl(inOwner), myMode(parameterSequence(cgmIn).enumeration(typeList, typeListSize, 0)) {}
+    : cgmControl(inOwner), myMode(parameterSequence(cgmIn).enumeration(typeList, typeListSize, 0)) {
+}
 
 int clippingModeElement::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;

@@ -33,7 +33,9 @@ capAttribute::capAttribute(cgmContainer* inOwner, cgmInput* cgmIn) : cgmAttribut
     myDashCap = in.index(unspecifiedIndex);
 }
 
-int capAttribute::cgmOut(cgmOutput* inOut) { return writeIndexes(inOut, this, myLineCap, &myDashCap); }
+int capAttribute::cgmOut(cgmOutput* inOut) {
+    return writeIndexes(inOut, this, myLineCap, &myDashCap);
+}
 
 joinAttribute::joinAttribute(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmAttribute(inOwner), myJoin(parameterSequence(cgmIn).index(unspecifiedIndex)) {}

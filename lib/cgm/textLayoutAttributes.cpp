@@ -8,8 +8,7 @@ const char* cgmGeneralizedTextPathMode::typeList[] = {"OFF", "NONAXIS", "AXIS"};
 
 // The pairs run to the end of the command. Each one takes room in the
 // command, so the list never grows beyond what the file holds.
-cgmTextScoreType::cgmTextScoreType(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmAttribute(inOwner) {
+cgmTextScoreType::cgmTextScoreType(cgmContainer* inOwner, cgmInput* cgmIn) : cgmAttribute(inOwner) {
     parameterSequence in(cgmIn);
     in.markPosition();
     while (in.more()) {
@@ -45,7 +44,8 @@ int cgmRestrictedTextType::cgmOut(cgmOutput* inOut) {
 }
 
 cgmGeneralizedTextPathMode::cgmGeneralizedTextPathMode(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmControl(inOwner), myMode(parameterSequence(cgmIn).enumeration(typeList, typeListSize, 0)) {}
+    : cgmControl(inOwner), myMode(parameterSequence(cgmIn).enumeration(typeList, typeListSize, 0)) {
+}
 
 int cgmGeneralizedTextPathMode::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
