@@ -31,7 +31,8 @@ std::string statementOf(const std::string& inText, const std::string& inKeyword)
     size_t at = 0;
     while ((at = inText.find(inKeyword, at)) != std::string::npos) {
         const bool starts = at == 0 || inText[at - 1] == '\n';
-        const char after = at + inKeyword.size() < inText.size() ? inText[at + inKeyword.size()] : 0;
+        const char after =
+            at + inKeyword.size() < inText.size() ? inText[at + inKeyword.size()] : '\0';
         if (starts && (after == ' ' || after == ';')) break;
         at += inKeyword.size();
     }
@@ -50,8 +51,8 @@ std::string keywordOf(const std::string& inStatement) {
 // as the only element of the picture body.
 std::string clearMetafile(const bytes& inDescriptor, const bytes& inPictureDescriptor,
                           const std::string& inStatement) {
-    std::string text = roundTrip::clearTextOf(
-        roundTrip::binaryMetafile(inDescriptor, {}, inPictureDescriptor));
+    std::string text =
+        roundTrip::clearTextOf(roundTrip::binaryMetafile(inDescriptor, {}, inPictureDescriptor));
     const size_t end = text.find("EndPic;");
     if (end == std::string::npos) return text;
     return text.insert(end, inStatement + "\n");
@@ -234,8 +235,8 @@ TEST(laterAttributes, eachReadsAsItsValuesInBothEncodingsAndWritesItsClearText) 
         SCOPED_TRACE(row.what);
         errorCapture errors;
         const std::string keyword = keywordOf(row.written);
-        const bytes file = roundTrip::binaryMetafile(row.descriptor, row.command,
-                                                     row.pictureDescriptor);
+        const bytes file =
+            roundTrip::binaryMetafile(row.descriptor, row.command, row.pictureDescriptor);
         EXPECT_EQ(statementOf(roundTrip::clearTextOf(file), keyword), row.written);
         row.check(roundTrip::opened(file));
 
@@ -266,8 +267,8 @@ TEST(laterAttributes, aMetafileOfThemAllConvertsToClearTextThatConvertsToTheSame
 TEST(laterAttributes, theInterpolatedInteriorGeometryFollowsTheInteriorStyleMode) {
     testContainer picture;
     picture.modes().interiorStyleMode = scaledMode;
-    auto d = decodeOne(cmd(5, 43, join({i16({1}), fx32({0.5, -0.25}), i16({0}), u8({4})})),
-                       picture);
+    auto d =
+        decodeOne(cmd(5, 43, join({i16({1}), fx32({0.5, -0.25}), i16({0}), u8({4})})), picture);
     const auto* e = dynamic_cast<const cgmInterpolatedInterior*>(d->element);
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(e->referenceGeometry().size(), 2u);
@@ -299,8 +300,7 @@ TEST(laterAttributes, aCommandShortOfItsParametersIsReportedOnceAndReadingGoesOn
          }},
         {"mitre limit without its value", cmd(3, 19), "MITRELIMIT;", shortCommand,
          [](ro f) { EXPECT_NE(f.first<cgmMitreLimit>(), nullptr); }},
-        {"symbol size without its sizes", cmd(5, 50, i16({1})), "SYMBOLSIZE WIDTH;",
-         shortCommand,
+        {"symbol size without its sizes", cmd(5, 50, i16({1})), "SYMBOLSIZE WIDTH;", shortCommand,
          [](ro f) {
              const auto& e = firstOf<cgmSymbolSize>(f);
              EXPECT_EQ(e.scaling(), symbolScaling::width);
@@ -315,8 +315,7 @@ TEST(laterAttributes, aCommandShortOfItsParametersIsReportedOnceAndReadingGoesOn
         {"text score type cut in a pair", cmd(5, 41, i16({1, 1, 2})), "TEXTSCORETYPE 1 ON 2;",
          "text score type without its on/off flag",
          [](ro f) {
-             EXPECT_EQ(firstOf<cgmTextScoreType>(f).scores(),
-                       (std::vector<textScore>{{1, true}}));
+             EXPECT_EQ(firstOf<cgmTextScoreType>(f).scores(), (std::vector<textScore>{{1, true}}));
          }},
         {"interpolated interior with more stages than the command",
          cmd(5, 43, join({i16({1, 0, 100, 30000}), fx32({0.5})})), "INTERPINT 1 0 100 30000 .5;",
@@ -355,7 +354,8 @@ TEST(laterAttributes, aCommandShortOfItsParametersIsReportedOnceAndReadingGoesOn
         }
         if (!c.clearText) continue;
         errorCapture errors;
-        const roundTrip::opened f(clearMetafile({}, {}, std::string(c.clearText) + "\nLINEJOIN 2;"));
+        const roundTrip::opened f(
+            clearMetafile({}, {}, std::string(c.clearText) + "\nLINEJOIN 2;"));
         EXPECT_EQ(errors.reports.size(), 1u) << errors.messages();
         EXPECT_TRUE(errors.has(c.message)) << errors.messages();
         c.check(f);
