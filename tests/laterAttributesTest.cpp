@@ -325,6 +325,13 @@ TEST(laterAttributes, aCommandShortOfItsParametersIsReportedOnceAndReadingGoesOn
              EXPECT_EQ(e.stageDesignators(), std::vector<float>{0.5f});
              EXPECT_TRUE(e.colours().empty());
          }},
+        {"interpolated interior cut in its geometry", cmd(5, 43, i16({2, 0, 0})),
+         "INTERPINT 2 0 0;", shortCommand,
+         [](ro f) {
+             const auto& e = firstOf<cgmInterpolatedInterior>(f);
+             EXPECT_EQ(e.referenceGeometry().size(), 4u);
+             EXPECT_TRUE(e.colours().empty());
+         }},
         {"interpolated interior short of colours",
          cmd(5, 43, join({i16({1, 0, 100, 1}), fx32({0.5}), u8({1})})), nullptr,
          "interpolated interior: stages or colours beyond the command",

@@ -24,7 +24,8 @@ cgmInterpolatedInterior::cgmInterpolatedInterior(cgmContainer* inOwner, cgmInput
     myStyle = in.index(static_cast<int>(interpolationStyle::parallel));
     const int vectors = style() == interpolationStyle::parallel ? 1 : 2;
     const int mode = interiorModeOf(inOwner);
-    for (int k = 0; k < 2 * vectors && !in.ended(); ++k)
+    // the geometry always has its vectors, neutral where the command ends
+    for (int k = 0; k < 2 * vectors; ++k)
         myGeometry.push_back(in.size(mode));
     int stages = in.integer(0);
     if (stages < 0) {

@@ -26,7 +26,8 @@ class cgmInterpolatedInterior : public cgmAttribute {
     int cgmOut(cgmOutput* inOut) override;
     interpolationStyle style() const { return static_cast<interpolationStyle>(myStyle); }
     int styleIndex() const { return myStyle; }
-    // x then y of each vector
+    // x then y of each vector: two values for the parallel style, four for
+    // the others
     const std::vector<sizeSpecification>& referenceGeometry() const { return myGeometry; }
     const std::vector<float>& stageDesignators() const { return myStages; }
     const std::vector<genColr>& colours() const { return myColours; }
