@@ -39,7 +39,7 @@ TEST(attributeElements, everyClassStandsAloneWithoutOwnerOrDecoder) {
         EXPECT_EQ(written.rfind(std::string("startCmd ") + *entry.myName + "\n", 0), 0u) << written;
         traceOf(e.get());
     }
-    EXPECT_EQ(seen, 35);
+    EXPECT_EQ(seen, 51);
 }
 
 struct modes {

@@ -587,10 +587,10 @@ TEST(clearInput, defaultsReplacementsThatGoWrong) {
           "unknown command"},
          "BegMFDefaults"},
         {"an unknown command is reported and passed over",
-         "BEGMFDEFAULTS; LINEWIDTH 2; LINECAP 2 3; LINEWIDTH 3; ENDMFDEFAULTS;",
+         "BEGMFDEFAULTS; LINEWIDTH 2; NOSUCHELEMENT 2 3; LINEWIDTH 3; ENDMFDEFAULTS;",
          2,
          {"unknown command"},
-         "LINECAP 2 3;"},
+         "NOSUCHELEMENT 2 3;"},
     };
     for (const defaultsCase& c : cases) {
         SCOPED_TRACE(c.what);

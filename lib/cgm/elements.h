@@ -20,5 +20,11 @@
 #include "cgm/deviceViewportElements.h"
 #include "cgm/bundleRepresentationElements.h"
 #include "cgm/styleDefinitionElements.h"
+#include "cgm/clippingModeElements.h"
+#include "cgm/primitiveContextElements.h"
+#include "cgm/lineEndAttributes.h"
+#include "cgm/textLayoutAttributes.h"
+#include "cgm/symbolAttributes.h"
+#include "cgm/fillExtensionElements.h"
 
 #endif
