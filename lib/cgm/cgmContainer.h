@@ -1,6 +1,7 @@
 #ifndef PCTAVIN_CGM_CGMCONTAINER_H
 #define PCTAVIN_CGM_CGMCONTAINER_H
 
+#include "cgm/tileArrayState.h"
 #include "values/colour.h"
 #include "values/text.h"
 #include "values/vdcPts.h"
@@ -67,6 +68,7 @@ class cgmContainer {
 
     std::unique_ptr<colrTable> myColrTable;
     textInfo tInfo;
+    tileArrayState tileArray;
 
   protected:
     descriptorModes myModes;

@@ -10,5 +10,8 @@
 #include "cgm/primitiveElements.h"
 #include "cgm/attributeElements.h"
 #include "cgm/escapeElements.h"
+#include "cgm/curveElements.h"
+#include "cgm/symbolElements.h"
+#include "cgm/tileElements.h"
 
 #endif
