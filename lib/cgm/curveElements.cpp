@@ -176,7 +176,8 @@ cgmPolyBezier::cgmPolyBezier(cgmContainer* inOwner, cgmInput* cgmIn)
     unsigned kept = 0;
     if (whole > 0) kept = continuity == discontinuous ? 4 * whole : 3 * whole + 1;
     if (kept == myPts->no() && kept > 0) return;
-    if (cgmIn) myError("polybezier point count does not fit its continuity", cgmIn->cmdSignature(), 1);
+    if (cgmIn)
+        myError("polybezier point count does not fit its continuity", cgmIn->cmdSignature(), 1);
     myPts->noPts = kept;
 }
 
