@@ -73,7 +73,7 @@ struct fixture {
     bytes binary;
     const char* clearText;
     const char* values; // as written again
-    int tilesBefore; // of an open tile array of two tiles; none when negative
+    int tilesBefore;    // of an open tile array of two tiles; none when negative
 };
 
 // Default precisions: 16-bit integer VDC, integers and indexes, 32-bit
@@ -107,8 +107,7 @@ const fixture fixtures[] = {
      -1},
     {"bitonal tile", cmd(4, 28, join({i16({5, 0}), u8({3, 7}), wrapped({}), u8({0xF0, 0x0F})})),
      "BitonalTile 5 0 3 7 '' 'F00F';",
-     "outInt 5; outInt 0; outColr index 3; outColr index 7; outStructuredData ; outBitStream 2",
-     0},
+     "outInt 5; outInt 0; outColr index 3; outColr index 7; outStructuredData ; outBitStream 2", 0},
     {"tile", cmd(4, 29, join({i16({6, 0, 0}), wrapped(i16({6, 1, 8})), u8({2, 7, 3, 9})})),
      "Tile 6 0 0 '6 1 8' '02070309';",
      "outInt 6; outInt 0; outInt 0; outStructuredData 6 1 8; outBitStream 4", 1},
@@ -165,9 +164,8 @@ TEST(curveAndTileElements, valuesAreKeptTyped) {
 
     // a direct colour takes the colour selection mode in force
     picture.colrModeValue = 1;
-    auto direct = decodeOne(cmd(4, 28, join({i16({5, 0}), u8({1, 2, 3, 4, 5, 6}), wrapped({}),
-                                              u8({0, 0})})),
-                            picture);
+    auto direct = decodeOne(
+        cmd(4, 28, join({i16({5, 0}), u8({1, 2, 3, 4, 5, 6}), wrapped({}), u8({0, 0})})), picture);
     EXPECT_EQ(callsOf(direct->element), "outInt 5; outInt 0; outColr rgb 1 2 3; outColr rgb 4 5 "
                                         "6; outStructuredData ; outBitStream 2");
 }
@@ -190,8 +188,7 @@ TEST(curveAndTileElements, clearTextRoundTrip) {
     const std::vector<const baseCGM*> textElements = fromText.elements();
     ASSERT_EQ(binaryElements.size(), textElements.size());
     for (size_t k = 0; k < binaryElements.size(); ++k)
-        EXPECT_EQ(callsOf(textElements[k]),
-                  callsOf(binaryElements[k]))
+        EXPECT_EQ(callsOf(textElements[k]), callsOf(binaryElements[k]))
             << binaryElements[k]->cgmName();
     ASSERT_NE(fromText.first<cgmTile>(), nullptr);
     EXPECT_EQ(fromText.first<cgmTile>()->tile.cells, (bytes{2, 7, 3, 9}));
@@ -229,7 +226,8 @@ TEST(curveAndTileElements, badInputIsReportedOnceAndReadingGoesOn) {
         {"discontinuous polybezier of 5 points", cmd(4, 26, i16({1, 0, 0, 1, 1, 2, 1, 3, 0, 4, 4})),
          nullptr, "polybezier point count does not fit its continuity",
          [](const roundTrip::opened& f) { EXPECT_EQ(pointsOfFirstPolybezier(f), 4u); }},
-        {"continuous polybezier of 6 points", {},
+        {"continuous polybezier of 6 points",
+         {},
          "PolyBezier 2 0 0 1 1 2 1 3 0 4 4 5 5;",
          "polybezier point count does not fit its continuity",
          [](const roundTrip::opened& f) { EXPECT_EQ(pointsOfFirstPolybezier(f), 4u); }},
@@ -238,16 +236,22 @@ TEST(curveAndTileElements, badInputIsReportedOnceAndReadingGoesOn) {
          [](const roundTrip::opened& f) { EXPECT_EQ(pointsOfFirstPolybezier(f), 0u); }},
         {"NUB of order 0", cmd(4, 24, join({i16({0, 2, 0, 0, 10, 10}), fx32({0, 1, 0, 1})})),
          nullptr, "B-spline order below 1", nullptr},
-        {"NUB with fewer points than its order", {}, "NUB 3 2 0 0 10 10 0 0 0 1 1 0 1;",
-         "B-spline with fewer control points than its order", nullptr},
+        {"NUB with fewer points than its order",
+         {},
+         "NUB 3 2 0 0 10 10 0 0 0 1 1 0 1;",
+         "B-spline with fewer control points than its order",
+         nullptr},
         {"NUB promising 30000 points", cmd(4, 24, join({i16({2, 30000, 0, 0}), fx32({0, 1})})),
          nullptr, "B-spline counts beyond the command",
          [](const roundTrip::opened& f) {
              ASSERT_NE(f.first<cgmNUB>(), nullptr);
              EXPECT_LE(f.first<cgmNUB>()->spline.points->no(), 3u);
          }},
-        {"NUB promising 30000 points in clear text", {}, "NUB 2 30000 0 0 10 10 0 1;",
-         "B-spline counts beyond the command", nullptr},
+        {"NUB promising 30000 points in clear text",
+         {},
+         "NUB 2 30000 0 0 10 10 0 1;",
+         "B-spline counts beyond the command",
+         nullptr},
         {"NUB short of knots", cmd(4, 24, join({i16({2, 2, 0, 0, 10, 10}), fx32({0, 0})})), nullptr,
          "B-spline counts beyond the command",
          [](const roundTrip::opened& f) {
@@ -258,7 +262,10 @@ TEST(curveAndTileElements, badInputIsReportedOnceAndReadingGoesOn) {
          "B-spline counts beyond the command", nullptr},
         {"bitonal tile outside a tile array", bitonalTile(u8({0, 0})), nullptr,
          "tile outside a tile array", nullptr},
-        {"tile outside a tile array", {}, "Tile 6 0 0 '6 1 8' '0207';", "tile outside a tile array",
+        {"tile outside a tile array",
+         {},
+         "Tile 6 0 0 '6 1 8' '0207';",
+         "tile outside a tile array",
          nullptr},
         {"more tiles than announced",
          join({oneTileArray, bitonalTile(u8({0, 0})), bitonalTile(u8({0, 0})), endTileArray}),
@@ -283,9 +290,8 @@ TEST(curveAndTileElements, badInputIsReportedOnceAndReadingGoesOn) {
     for (const badCase& c : cases) {
         SCOPED_TRACE(c.what);
         errorCapture errors;
-        const bytes file = c.clearText
-                               ? roundTrip::bytesOf(clearMetafile(c.clearText))
-                               : roundTrip::binaryMetafile({}, join({c.body, polyline}));
+        const bytes file = c.clearText ? roundTrip::bytesOf(clearMetafile(c.clearText))
+                                       : roundTrip::binaryMetafile({}, join({c.body, polyline}));
         const roundTrip::opened opened(file);
         EXPECT_EQ(errors.reports.size(), 1u) << errors.messages();
         EXPECT_TRUE(errors.has(c.message)) << errors.messages();
