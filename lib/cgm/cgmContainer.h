@@ -2,6 +2,7 @@
 #define PCTAVIN_CGM_CGMCONTAINER_H
 
 #include "cgm/structureNesting.h"
+#include "cgm/tileArrayState.h"
 #include "values/colour.h"
 #include "values/text.h"
 #include "values/vdcPts.h"
@@ -76,6 +77,7 @@ class cgmContainer {
 
     std::unique_ptr<colrTable> myColrTable;
     textInfo tInfo;
+    tileArrayState tileArray;
 
   protected:
     descriptorModes myModes;

@@ -5,6 +5,7 @@
 #include "cgm/delimiterElements.h"
 #include "cgm/elementCatalogue.h"
 #include "cgm/pictureDescriptorElements.h"
+#include "cgm/tileElements.h"
 #include "cgmio/cgmInput.h"
 #include "values/colour.h"
 #include "values/vdcPts.h"
@@ -66,6 +67,7 @@ int cgmPicture::readIn() {
     myInput->beginPicture();
     startFromMetafile();
     tInfo = metafile ? metafile->tInfo : textInfo();
+    tileArray = tileArrayState();
     // Nothing of this picture is in memory, so nothing points at an older table.
     myColrTable = std::make_unique<colrTable>(64, colrExtent(), 0);
     if (myInput->goTo(myPos) != 0) {
@@ -88,6 +90,7 @@ int cgmPicture::readIn() {
             return 0;
         }
         const bool ends = isElement<cgmEndPicture>(element.get());
+        if (ends) closeTileArrayAtPictureEnd(*this, myInput);
         myElements.append(std::move(element));
         if (ends && next) return 1;
     }

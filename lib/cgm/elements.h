@@ -26,5 +26,8 @@
 #include "cgm/textLayoutAttributes.h"
 #include "cgm/symbolAttributes.h"
 #include "cgm/fillExtensionElements.h"
+#include "cgm/curveElements.h"
+#include "cgm/symbolElements.h"
+#include "cgm/tileElements.h"
 
 #endif
