@@ -12,8 +12,7 @@ namespace {
 // After an END METAFILE: moves current on to the metafile that follows,
 // reading it when the chain does not know it yet; then at is its first
 // picture. False when no metafile with more pictures follows.
-bool nextMetafile(cgmInput& inInput, cgmMetafile& inFile, cgmMetafile*& current,
-                  cgmPicture*& at) {
+bool nextMetafile(cgmInput& inInput, cgmMetafile& inFile, cgmMetafile*& current, cgmPicture*& at) {
     while (cgmMetafile::beginMetafileFollows(inInput)) {
         // read already: its commands are framed like the others
         if (cgmMetafile* known = inFile.metafileAt(current->number() + 1)) {
