@@ -83,7 +83,8 @@ std::optional<std::string> descriptionKeyword(const std::string& inDescription,
 metafileView viewOf(cgmMetafile& inMetafile) {
     metafileView view;
     const baseCGM* first = inMetafile.contents();
-    if (isElement<cgmBeginMetafile>(first)) view.name = static_cast<const cgmBeginMetafile*>(first)->name();
+    if (isElement<cgmBeginMetafile>(first))
+        view.name = static_cast<const cgmBeginMetafile*>(first)->name();
     view.version = inMetafile.version();
     if (const char* description = inMetafile.description()) {
         view.description = description;
@@ -125,7 +126,8 @@ std::string infoText(const fileView& inView) {
             }
         }
     }
-    if (inView.metafiles.size() > 1) text += item("metafiles", std::to_string(inView.metafiles.size()));
+    if (inView.metafiles.size() > 1)
+        text += item("metafiles", std::to_string(inView.metafiles.size()));
     text += "pictures: " + std::to_string(inView.pictures) +
             ", reports: " + std::to_string(inView.reports) + "\n";
     return text;
