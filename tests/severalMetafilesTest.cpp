@@ -31,11 +31,10 @@ const bytes integerMetafile =
           cmd(2, 6, i16({0, 0, 100, 100})), cmd(0, 4), cmd(4, 1, i16({10, 20, 30, 40})), cmd(0, 5),
           cmd(0, 3, str("a2")), cmd(0, 4), cmd(4, 1, i16({1, 2, 3, 4})), cmd(0, 5), cmd(0, 2)});
 // real VDC, and a defaults replacement that makes them 32-bit floating point
-const bytes realMetafile =
-    join({cmd(0, 1, str("b")), cmd(1, 1, i16({2})), cmd(1, 3, i16({1})),
-          cmd(1, 12, cmd(3, 2, i16({0, 9, 23}))), cmd(0, 3, str("b1")),
-          cmd(2, 6, f32({0, 0, 1, 1})), cmd(0, 4), cmd(4, 1, f32({0.25f, 0.5f, 0.75f, 1})),
-          cmd(0, 5), cmd(0, 2)});
+const bytes realMetafile = join({cmd(0, 1, str("b")), cmd(1, 1, i16({2})), cmd(1, 3, i16({1})),
+                                 cmd(1, 12, cmd(3, 2, i16({0, 9, 23}))), cmd(0, 3, str("b1")),
+                                 cmd(2, 6, f32({0, 0, 1, 1})), cmd(0, 4),
+                                 cmd(4, 1, f32({0.25f, 0.5f, 0.75f, 1})), cmd(0, 5), cmd(0, 2)});
 const bytes emptyMetafile = join({cmd(0, 1, str("empty")), cmd(1, 1, i16({1})), cmd(0, 2)});
 // 32-bit integer VDC from its defaults replacement
 const bytes wideMetafile =
@@ -46,16 +45,15 @@ const bytes severalMetafiles = join({integerMetafile, realMetafile, emptyMetafil
 
 struct pictureRead {
     std::string name;
-    int metafile; // its number in the file
-    std::string line; // the POLYLINE as written
+    int metafile;      // its number in the file
+    std::string line;  // the POLYLINE as written
     std::string drawn; // as the trace device draws it
 };
 
 const std::vector<pictureRead> expected = {
     {"a1", 0, "startCmd Line\noutVdcPts 10,20 30,40\nendCmd\n", "polyline 2: 10,20 30,40"},
     {"a2", 0, "startCmd Line\noutVdcPts 1,2 3,4\nendCmd\n", "polyline 2: 1,2 3,4"},
-    {"b1", 1, "startCmd Line\noutVdcPts 0.25,0.5 0.75,1\nendCmd\n",
-     "polyline 2: 0.25,0.5 0.75,1"},
+    {"b1", 1, "startCmd Line\noutVdcPts 0.25,0.5 0.75,1\nendCmd\n", "polyline 2: 0.25,0.5 0.75,1"},
     {"c1", 3, "startCmd Line\noutVdcPts 70000,80000 90000,100000\nendCmd\n",
      "polyline 2: 70000,80000 90000,100000"},
 };
