@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   hershey-fonts-data
   clang libclang-rt-14-dev clang-tidy clang-format
-  libcli11-dev
+  libcli11-dev nlohmann-json3-dev
   libcairo2-dev librsvg2-bin poppler-utils
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
   libwmf-bin fonts-urw-base35 python3-pil python3-numpy

@@ -492,14 +492,17 @@ TEST(PictureScan, KeepsKnownPicturesAndAddsTheMissingOnes) {
     EXPECT_TRUE(errors.reports.empty()) << errors.messages();
 }
 
-TEST(PictureScan, StopsAtEndMetafile) {
+TEST(PictureScan, GoesOnIntoTheMetafilesThatFollow) {
     errorCapture errors;
-    // a second metafile after END METAFILE is not part of this one
+    // a second metafile after END METAFILE brings its pictures to the file's chain
     openedFile opened(threePictures() + beginMetafile("next") + beginPicture("four") +
                       endPicture() + endMetafile());
     ASSERT_TRUE(opened.metafile);
     opened.metafile->makeIndex();
-    EXPECT_EQ(opened.names(), (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(opened.names(), (std::vector<std::string>{"one", "two", "three", "four"}));
+    ASSERT_EQ(opened.metafile->metafileCount(), 2);
+    EXPECT_EQ(opened.metafile->firstPic->next->next->next->metafile,
+              opened.metafile->metafileAt(1));
     EXPECT_TRUE(errors.reports.empty()) << errors.messages();
 }
 

@@ -183,3 +183,24 @@ TEST(tavinDump, namesTheCommandsOfAClearTextFile) {
     EXPECT_EQ(words[2].substr(0, 6), "-1 -1 ");
     EXPECT_NE(words[3].find("EndMf"), std::string::npos);
 }
+
+// Each command is named by its catalogue keyword, one the catalogue lacks
+// by its class and id alone; a metafile after END METAFILE is listed on,
+// the padding after the last is not.
+TEST(tavinDump, namesCommandsByTheCatalogueAcrossMetafiles) {
+    // BEGIN METAFILE "a", version 1, POLYLINE 0,0 1,1, class 7 id 100, END METAFILE;
+    // BEGIN METAFILE "b", END METAFILE; padding
+    const std::vector<unsigned char> bytes = {0x00, 0x22, 0x01, 'a',  0x10, 0x22, 0x00, 0x01, 0x40,
+                                              0x28, 0,    0,    0,    0,    0,    1,    0,    1,
+                                              0x7C, 0x80, 0x00, 0x40, 0x00, 0x22, 0x01, 'b',  0x00,
+                                              0x40, 0x00, 0x00, 0xFF, 0xFF, 0x12};
+    const run r = tavin("dump " + shellWord(fileOf("dump.several", bytes)));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "0 0 1 2 BegMf\n"
+                     "4 1 1 2 MFVersion\n"
+                     "8 4 1 8 Line\n"
+                     "18 7 100 0\n"
+                     "20 0 2 0 EndMf\n"
+                     "22 0 1 2 BegMf\n"
+                     "26 0 2 0 EndMf\n");
+}

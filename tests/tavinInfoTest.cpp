@@ -5,6 +5,7 @@
 #include "shellRun.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
@@ -163,7 +164,7 @@ struct realFile {
     const char* decoder;
     int pictures;
     std::vector<std::string> names; // the first pictures' names, quoted as printed
-    int followingMetafiles;
+    int metafiles;
     int status;
 };
 
@@ -177,11 +178,10 @@ void checkRealFile(const realFile& f) {
     EXPECT_EQ(pictures.size(), static_cast<size_t>(f.pictures)) << r.out;
     for (size_t k = 0; k < f.names.size() && k < pictures.size(); ++k)
         EXPECT_EQ(pictures[k], "picture " + std::to_string(k + 1) + ": " + f.names[k]);
-    std::vector<std::string> following = linesStarting(r.out, "following metafiles: ");
     std::vector<std::string> expected;
-    if (f.followingMetafiles)
-        expected.push_back("following metafiles: " + std::to_string(f.followingMetafiles));
-    EXPECT_EQ(following, expected);
+    if (f.metafiles > 1) expected.push_back("metafiles: " + std::to_string(f.metafiles));
+    EXPECT_EQ(linesStarting(r.out, "metafiles: "), expected);
+    EXPECT_EQ(linesStarting(r.out, "metafile: ").size(), static_cast<size_t>(f.metafiles));
     std::string summary = "pictures: " + std::to_string(f.pictures) + ", reports: ";
     EXPECT_EQ(lastLine(r.out).compare(0, summary.size(), summary), 0) << r.out;
 }
@@ -230,9 +230,9 @@ std::vector<manifestRow> manifestRows() {
 }
 
 // tavin on one manifest row: binary and NCAR files list exactly the
-// pictures the manifest gives (of a file of concatenated metafiles, the
-// first metafile's, with the others counted); clear-text files alike.
-// Whatever the file, tavin ends with its summary line.
+// pictures the manifest gives (of a file of concatenated metafiles, those
+// of all, the metafiles counted); clear-text files alike. Whatever the
+// file, tavin ends with its summary line.
 void checkManifestRow(const manifestRow& row) {
     SCOPED_TRACE(row.path);
     run r = infoOn(corpus() + "/generated/" + row.path);
@@ -242,13 +242,9 @@ void checkManifestRow(const manifestRow& row) {
     ASSERT_EQ(std::sscanf(last.c_str(), "pictures: %d, reports: %d%c", &listed, &reports, &rest), 2)
         << r.out;
     EXPECT_EQ(r.status, 0) << r.out;
-    if (row.metafiles > 1) {
-        EXPECT_EQ(
-            linesStarting(r.out, "following metafiles: "),
-            std::vector<std::string>{"following metafiles: " + std::to_string(row.metafiles - 1)});
-        EXPECT_GE(listed, 1);
-        return;
-    }
+    std::vector<std::string> expected;
+    if (row.metafiles > 1) expected.push_back("metafiles: " + std::to_string(row.metafiles));
+    EXPECT_EQ(linesStarting(r.out, "metafiles: "), expected);
     EXPECT_EQ(listed, row.pictures) << r.out;
 }
 
@@ -258,23 +254,28 @@ TEST(tavinInfo, RealBinaryAndClearTextFiles) {
     if (!isDirectory(corpus())) GTEST_SKIP() << "no corpus at " << corpus();
     const std::string ncarName = "\"" + std::string(60, ' ') + "\"";
     const std::vector<realFile> files = {
-        {"webcgm-static/ALLELM01.cgm", "binary", 1, {"\"picture 1\""}, 0, 0},
-        {"webcgm-static/ESCAPE01.cgm", "binary", 1, {"\"\""}, 0, 0},
-        {"generated/ncgm2cgm/ncargtest_tgrida.cgm", "binary", 9, {ncarName}, 0, 0},
-        // one complete metafile per page: the first is read, the others are counted
-        {"generated/gnuplot/gp_multipage4_mono.cgm", "binary", 1, {"\"PICTURE1\""}, 3, 0},
+        {"webcgm-static/ALLELM01.cgm", "binary", 1, {"\"picture 1\""}, 1, 0},
+        {"webcgm-static/ESCAPE01.cgm", "binary", 1, {"\"\""}, 1, 0},
+        {"generated/ncgm2cgm/ncargtest_tgrida.cgm", "binary", 9, {ncarName}, 1, 0},
+        // one complete metafile per page: each page is a picture of the file
+        {"generated/gnuplot/gp_multipage4_mono.cgm",
+         "binary",
+         4,
+         {"\"PICTURE1\"", "\"PICTURE1\"", "\"PICTURE1\"", "\"PICTURE1\""},
+         4,
+         0},
         {"generated/plotutils/plot_multipage3_bin.cgm",
          "binary",
          3,
          {"\"picture_1\"", "\"picture_2\"", "\"picture_3\""},
-         0,
+         1,
          0},
-        {"generated/pstoedit/empty_bitmap_eps_bin.cgm", "binary", 0, {}, 0, 0},
+        {"generated/pstoedit/empty_bitmap_eps_bin.cgm", "binary", 0, {}, 1, 0},
         {"generated/plotutils/plot_multipage3_txt.cgm",
          "clear text",
          3,
          {"\"picture_1\"", "\"picture_2\"", "\"picture_3\""},
-         0,
+         1,
          0},
     };
     for (const realFile& f : files)
@@ -297,9 +298,9 @@ TEST(tavinInfo, RealNCARFiles) {
     if (!isDirectory(corpus())) GTEST_SKIP() << "no corpus at " << corpus();
     const std::string ncarName = "\"" + std::string(60, ' ') + "\"";
     const std::vector<realFile> files = {
-        {"generated/ncarg/ncargtest_tgrida.ncgm", "NCAR", 9, {ncarName, ncarName}, 0, 0},
-        {"generated/ncarg/gks_raw_primitives.ncgm", "NCAR", 3, {ncarName}, 0, 0},
-        {"generated/ncarg/ncargtest_tezmap.ncgm", "NCAR", 10, {}, 0, 0},
+        {"generated/ncarg/ncargtest_tgrida.ncgm", "NCAR", 9, {ncarName, ncarName}, 1, 0},
+        {"generated/ncarg/gks_raw_primitives.ncgm", "NCAR", 3, {ncarName}, 1, 0},
+        {"generated/ncarg/ncargtest_tezmap.ncgm", "NCAR", 10, {}, 1, 0},
     };
     for (const realFile& f : files)
         checkRealFile(f);
@@ -310,4 +311,139 @@ TEST(tavinInfo, RealNCARFiles) {
         ++checked;
     }
     EXPECT_GT(checked, 0) << "no NCAR rows read from the manifest";
+}
+
+// ---- the profile and --json ----
+
+namespace {
+
+// A binary command of class inClass, element inId (parameters of fewer than
+// 32768 bytes).
+std::vector<unsigned char> command(int inClass, int inId, const std::string& inParameters) {
+    const size_t size = inParameters.size();
+    std::string out;
+    out += static_cast<char>((inClass << 4) | (inId >> 3));
+    // the long form past 30 bytes: the length in a word of its own
+    out += static_cast<char>(((inId & 7) << 5) | static_cast<int>(size < 31 ? size : 31));
+    if (size >= 31) {
+        out += static_cast<char>(size >> 8);
+        out += static_cast<char>(size & 0xff);
+    }
+    out += inParameters;
+    if (size % 2) out += '\0';
+    return std::vector<unsigned char>(out.begin(), out.end());
+}
+
+// A string parameter of fewer than 255 bytes: its length, then the bytes.
+std::string shortString(const std::string& inText) {
+    return std::string(1, static_cast<char>(inText.size())) + inText;
+}
+
+// BEGIN METAFILE inName, METAFILE DESCRIPTION inDescription (when given),
+// one empty picture, END METAFILE.
+std::vector<unsigned char> smallMetafile(const std::string& inName,
+                                         const std::string& inDescription,
+                                         const std::string& inPicture) {
+    std::vector<unsigned char> out;
+    for (const std::vector<unsigned char>& c :
+         {command(0, 1, shortString(inName)), command(1, 1, std::string("\0\x02", 2)),
+          inDescription.empty() ? std::vector<unsigned char>{}
+                                : command(1, 2, shortString(inDescription)),
+          command(0, 3, shortString(inPicture)), command(0, 4, ""), command(0, 5, ""),
+          command(0, 2, "")})
+        out.insert(out.end(), c.begin(), c.end());
+    return out;
+}
+
+// The text lines info writes, made again from its JSON (names of printable
+// ASCII only, quoted as info quotes them).
+std::string textOfJson(const nlohmann::json& j) {
+    auto quote = [](const std::string& s) {
+        std::string q = "\"";
+        for (char c : s)
+            q += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
+        return q + "\"";
+    };
+    std::string text = "file: " + j.at("file").get<std::string>() +
+                       "\ndecoder: " + j.at("decoder").get<std::string>() + "\n";
+    for (const nlohmann::json& m : j.at("metafiles")) {
+        text += "metafile: " + quote(m.at("name")) + "\n";
+        text += "version: " + std::to_string(m.at("version").get<int>()) + "\n";
+        if (!m.at("description").is_null())
+            text += "description: " + quote(m.at("description")) + "\n";
+        if (!m.at("profileId").is_null()) text += "profile: " + quote(m.at("profileId")) + "\n";
+        if (!m.at("profileEdition").is_null())
+            text += "profile edition: " + quote(m.at("profileEdition")) + "\n";
+        text += "vdc type: " + m.at("vdcType").get<std::string>() + "\n";
+        for (const nlohmann::json& p : m.at("pictures")) {
+            text += "picture " + std::to_string(p.at("number").get<long>()) + ": " +
+                    quote(p.at("name")) + "\n";
+            EXPECT_TRUE(p.at("structures").is_array());
+            EXPECT_TRUE(p.at("segments").is_array());
+        }
+    }
+    if (j.at("metafiles").size() > 1)
+        text += "metafiles: " + std::to_string(j.at("metafiles").size()) + "\n";
+    return text + "pictures: " + std::to_string(j.at("pictures").get<long>()) +
+           ", reports: " + std::to_string(j.at("reports").get<long>()) + "\n";
+}
+
+} // namespace
+
+TEST(tavinInfo, ProfileFromTheDescription) {
+    struct oneCase {
+        const char* description;
+        std::vector<std::string> profile; // the profile lines
+    };
+    const std::vector<oneCase> cases = {
+        {"\"ProfileId:WebCGM\"\"ProfileEd:2.1\"",
+         {"profile: \"WebCGM\"", "profile edition: \"2.1\""}},
+        {"\"ProfileId:ATA GRAPHICS\" \"Date:1\"", {"profile: \"ATA GRAPHICS\""}},
+        {"profileid:WebCGM profileed:1.0 x", {"profile: \"WebCGM\"", "profile edition: \"1.0\""}},
+        {"MyProfileId:no", {}},
+        {"", {}},
+    };
+    for (const oneCase& c : cases) {
+        SCOPED_TRACE(c.description);
+        const std::string path = fileOf("info.profile", smallMetafile("m", c.description, "p"));
+        const run r = infoOn(path);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(linesStarting(r.out, "profile"), c.profile);
+        std::remove(path.c_str());
+    }
+}
+
+TEST(tavinInfo, JsonHoldsTheFactsOfTheText) {
+    std::vector<unsigned char> two = smallMetafile("first", "\"ProfileId:WebCGM\"", "p1");
+    const std::vector<unsigned char> second = smallMetafile("second", "", "p2");
+    two.insert(two.end(), second.begin(), second.end());
+    struct oneCase {
+        std::string path;
+        std::string arguments;
+        int metafiles;
+        std::string profile; // of the first metafile, or none
+    };
+    std::vector<oneCase> cases = {
+        {std::string(PCTAVIN_FIXTURES) + "/twoPictures.cgm", "", 1, ""},
+        {fileOf("info.two", two), "", 2, "WebCGM"},
+        {fileOf("info.two", two), " --pictures 2", 2, "WebCGM"},
+    };
+    if (isDirectory(corpus())) {
+        cases.push_back({corpus() + "/webcgm-static/ALLELM01.cgm", "", 1, "WebCGM"});
+        cases.push_back({corpus() + "/generated/gnuplot/gp_multipage4_mono.cgm", "", 4, ""});
+    }
+    for (const oneCase& c : cases) {
+        SCOPED_TRACE(c.path + c.arguments);
+        const run text = info(shellWord(c.path) + c.arguments);
+        const run json = info(shellWord(c.path) + c.arguments + " --json");
+        EXPECT_EQ(json.status, text.status);
+        EXPECT_EQ(json.err, text.err);
+        const nlohmann::json parsed = nlohmann::json::parse(json.out, nullptr, false);
+        ASSERT_FALSE(parsed.is_discarded()) << json.out;
+        EXPECT_EQ(textOfJson(parsed), text.out) << json.out;
+        ASSERT_EQ(parsed.at("metafiles").size(), static_cast<size_t>(c.metafiles));
+        const nlohmann::json& profile = parsed.at("metafiles").at(0).at("profileId");
+        EXPECT_EQ(profile.is_null() ? "" : profile.get<std::string>(), c.profile);
+    }
+    std::remove(cases[1].path.c_str());
 }

@@ -278,3 +278,21 @@ TEST(tavinRender, CorpusSample) {
     }
     if (tried == 0) GTEST_SKIP() << "none of the sample files is in the corpus";
 }
+
+// Each page of a gnuplot file of one metafile per page is a picture of its
+// own, drawn under its own metafile.
+TEST(tavinRender, EveryPageOfAFileOfMetafiles) {
+    const std::string path = corpus() + "/generated/gnuplot/gp_multipage4_mono.cgm";
+    if (!exists(path)) GTEST_SKIP() << "no corpus file " << path;
+    const std::string dir = outDir("pages");
+    run r = render("--all --width 200 " + shellWord(path) + " -o " + shellWord(dir + "p.png"));
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("rendered: 4, reports: 0"), std::string::npos) << r.out;
+    std::vector<png> pages;
+    for (const char* name : {"p-1.png", "p-2.png", "p-3.png", "p-4.png"}) {
+        pages.push_back(readPng(dir + name));
+        EXPECT_GT(pages.back().inked, 500) << name;
+    }
+    for (size_t k = 1; k < pages.size(); ++k)
+        EXPECT_NE(pages[k].pixels, pages[0].pixels) << "page " << k + 1;
+}

@@ -121,3 +121,30 @@ TEST_F(tavinText, usageAndFileErrors) {
 }
 
 } // namespace
+
+// gnuplot writes one metafile per page: each page's metafile is written
+// with its own descriptor, and the text converts to the same text again.
+TEST_F(tavinText, writesEveryMetafileOfAFileOfPages) {
+    const char* fromEnvironment = std::getenv("PCTAVIN_CORPUS");
+    const std::string path =
+        (fromEnvironment && *fromEnvironment ? fromEnvironment : PCTAVIN_CORPUS) +
+        std::string("/generated/gnuplot/gp_multipage4_mono.cgm");
+    if (!std::ifstream(path)) GTEST_SKIP() << "no corpus file " << path;
+    run r = text(dir, shellWord(path) + " -o pages.cgc");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string out = fileText(dir + "/pages.cgc");
+    int metafiles = 0, ends = 0, pictures = 0;
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        metafiles += line.compare(0, 6, "BegMf ") == 0;
+        ends += line == "EndMf;";
+        pictures += line.compare(0, 7, "BegPic ") == 0;
+    }
+    EXPECT_EQ(metafiles, 4);
+    EXPECT_EQ(ends, 4);
+    EXPECT_EQ(pictures, 4);
+    EXPECT_EQ(text(dir, "pages.cgc -o again.cgc").status, 0);
+    EXPECT_EQ(fileText(dir + "/again.cgc"), out);
+}

@@ -181,6 +181,7 @@ commandLine readCommandLine(int argc, const char* const* argv) {
     CLI::Option* infoOut = valueOption(info, "-o,--output", line.info.output);
     selectionOptions infoPictures;
     infoPictures.addTo(info);
+    info->add_flag("--json", line.info.json);
 
     CLI::App* text = addCommand(app, "text", textParts);
     CLI::Option* textOut = valueOption(text, "-o,--output", line.text.output);

@@ -23,6 +23,7 @@ struct infoOptions {
     std::string input;
     std::string output = "-";
     pictureSelection pictures;
+    bool json = false;
 };
 
 struct textOptions {

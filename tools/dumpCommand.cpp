@@ -3,6 +3,7 @@
 #include "commands.h"
 
 #include "cgm/cgmFile.h"
+#include "cgm/cgmMetafile.h"
 #include "cgm/delimiterElements.h"
 #include "cgm/elementCatalogue.h"
 #include "cgmio/binaryInput.h"
@@ -42,7 +43,7 @@ std::string describe(cgmInput& in) {
     if (clearInput* clear = dynamic_cast<clearInput*>(&in)) length = clear->thisSize();
     if (entry)
         std::snprintf(line, sizeof line, "%ld %d %d %lu %s\n", in.lastPos(), entry->myClass,
-                      entry->myElement, length, *entry->myName);
+                      entry->myElement, length, keyword(entry->myClass, entry->myElement));
     else
         std::snprintf(line, sizeof line, "%ld -1 -1 %lu\n", in.lastPos(), length);
     return line;
@@ -77,11 +78,20 @@ int dumpCommand(const dumpOptions& inOptions, reportPrinter&) {
         known ? cgmFile::openDecoder(fd, found) : std::make_unique<binaryInput>(nullptr, fd, 0);
     // every command moves the decoder on by at least one byte, so this ends
     long before = -1;
-    while (in && in->pos() < input.size() && in->pos() != before && out.good()) {
-        before = in->pos();
-        if (!in->getCmd()) break;
+    bool read = false; // the next command is in the buffer already
+    while (in && out.good()) {
+        if (!read) {
+            if (in->pos() >= input.size() || in->pos() == before) break;
+            before = in->pos();
+            if (!in->getCmd()) break;
+        }
+        read = false;
         out.write(describe(*in));
-        if (isEndMetafile(*in)) break; // what follows is padding
+        // what follows the last metafile is padding; another may follow
+        if (isEndMetafile(*in)) {
+            if (!cgmMetafile::beginMetafileFollows(*in)) break;
+            read = true;
+        }
     }
     if (!out.commit()) {
         complain("dump", "cannot write " + out.label() + ": " + out.reason());

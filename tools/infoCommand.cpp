@@ -4,10 +4,7 @@
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
-#include "cgm/delimiterElements.h"
-#include "cgm/elementCatalogue.h"
-#include "cgmio/binaryInput.h"
-#include "cgmio/cgmInput.h"
+#include "infoView.h"
 #include "inputFile.h"
 #include "outputFile.h"
 #include "reportPrinter.h"
@@ -34,44 +31,6 @@ const char* decoderName(cgmFile::encoding inEncoding) {
     return "none";
 }
 
-// How many further metafiles follow the END METAFILE of the first one
-// (several programs write one complete metafile per page into one file).
-// Only the library's own picture list counts as the file's content; this
-// look past it is quiet, since reading off the end of the data is expected.
-int followingMetafiles(cgmMetafile* inMetafile, reportPrinter& inPrinter) {
-    cgmInput* in = inMetafile->input();
-    // only the binary encodings are written one metafile after another
-    if (!dynamic_cast<binaryInput*>(in)) return 0;
-    const cgmNameNew* beginMetafile =
-        elementCatalogue::find(cgmBeginMetafile::myClass, cgmBeginMetafile::myElement);
-    const cgmNameNew* endMetafile =
-        elementCatalogue::find(cgmEndMetafile::myClass, cgmEndMetafile::myElement);
-    inPrinter.setIgnoring(true);
-    long saved = in->pos();
-    int following = 0;
-    bool ended = false;
-    if (in->goTo(inMetafile->start()) == 0) {
-        long before = in->pos();
-        while (in->getCmd()) {
-            long after = in->pos();
-            if (after <= before) break; // a decoder that stands still would never end
-            before = after;
-            if (!ended) {
-                ended = elementCatalogue::entryOf(*in) == endMetafile;
-                continue;
-            }
-            if (elementCatalogue::entryOf(*in) == beginMetafile) ++following;
-        }
-    }
-    in->goTo(saved);
-    inPrinter.setIgnoring(false);
-    return following;
-}
-
-std::string item(const char* inName, const std::string& inValue) {
-    return std::string(inName) + ": " + inValue + "\n";
-}
-
 } // namespace
 
 int infoCommand(const infoOptions& inOptions, reportPrinter& inReports) {
@@ -85,46 +44,34 @@ int infoCommand(const infoOptions& inOptions, reportPrinter& inReports) {
 
     // the whole text is made before any of it is written, so that a list
     // the file cannot satisfy writes nothing
-    std::string text = item("file", inOptions.input);
-    long pictures = 0;
-    bool haveMetafile = false;
+    fileView view;
+    view.file = inOptions.input;
     {
         cgmFile file(input.label().c_str(), input.handle());
-        text += item("decoder", decoderName(file.found()));
-        cgmMetafile* metafile = file.foundMetafile();
-        if (metafile) {
-            haveMetafile = true;
-            const baseCGM* first = metafile->contents();
-            const cgmBeginMetafile* begin = isElement<cgmBeginMetafile>(first)
-                                                ? static_cast<const cgmBeginMetafile*>(first)
-                                                : nullptr;
-            text += item("metafile", reportPrinter::quoted(begin ? begin->name() : ""));
-            text += item("version", std::to_string(metafile->version()));
-            if (const char* description = metafile->description())
-                text += item("description", reportPrinter::quoted(description));
-            text += item("vdc type", metafile->myVdcType() == 1 ? "real" : "integer");
+        view.decoder = decoderName(file.found());
+        if (cgmMetafile* metafile = file.foundMetafile()) {
             metafile->makeIndex();
+            for (int k = 0; k < metafile->metafileCount(); ++k)
+                view.metafiles.push_back(viewOf(*metafile->metafileAt(k)));
             for (cgmPicture* p = metafile->firstPic; p; p = p->next) {
-                ++pictures;
-                if (!inOptions.pictures.contains(pictures)) continue;
-                text += "picture " + std::to_string(pictures) + ": " +
-                        reportPrinter::quoted(p->name()) + "\n";
+                ++view.pictures;
+                if (!inOptions.pictures.contains(view.pictures)) continue;
+                const int owner = p->metafile ? p->metafile->number() : 0;
+                view.metafiles[static_cast<std::size_t>(owner)].pictures.push_back(
+                    viewOf(*p, view.pictures));
             }
-            int following = followingMetafiles(metafile, inReports);
-            if (following > 0) text += item("following metafiles", std::to_string(following));
         }
     }
-    const std::string missing = inOptions.pictures.missing(input.label(), pictures);
+    const std::string missing = inOptions.pictures.missing(input.label(), view.pictures);
     if (!missing.empty()) {
         complain("info", missing);
         return 1;
     }
-    text += "pictures: " + std::to_string(pictures) +
-            ", reports: " + std::to_string(inReports.reports()) + "\n";
-    out.write(text);
+    view.reports = inReports.reports();
+    out.write(inOptions.json ? infoJson(view) : infoText(view));
     if (!out.commit()) {
         complain("info", "cannot write " + out.label() + ": " + out.reason());
         return 1;
     }
-    return haveMetafile ? 0 : 1;
+    return view.metafiles.empty() ? 1 : 0;
 }

@@ -117,40 +117,21 @@ void cgmFile::readMetafile() {
     }
     metafile = std::make_unique<cgmMetafile>(std::move(first), in);
 
-    // the metafile descriptor, up to the first BEGIN PICTURE; begin holds
-    // it when it was the last command read
-    std::unique_ptr<baseCGM> begin;
     bool ended = false;
-    while (in->getCmd()) {
-        std::unique_ptr<baseCGM> e = doCmd(in, metafile.get());
-        if (!e) continue;
-        if (isElement<cgmBeginPicture>(e.get())) {
-            begin = std::move(e);
-            break;
-        }
-        // END METAFILE right after the descriptor: a metafile of no
-        // pictures, complete as it is
-        if (isElement<cgmEndMetafile>(e.get())) {
-            ended = true;
-            break;
-        }
-        const int cls = e->cgmClass();
-        if (cls != cgmMetafileDescriptor::myClass && cls != cgmEscape::myClass &&
-            cls != cgmExternal::myClass)
-            myError("illegal command in metafile descriptor area", e->cgmName(), 1);
-        metafile->elements().append(std::move(e));
-    }
+    std::unique_ptr<cgmBeginPicture> begin = metafile->readDescriptor(ended);
 
     // an index in the descriptor may have made the pictures already, each
     // with its own BEGIN PICTURE; then this one belongs to nobody
     if (!metafile->firstPic) {
-        if (ended) return;
-        if (!begin) {
+        if (ended) {
+            // a metafile of no pictures may be followed by one that has some
+            metafile->readFollowing(in);
+        } else if (!begin) {
             myError("no first picture", name(), 1);
             return;
+        } else {
+            metafile->appendPicture(in, std::move(begin), 0);
         }
-        std::unique_ptr<cgmBeginPicture> firstBegin(static_cast<cgmBeginPicture*>(begin.release()));
-        metafile->appendPicture(in, std::move(firstBegin), 0);
     }
     if (metafile->firstPic) metafile->firstPic->readIn();
 }

@@ -35,6 +35,8 @@ cgmMetafile::~cgmMetafile() {
         delete firstPic;
         firstPic = rest;
     }
+    // the pictures of the metafiles that follow went with the chain
+    myFollowing.clear();
     myElements.clear();
     while (myDefaults) {
         cgmDefaults* rest = myDefaults->next();
@@ -117,29 +119,65 @@ int cgmMetafile::display(baseDisplay* inDisplay) {
     return 1;
 }
 
+void cgmMetafile::writeOwnElements(cgmOutput* inOut) const {
+    // an END METAFILE that a damaged file left among them is not written:
+    // the metafile is ended once, after its pictures
+    for (baseCGM* e = contents(); e; e = e->next())
+        if (!isElement<cgmEndMetafile>(e)) e->cgmOut(inOut);
+}
+
 int cgmMetafile::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    for (baseCGM* e = contents(); e; e = e->next())
-        e->cgmOut(inOut);
-    for (cgmPicture* p = firstPic; p; p = p->next) {
+    cgmMetafile& file = *chainOwner();
+    cgmEndMetafile endMetafile(nullptr);
+    int result = 1;
+    bool written = false; // some metafile's elements were written
+    int passed = 0;       // the metafiles before this number are done with
+    int open = -1;        // the metafile the pictures written last belong to
+    auto start = [&](const cgmMetafile* inMetafile) {
+        if (written) endMetafile.cgmOut(inOut);
+        inMetafile->writeOwnElements(inOut);
+        written = true;
+    };
+    // Metafiles of no pictures are written whole where they stand; those
+    // whose pictures were all left out are not written.
+    auto passTo = [&](int inNumber) {
+        for (; passed < inNumber; ++passed) {
+            const cgmMetafile* m = file.metafileAt(passed);
+            if (m && m->pictureCount() == 0) start(m);
+        }
+    };
+    // an unwanted picture is read only to find the next one, unless the
+    // index knows it
+    for (cgmPicture* p = file.firstPic; p; p = p->next) {
         if (p->want()) {
             p->readIn();
-            p->cgmOut(inOut);
+            cgmMetafile* own = p->metafile ? p->metafile : &file;
+            if (own->number() != open) {
+                passTo(own->number());
+                start(own);
+                open = own->number();
+                passed = open + 1;
+            }
+            result = p->cgmOut(inOut) && result;
             p->setAside();
             continue;
         }
-        if (indexed()) continue;
+        if (file.indexed()) continue;
         p->readIn();
         p->setAside();
     }
-    return 1;
+    passTo(file.metafileCount());
+    if (!written) start(&file);
+    return result;
 }
 
 cgmPicture* cgmMetafile::appendPicture(cgmInput* inInput, std::unique_ptr<cgmBeginPicture> inBegin,
                                        long inPos) {
+    cgmMetafile& chain = *chainOwner();
     // the last picture added is where the search for the end starts, so an
     // index of many pictures is not walked again for each
-    cgmPicture* last = myLastPicture ? myLastPicture : firstPic;
+    cgmPicture* last = chain.myLastPicture ? chain.myLastPicture : chain.firstPic;
     while (last && last->next)
         last = last->next;
     cgmPicture* picture = new cgmPicture(this, inInput, std::move(inBegin), inPos);
@@ -147,15 +185,120 @@ cgmPicture* cgmMetafile::appendPicture(cgmInput* inInput, std::unique_ptr<cgmBeg
     if (last)
         last->next = picture;
     else
-        firstPic = picture;
-    myLastPicture = picture;
+        chain.firstPic = picture;
+    chain.myLastPicture = picture;
+    ++myPictureCount;
     return picture;
 }
 
 int cgmMetafile::makeIndex() {
-    if (!myIndexed && myInput) scanPictures(*myInput, *this);
+    if (!myIndexed && myInput) scanPictures(*myInput, *chainOwner());
     myIndexed = 1;
     return 1;
+}
+
+std::unique_ptr<cgmBeginPicture> cgmMetafile::readDescriptor(bool& outEnded) {
+    outEnded = false;
+    std::unique_ptr<cgmBeginPicture> begin;
+    cgmInput* in = myInput;
+    while (in && in->getCmd()) {
+        std::unique_ptr<baseCGM> e = doCmd(in, this);
+        if (!e) continue;
+        if (isElement<cgmBeginPicture>(e.get())) {
+            begin.reset(static_cast<cgmBeginPicture*>(e.release()));
+            break;
+        }
+        // END METAFILE right after the descriptor: a metafile of no
+        // pictures, complete as it is
+        if (isElement<cgmEndMetafile>(e.get())) {
+            outEnded = true;
+            break;
+        }
+        const int cls = e->cgmClass();
+        if (cls != cgmMetafileDescriptor::myClass && cls != cgmEscape::myClass &&
+            cls != cgmExternal::myClass)
+            myError("illegal command in metafile descriptor area", e->cgmName(), 1);
+        myElements.append(std::move(e));
+    }
+    if (in) {
+        myStartPrecisions = in->metafilePrecisions();
+        myKeptPrecisions = true;
+    }
+    return begin;
+}
+
+void cgmMetafile::restorePrecisions(cgmInput& inInput) const {
+    if (myKeptPrecisions) inInput.metafilePrecisions() = myStartPrecisions;
+}
+
+cgmMetafile* cgmMetafile::metafileAt(int inNumber) const {
+    if (inNumber == 0) return const_cast<cgmMetafile*>(this);
+    if (inNumber < 0 || inNumber > static_cast<int>(myFollowing.size())) return nullptr;
+    return myFollowing[static_cast<size_t>(inNumber - 1)].get();
+}
+
+bool cgmMetafile::beginMetafileFollows(cgmInput& inInput) {
+    const cgmNameNew* beginMetafile =
+        elementCatalogue::find(cgmBeginMetafile::myClass, cgmBeginMetafile::myElement);
+    const long saved = inInput.pos();
+    bool found = false;
+    {
+        const errorScope quiet(nullptr, nullptr);
+        long before = saved;
+        while (inInput.getCmd()) {
+            const long after = inInput.pos();
+            if (after <= before) break; // a decoder that stands still would never end
+            before = after;
+            const commandIdentity command = inInput.identity();
+            if (command.elementClass == 0 && command.elementId == 0) continue; // a no-op
+            found = elementCatalogue::entryOf(inInput) == beginMetafile;
+            break;
+        }
+        if (!found) inInput.goTo(saved);
+    }
+    return found;
+}
+
+cgmMetafile* cgmMetafile::readNextMetafile(cgmInput* inInput, bool& outEnded) {
+    outEnded = false;
+    cgmMetafile& file = *chainOwner();
+    std::unique_ptr<baseCGM> begin = doCmd(inInput, nullptr);
+    if (!isElement<cgmBeginMetafile>(begin.get())) return nullptr;
+    // a new metafile starts from the values every metafile starts with
+    inInput->precisions() = precisionsInForce();
+    inInput->metafilePrecisions() = precisionsInForce();
+    auto next = std::make_unique<cgmMetafile>(std::move(begin), inInput);
+    next->myChainOwner = &file;
+    next->myNumber = file.metafileCount();
+    cgmMetafile* read = next.get();
+    file.myFollowing.push_back(std::move(next));
+    bool ended = false;
+    std::unique_ptr<cgmBeginPicture> first = read->readDescriptor(ended);
+    // an index in the descriptor may have made its pictures already
+    if (read->pictureCount() > 0) return read;
+    if (first) {
+        read->appendPicture(inInput, std::move(first), 0);
+        return read;
+    }
+    if (ended) {
+        outEnded = true;
+        return read;
+    }
+    myError("no first picture in the metafile",
+            static_cast<const cgmBeginMetafile*>(read->contents())->name(), 1);
+    return read;
+}
+
+cgmMetafile* cgmMetafile::readFollowing(cgmInput* inInput) {
+    cgmMetafile* last = nullptr;
+    // every metafile takes bytes of the file, so this ends with it
+    bool ended = true;
+    while (ended && inInput && beginMetafileFollows(*inInput)) {
+        cgmMetafile* read = readNextMetafile(inInput, ended);
+        if (!read) break;
+        last = read;
+    }
+    return last;
 }
 
 static bool sameExtent(const colrValueExtent& inA, const colrValueExtent& inB) {

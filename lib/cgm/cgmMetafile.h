@@ -4,9 +4,12 @@
 #include "cgm/cgmContainer.h"
 #include "cgm/elementList.h"
 #include "values/colour.h"
+#include "values/precision.h"
 
 #include <deque>
+#include <memory>
 #include <string>
+#include <vector>
 
 class baseCGM;
 class baseDisplay;
@@ -30,6 +33,12 @@ struct metafileDescriptorValues {
 // A whole metafile: its own elements (BEGIN METAFILE and the descriptor),
 // its defaults replacements and the chain of its pictures. It owns all
 // three, and every picture's elements with them.
+//
+// A file may hold several complete metafiles one after another (a program
+// writing one per page). The first one read is then the file's: it owns
+// the metafiles that follow it and the one chain of all their pictures,
+// in file order. Every picture still points at its own metafile, whose
+// descriptor, defaults and precisions it is read under.
 class cgmMetafile : public cgmContainer {
   public:
     // The metafile that inStart (its BEGIN METAFILE) begins, read with
@@ -60,12 +69,19 @@ class cgmMetafile : public cgmContainer {
     cgmDefaults* defaults() const { return myDefaults; }
     void displayDefaults(baseDisplay* inDisplay) const;
     int display(baseDisplay* inDisplay);
+    // Writes the file's metafiles one after another, each its own elements
+    // and then its wanted pictures, with END METAFILE between two (the last
+    // is the caller's to end). Asked of the file's metafile.
     int cgmOut(cgmOutput* inOut);
+    // BEGIN METAFILE and the descriptor, as read.
+    void writeOwnElements(cgmOutput* inOut) const;
     // Adds a picture at the end of the chain, which owns it, starting at
     // inPos (the decoder's position when 0); it takes inBegin. Gives the
     // picture.
     cgmPicture* appendPicture(cgmInput* inInput, std::unique_ptr<cgmBeginPicture> inBegin,
                               long inPos);
+    // Scans the file for the pictures not yet in the chain, those of the
+    // metafiles that follow this one too.
     int makeIndex();
     int indexed() const { return myIndexed; }
     void setIndexed() { myIndexed = 1; }
@@ -79,6 +95,42 @@ class cgmMetafile : public cgmContainer {
     void setColrValueExtent(const colrValueExtent& inExtent);
     // A copy of inExtent that lives as long as the metafile.
     const colrValueExtent* keepExtent(const colrValueExtent& inExtent);
+
+    // Reads the descriptor, from after BEGIN METAFILE up to the first BEGIN
+    // PICTURE, which it gives, or to END METAFILE (outEnded); the
+    // precisions in force at its end are those every picture starts with.
+    std::unique_ptr<cgmBeginPicture> readDescriptor(bool& outEnded);
+    // Puts the precisions this metafile's pictures start with back into
+    // the decoder, when readDescriptor kept them (a later metafile of the
+    // file has changed them since).
+    void restorePrecisions(cgmInput& inInput) const;
+
+    // ---- several metafiles in one file ----
+
+    // The file's metafile, which holds the chain of pictures.
+    cgmMetafile* chainOwner() { return myChainOwner ? myChainOwner : this; }
+    // 0 for the file's metafile, then 1, 2, ... in file order.
+    int number() const { return myNumber; }
+    // The metafiles found so far, the file's one included (asked of it).
+    int metafileCount() const { return 1 + static_cast<int>(myFollowing.size()); }
+    // The metafile of that number, or none (asked of the file's one).
+    cgmMetafile* metafileAt(int inNumber) const;
+    // Pictures of this metafile in the chain.
+    int pictureCount() const { return myPictureCount; }
+    // Called with the decoder just after an END METAFILE: reads the
+    // metafiles that follow, up to one that has a picture, whose first
+    // picture joins the chain. Gives the last metafile read, or none when
+    // no BEGIN METAFILE follows (then the decoder stands where it stood).
+    cgmMetafile* readFollowing(cgmInput* inInput);
+    // Reads the metafile whose BEGIN METAFILE is in the decoder's buffer,
+    // up to its first picture, which joins the chain; outEnded when it
+    // ended before any. Gives the metafile, or none.
+    cgmMetafile* readNextMetafile(cgmInput* inInput, bool& outEnded);
+    // Whether a BEGIN METAFILE is the next command (past any no-op); it is
+    // then in the decoder's buffer. Otherwise the decoder goes back to
+    // where it stood. Quiet: what follows the last metafile of a file is
+    // often padding or garbage.
+    static bool beginMetafileFollows(cgmInput& inInput);
 
     colrValueExtent defExtent;
     std::unique_ptr<vdcPts> intDefVdcExtent;
@@ -99,6 +151,12 @@ class cgmMetafile : public cgmContainer {
     std::deque<colrValueExtent> myExtents;
     const colrValueExtent* myExtentInForce;
     cgmPicture* myLastPicture = nullptr; // where appendPicture looks for the end
+    precisionsInForce myStartPrecisions;
+    bool myKeptPrecisions = false;
+    cgmMetafile* myChainOwner = nullptr; // the file's metafile, for those that follow it
+    int myNumber = 0;
+    int myPictureCount = 0;
+    std::vector<std::unique_ptr<cgmMetafile>> myFollowing; // of the file's metafile
 };
 
 #endif

@@ -64,6 +64,8 @@ int cgmPicture::readIn() {
         myError("couldn't goTo beginning of picture", nullptr, 1);
         return 0;
     }
+    // a later metafile of the file may have read its descriptor since
+    if (metafile) metafile->restorePrecisions(*myInput);
     myInput->beginPicture();
     startFromMetafile();
     tInfo = metafile ? metafile->tInfo : textInfo();
@@ -77,7 +79,11 @@ int cgmPicture::readIn() {
     while (myInput->getCmd()) {
         std::unique_ptr<baseCGM> element = doCmd(myInput, this);
         if (!element) continue;
-        if (isElement<cgmEndMetafile>(element.get())) return 1;
+        if (isElement<cgmEndMetafile>(element.get())) {
+            // the last picture known: another metafile may follow
+            if (!next && metafile) metafile->readFollowing(myInput);
+            return 1;
+        }
         if (isElement<cgmBeginPicture>(element.get())) {
             if (myElements.empty()) continue; // the picture's own BEGIN PICTURE, met again
             if (!next) {

@@ -1,9 +1,7 @@
 #include "cgm/clearTextConversion.h"
 
 #include "basicio/myError.h"
-#include "cgm/baseCGM.h"
 #include "cgm/cgmMetafile.h"
-#include "cgm/cgmPicture.h"
 #include "cgm/delimiterElements.h"
 #include "cgm/elementCatalogue.h"
 #include "output/clearOutput.h"
@@ -27,27 +25,7 @@ int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inB
     cgmEndMetafile endMetafile(nullptr);
     clearOutput output("", inHandle);
     output.limitOutput(inByteLimit);
-    int result = 1;
-    // The metafile's own elements, as the metafile writes them, except an
-    // END METAFILE that a damaged file left among them: the conversion
-    // ends the file itself, once.
-    for (baseCGM* e = inMetafile->contents(); e; e = e->next()) {
-        if (isElement<cgmEndMetafile>(e)) continue;
-        e->cgmOut(&output);
-    }
-    // The selected pictures, each read in and set aside again; an unwanted
-    // picture is read only to find the next one, unless the index knows it.
-    for (cgmPicture* p = inMetafile->firstPic; p && output.writeFailures() == 0; p = p->next) {
-        if (p->want()) {
-            p->readIn();
-            result = p->cgmOut(&output) && result;
-            p->setAside();
-            continue;
-        }
-        if (inMetafile->indexed()) continue;
-        p->readIn();
-        p->setAside();
-    }
+    int result = inMetafile->chainOwner()->cgmOut(&output);
     if (output.writeFailures()) return 0;
     result = endMetafile.cgmOut(&output) && result;
     return result && output.writeFailures() == 0;

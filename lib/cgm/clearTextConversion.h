@@ -5,7 +5,9 @@ class cgmMetafile;
 
 // Writes inMetafile as clear text on the open handle inHandle, from the
 // start of the file: the metafile's own elements, every picture whose
-// want() is set (each read in and set aside again) and END METAFILE.
+// want() is set (each read in and set aside again) and END METAFILE; of a
+// file of several metafiles, each that holds a wanted picture (or none at
+// all) so, one after the other (cgmMetafile::cgmOut).
 // ESCAPE elements are left out: their contents (an index of offsets, say)
 // mean nothing in another file. An END METAFILE among the metafile's own
 // elements (a damaged file) is not written: the file is ended once.

@@ -1,0 +1,53 @@
+#ifndef PCTAVIN_TOOLS_INFOVIEW_H
+#define PCTAVIN_TOOLS_INFOVIEW_H
+
+// What tavin info tells of a file, gathered once and then written either
+// as lines of text or as JSON, so that the two always hold the same facts.
+
+#include "pictureStructure.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class cgmMetafile;
+class cgmPicture;
+
+struct pictureView {
+    long number = 0; // from 1, in file order over all metafiles
+    std::string name;
+    std::vector<structureNodeView> structures;
+    std::vector<int> segments;
+};
+
+struct metafileView {
+    std::string name;
+    int version = 1;
+    std::optional<std::string> description;
+    // the ProfileId and ProfileEd keywords of the description
+    std::optional<std::string> profileId, profileEdition;
+    bool realVdc = false;
+    std::vector<pictureView> pictures; // those selected
+};
+
+struct fileView {
+    std::string file;
+    std::string decoder;
+    std::vector<metafileView> metafiles; // none when no metafile could be read
+    long pictures = 0;                   // all of them, selected or not
+    long reports = 0;
+};
+
+// The value of a keyword "KEY:VALUE" among the keywords of a METAFILE
+// DESCRIPTION (quoted or separated by blanks), KEY in any case.
+std::optional<std::string> descriptionKeyword(const std::string& inDescription,
+                                              const std::string& inKey);
+
+metafileView viewOf(cgmMetafile& inMetafile);
+// Everything shown of one picture: called for each picture listed.
+pictureView viewOf(const cgmPicture& inPicture, long inNumber);
+
+std::string infoText(const fileView& inView);
+std::string infoJson(const fileView& inView);
+
+#endif
