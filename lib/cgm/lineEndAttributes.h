@@ -6,8 +6,8 @@
 // How lines and edges end, meet and carry their dash pattern: caps, joins,
 // the mitre limit, the continuation of the line type and its initial
 // offset. The shapes are indexes whose numbers beyond the listed ones are
-// registered elsewhere; they are kept and written as read, and the drawing
-// treats an unknown one as unspecified.
+// registered elsewhere; they are kept and written as read, and one the
+// drawing does not know is to be drawn as unspecified.
 
 enum class capShape { unspecified = 1, butt = 2, round = 3, projectingSquare = 4, triangle = 5 };
 enum class dashCapShape { unspecified = 1, butt = 2, match = 3 };
