@@ -199,10 +199,10 @@ TEST(curveAndTileElements, clearTextRoundTrip) {
 
 // The parameters of one command built by cmd (one partition at most).
 bytes parametersOf(const bytes& inCommand) {
-    const size_t shortLength = inCommand[1] & 31;
+    const long shortLength = inCommand[1] & 31;
     if (shortLength < 31) return bytes(inCommand.begin() + 2, inCommand.begin() + 2 + shortLength);
-    const size_t length = ((inCommand[2] & 0x7f) << 8) | inCommand[3];
-    return bytes(inCommand.begin() + 4, inCommand.begin() + 4 + static_cast<long>(length));
+    const long length = ((inCommand[2] & 0x7f) << 8) | inCommand[3];
+    return bytes(inCommand.begin() + 4, inCommand.begin() + 4 + length);
 }
 
 // Cut short anywhere, every element stops at the end of what it was given
