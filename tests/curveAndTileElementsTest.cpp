@@ -197,6 +197,34 @@ TEST(curveAndTileElements, clearTextRoundTrip) {
     EXPECT_EQ(errors.messages(), "");
 }
 
+// The parameters of one command built by cmd (one partition at most).
+bytes parametersOf(const bytes& inCommand) {
+    const long shortLength = inCommand[1] & 31;
+    if (shortLength < 31) return bytes(inCommand.begin() + 2, inCommand.begin() + 2 + shortLength);
+    const long length = ((inCommand[2] & 0x7f) << 8) | inCommand[3];
+    return bytes(inCommand.begin() + 4, inCommand.begin() + 4 + length);
+}
+
+// Cut short anywhere, every element stops at the end of what it was given
+// and is written with what it holds (the sanitizer build checks the reads).
+TEST(curveAndTileElements, everyShortenedCommandReads) {
+    for (const fixture& f : fixtures) {
+        SCOPED_TRACE(f.what);
+        const bytes whole = parametersOf(f.binary);
+        const int elementClass = f.binary[0] >> 4;
+        const int elementId = ((f.binary[0] & 0xf) << 3) | (f.binary[1] >> 5);
+        for (size_t size = 0; size < whole.size(); ++size) {
+            errorCapture errors;
+            testContainer picture;
+            openTileArray(picture);
+            const bytes cut(whole.begin(), whole.begin() + static_cast<long>(size));
+            auto d = decodeOne(cmd(elementClass, elementId, cut), picture);
+            ASSERT_NE(d->element, nullptr);
+            writtenBy(d->element);
+        }
+    }
+}
+
 std::string clearMetafile(const std::string& inBody) {
     return "BegMF 'test'; MFVersion 4; BegPic 'picture'; BegPicBody;\n" + inBody +
            "\nLine 0 0 1 1; EndPic; EndMF;\n";
