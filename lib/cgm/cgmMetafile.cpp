@@ -231,8 +231,8 @@ void cgmMetafile::restorePrecisions(cgmInput& inInput) const {
     if (myKeptPrecisions) inInput.metafilePrecisions() = myStartPrecisions;
 }
 
-cgmMetafile* cgmMetafile::metafileAt(int inNumber) const {
-    if (inNumber == 0) return const_cast<cgmMetafile*>(this);
+cgmMetafile* cgmMetafile::metafileAt(int inNumber) {
+    if (inNumber == 0) return this;
     if (inNumber < 0 || inNumber > static_cast<int>(myFollowing.size())) return nullptr;
     return myFollowing[static_cast<size_t>(inNumber - 1)].get();
 }

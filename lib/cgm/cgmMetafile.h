@@ -114,7 +114,7 @@ class cgmMetafile : public cgmContainer {
     // The metafiles found so far, the file's one included (asked of it).
     int metafileCount() const { return 1 + static_cast<int>(myFollowing.size()); }
     // The metafile of that number, or none (asked of the file's one).
-    cgmMetafile* metafileAt(int inNumber) const;
+    cgmMetafile* metafileAt(int inNumber);
     // A metafile takes a few bytes of a file and some thousand of memory,
     // so a file is read up to this many; a program writing one per page
     // writes far fewer.
