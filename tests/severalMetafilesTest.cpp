@@ -205,3 +205,32 @@ TEST(severalMetafiles, gnuplotPagesAreAllPictures) {
         EXPECT_TRUE(errors.reports.empty()) << errors.messages();
     }
 }
+
+TEST(severalMetafiles, cutFilesAndEndlessMetafilesStayBounded) {
+    // every cut of the file reads what is there, never more
+    for (std::size_t size = 1; size < severalMetafiles.size(); ++size) {
+        SCOPED_TRACE(size);
+        errorCapture errors;
+        byteFile in(
+            bytes(severalMetafiles.begin(), severalMetafiles.begin() + static_cast<long>(size)));
+        cgmFile file(nullptr, in.handle());
+        if (!file.foundMetafile()) continue;
+        file.foundMetafile()->makeIndex();
+        std::vector<cgmPicture*> chain = chainOf(file.foundMetafile());
+        EXPECT_LE(chain.size(), expected.size());
+        for (cgmPicture* p : chain)
+            readOf(p);
+    }
+    // a metafile takes six bytes: past the limit they are reported, not kept
+    bytes many = integerMetafile;
+    const bytes empty = join({cmd(0, 1, str("")), cmd(0, 2)});
+    for (int k = 0; k < cgmMetafile::maxMetafiles + 5; ++k)
+        many.insert(many.end(), empty.begin(), empty.end());
+    errorCapture errors;
+    byteFile in(many);
+    cgmFile file(nullptr, in.handle());
+    file.foundMetafile()->makeIndex();
+    EXPECT_EQ(file.foundMetafile()->metafileCount(), cgmMetafile::maxMetafiles);
+    EXPECT_EQ(chainOf(file.foundMetafile()).size(), 2u);
+    EXPECT_TRUE(errors.has("too many metafiles in one file")) << errors.messages();
+}

@@ -13,7 +13,9 @@
 // makes the decoder for the encoding they show, reads BEGIN METAFILE and
 // the metafile descriptor, builds the metafile and reads its first picture
 // in. The object exists afterwards even when reading failed; then
-// foundMetafile() is null or the metafile is incomplete.
+// foundMetafile() is null or the metafile is incomplete. Metafiles that
+// follow the first in the file belong to it, their pictures to its chain
+// (cgmMetafile).
 //
 // The decoder and this object read through the caller's handle, which
 // neither closes. The metafile belongs to this object and goes with it

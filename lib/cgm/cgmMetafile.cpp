@@ -231,8 +231,8 @@ void cgmMetafile::restorePrecisions(cgmInput& inInput) const {
     if (myKeptPrecisions) inInput.metafilePrecisions() = myStartPrecisions;
 }
 
-cgmMetafile* cgmMetafile::metafileAt(int inNumber) const {
-    if (inNumber == 0) return const_cast<cgmMetafile*>(this);
+cgmMetafile* cgmMetafile::metafileAt(int inNumber) {
+    if (inNumber == 0) return this;
     if (inNumber < 0 || inNumber > static_cast<int>(myFollowing.size())) return nullptr;
     return myFollowing[static_cast<size_t>(inNumber - 1)].get();
 }
@@ -262,6 +262,12 @@ bool cgmMetafile::beginMetafileFollows(cgmInput& inInput) {
 cgmMetafile* cgmMetafile::readNextMetafile(cgmInput* inInput, bool& outEnded) {
     outEnded = false;
     cgmMetafile& file = *chainOwner();
+    if (file.metafileCount() >= maxMetafiles) {
+        char detail[48];
+        std::snprintf(detail, sizeof detail, "more than %d", maxMetafiles);
+        myError("too many metafiles in one file", detail, 1);
+        return nullptr;
+    }
     std::unique_ptr<baseCGM> begin = doCmd(inInput, nullptr);
     if (!isElement<cgmBeginMetafile>(begin.get())) return nullptr;
     // a new metafile starts from the values every metafile starts with

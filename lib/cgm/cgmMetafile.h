@@ -114,7 +114,11 @@ class cgmMetafile : public cgmContainer {
     // The metafiles found so far, the file's one included (asked of it).
     int metafileCount() const { return 1 + static_cast<int>(myFollowing.size()); }
     // The metafile of that number, or none (asked of the file's one).
-    cgmMetafile* metafileAt(int inNumber) const;
+    cgmMetafile* metafileAt(int inNumber);
+    // A metafile takes a few bytes of a file and some thousand of memory,
+    // so a file is read up to this many; a program writing one per page
+    // writes far fewer.
+    static constexpr int maxMetafiles = 10000;
     // Pictures of this metafile in the chain.
     int pictureCount() const { return myPictureCount; }
     // Called with the decoder just after an END METAFILE: reads the
@@ -124,7 +128,8 @@ class cgmMetafile : public cgmContainer {
     cgmMetafile* readFollowing(cgmInput* inInput);
     // Reads the metafile whose BEGIN METAFILE is in the decoder's buffer,
     // up to its first picture, which joins the chain; outEnded when it
-    // ended before any. Gives the metafile, or none.
+    // ended before any. Gives the metafile, or none (one past maxMetafiles
+    // is reported and not read).
     cgmMetafile* readNextMetafile(cgmInput* inInput, bool& outEnded);
     // Whether a BEGIN METAFILE is the next command (past any no-op); it is
     // then in the decoder's buffer. Otherwise the decoder goes back to

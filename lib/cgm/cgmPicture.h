@@ -14,8 +14,9 @@ class cgmOutput;
 
 // One picture of a metafile. Only its BEGIN PICTURE and file position are
 // kept while it is not in memory; readIn brings its elements in and
-// setAside deletes them again. The metafile owns its pictures and links
-// them (cgmMetafile::appendPicture).
+// setAside deletes them again. The file's metafile owns the pictures of
+// all its metafiles and links them (cgmMetafile::appendPicture); metafile
+// is the one the picture is read under.
 class cgmPicture : public cgmContainer {
   public:
     // The picture that inPicture begins, read from inPos (the decoder's
