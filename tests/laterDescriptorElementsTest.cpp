@@ -18,7 +18,9 @@ using namespace harness;
 
 // A structured data record of the binary encoding: its members' bytes
 // wrapped as a string.
-bytes record(const bytes& inMembers) { return join({u8({static_cast<int>(inMembers.size())}), inMembers}); }
+bytes record(const bytes& inMembers) {
+    return join({u8({static_cast<int>(inMembers.size())}), inMembers});
+}
 
 struct binaryFixture {
     const char* name;
@@ -33,7 +35,8 @@ struct binaryFixture {
 const std::vector<binaryFixture>& binaryFixtures() {
     static const std::vector<binaryFixture> fixtures = {
         {"name precision, extents",
-         join({cmd(1, 16, i16({32})), cmd(1, 17, i16({-5, 0, 100, 200})), cmd(1, 18, i16({0, 255}))}),
+         join({cmd(1, 16, i16({32})), cmd(1, 17, i16({-5, 0, 100, 200})),
+               cmd(1, 18, i16({0, 255}))}),
          {},
          {},
          {"NamePrec -2147483648 2147483647;", "MaxVDCExt -5 0 100 200;", "SegPriExt 0 255;"}},
@@ -91,14 +94,14 @@ const std::vector<binaryFixture>& binaryFixtures() {
          {"DevVP 0. 0.25 1. 0.75;"}},
         {"bundle representations",
          {},
-         join({cmd(2, 11, join({i16({1, 2}), fx32({1.5}), u8({3})})),
-               cmd(2, 4, i16({0})), cmd(2, 12, join({i16({2, 3, 40}), u8({4})})),
+         join({cmd(2, 11, join({i16({1, 2}), fx32({1.5}), u8({3})})), cmd(2, 4, i16({0})),
+               cmd(2, 12, join({i16({2, 3, 40}), u8({4})})),
                cmd(2, 13, join({i16({3, 2, 2}), fx32({0.125, 1}), u8({5})})),
                cmd(2, 14, join({i16({4, 5}), u8({6}), i16({-1, 2})})),
                cmd(2, 15, join({i16({5, 1}), fx32({2}), u8({7})}))}),
          {},
-         {"LineRep 1 2 1.5 3;", "MarkerSizeMode ABSTRACT;", "MarkerRep 2 3 40 4;", "TextRep 3 2 STROKE 0.125 1. 5;",
-          "FillRep 4 GEOPAT 6 -1 2;", "EdgeRep 5 1 2. 7;"}},
+         {"LineRep 1 2 1.5 3;", "MarkerSizeMode ABSTRACT;", "MarkerRep 2 3 40 4;",
+          "TextRep 3 2 STROKE 0.125 1. 5;", "FillRep 4 GEOPAT 6 -1 2;", "EdgeRep 5 1 2. 7;"}},
         {"style definitions",
          {},
          join({cmd(2, 3, i16({0})), cmd(2, 17, i16({-1, 60, 6, 2, 4, 2})), cmd(2, 16, i16({1})),
@@ -123,8 +126,8 @@ TEST(laterDescriptors, binaryFixturesReadAsTheirValuesAndTheirClearTextReadsBack
     for (const binaryFixture& f : binaryFixtures()) {
         SCOPED_TRACE(f.name);
         errorCapture errors;
-        const std::string text =
-            roundTrip::clearTextOf(roundTrip::binaryMetafile(f.descriptor, f.body, f.pictureDescriptor));
+        const std::string text = roundTrip::clearTextOf(
+            roundTrip::binaryMetafile(f.descriptor, f.body, f.pictureDescriptor));
         // long commands go on over several lines
         std::string commands = text;
         for (size_t k = 0; k + 1 < commands.size(); ++k)
@@ -148,15 +151,15 @@ std::string clearMetafile(const std::string& inDescriptor, const std::string& in
 
 TEST(laterDescriptors, clearTextFixturesReadAsTheirValues) {
     errorCapture errors;
-    const std::string text = clearMetafile(
-        "MFELEMLIST 'drawingplus version3 EXTDPRIM'; COLRMODEL 4; "
-        "FONTPROP 4 1 '14 1 ''Times''' 5 1 '11 1 4' 6 1 '11 1 7' 7 1 '11 1 5' "
-        "13 1 '11 3 4 2 1' 14 1 '11 1 2'; "
-        "PICDIR UI32 'first' 123456 789 'second' 0 4294967295;",
-        "COLRMODE DIRECT; DEVVPMODE PHYDEVCOORD 1.0; DEVVP 10 20 630 460; "
-        "INTSTYLEMODE MM; HATCHSTYLEDEF -3 PARALLEL 1.5 0 0 1.5 3 2 1 2 -1 -2; "
-        "FILLREP 2 INTERP 0 0 255 0 1 3;",
-        "LINECOLR 0 0 0 255;");
+    const std::string text =
+        clearMetafile("MFELEMLIST 'drawingplus version3 EXTDPRIM'; COLRMODEL 4; "
+                      "FONTPROP 4 1 '14 1 ''Times''' 5 1 '11 1 4' 6 1 '11 1 7' 7 1 '11 1 5' "
+                      "13 1 '11 3 4 2 1' 14 1 '11 1 2'; "
+                      "PICDIR UI32 'first' 123456 789 'second' 0 4294967295;",
+                      "COLRMODE DIRECT; DEVVPMODE PHYDEVCOORD 1.0; DEVVP 10 20 630 460; "
+                      "INTSTYLEMODE MM; HATCHSTYLEDEF -3 PARALLEL 1.5 0 0 1.5 3 2 1 2 -1 -2; "
+                      "FILLREP 2 INTERP 0 0 255 0 1 3;",
+                      "LINECOLR 0 0 0 255;");
     roundTrip::opened mf(text);
     EXPECT_EQ(errors.messages(), "");
 
@@ -231,9 +234,9 @@ TEST(laterDescriptors, namesFollowTheNamePrecisionInForce) {
                            width{32, i32({70000}), 70000}}) {
         SCOPED_TRACE(w.bits);
         errorCapture errors;
-        const bytes file = roundTrip::binaryMetafile(
-            cmd(1, 16, i16({w.bits})), {},
-            cmd(2, 19, join({i16({1}), w.name, i16({0, 0, 10, 20})})));
+        const bytes file =
+            roundTrip::binaryMetafile(cmd(1, 16, i16({w.bits})), {},
+                                      cmd(2, 19, join({i16({1}), w.name, i16({0, 0, 10, 20})})));
         roundTrip::opened mf(file);
         const auto* pattern = mf.first<cgmGeoPatDef>();
         ASSERT_NE(pattern, nullptr);
@@ -254,34 +257,49 @@ TEST(laterDescriptors, badInputIsReportedOnceAndReadingGoesOn) {
         const char* report;
     };
     const std::vector<badCase> cases = {
-        {"name precision of 12 bits", cmd(1, 16, i16({12})), {}, "illegal binary integer precision"},
+        {"name precision of 12 bits",
+         cmd(1, 16, i16({12})),
+         {},
+         "illegal binary integer precision"},
         {"picture directory cut inside an entry",
          cmd(1, 24, join({i16({1}), str("one"), i16({100, 0}), str("two"), i16({7})})),
          {},
          "directory entry cut short by the end of the command"},
-        {"application structure directory cut inside an offset", {},
-         cmd(2, 20, join({i16({2}), str("a"), i16({1})})), "not enough bytes for an offset"},
-        {"positive line type", {}, cmd(2, 17, join({i16({3}), fx32({1}), i16({1, 1})})),
+        {"application structure directory cut inside an offset",
+         {},
+         cmd(2, 20, join({i16({2}), str("a"), i16({1})})),
+         "not enough bytes for an offset"},
+        {"positive line type",
+         {},
+         cmd(2, 17, join({i16({3}), fx32({1}), i16({1, 1})})),
          "line type defined with a number that is not negative"},
-        {"positive hatch index", {},
+        {"positive hatch index",
+         {},
          cmd(2, 18, i16({4, 0, 1, 0, 0, 1, 1, 0})),
          "hatch style defined with a number that is not negative"},
-        {"hatch lines beyond the command", {},
+        {"hatch lines beyond the command",
+         {},
          cmd(2, 18, i16({-4, 0, 1, 0, 0, 1, 1, 1000, 1, 2})),
          "count beyond the end of the command"},
-        {"bundle index 0", {}, cmd(2, 11, join({i16({0, 1}), fx32({1}), u8({1})})),
+        {"bundle index 0",
+         {},
+         cmd(2, 11, join({i16({0, 1}), fx32({1}), u8({1})})),
          "bundle index 0 (bundles are numbered from 1)"},
-        {"colour model 7", cmd(1, 19, i16({7})), {},
+        {"colour model 7",
+         cmd(1, 19, i16({7})),
+         {},
          "colour model other than RGB, CIELAB, CIELUV, CMYK or RGB-related (1-5)"},
-        {"colour calibration cut short", cmd(1, 20, join({i16({2}), fx32({1, 1})})), {},
+        {"colour calibration cut short",
+         cmd(1, 20, join({i16({2}), fx32({1, 1})})),
+         {},
          "COLOUR CALIBRATION holds less than its counts say"},
     };
     for (const badCase& c : cases) {
         SCOPED_TRACE(c.name);
         errorCapture errors;
-        const std::string text = roundTrip::clearTextOf(roundTrip::binaryMetafile(
-            join({c.descriptor, cmd(1, 18, i16({1, 2}))}), {},
-            join({c.pictureDescriptor, cmd(2, 10, i16({1, 0, 0}))})));
+        const std::string text = roundTrip::clearTextOf(
+            roundTrip::binaryMetafile(join({c.descriptor, cmd(1, 18, i16({1, 2}))}), {},
+                                      join({c.pictureDescriptor, cmd(2, 10, i16({1, 0, 0}))})));
         ASSERT_EQ(errors.reports.size(), 1u) << errors.messages();
         EXPECT_EQ(errors.reports[0].message, c.report);
         EXPECT_NE(text.find("SegPriExt 1 2;"), std::string::npos) << text;

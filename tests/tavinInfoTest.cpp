@@ -2,6 +2,7 @@
 // and its exit status, on the bundled sample, on small made-up files and,
 // when the corpus of real files is there, on files of every encoding.
 
+#include "metafileRoundTrip.h"
 #include "shellRun.h"
 
 #include <gtest/gtest.h>
@@ -446,4 +447,30 @@ TEST(tavinInfo, JsonHoldsTheFactsOfTheText) {
         EXPECT_EQ(profile.is_null() ? "" : profile.get<std::string>(), c.profile);
     }
     std::remove(cases[1].path.c_str());
+}
+
+// The application structures of each picture, nested, with their names,
+// layers, visibility and links, and the segments it defines.
+TEST(tavinInfo, StructuresAndSegmentsOfEachPicture) {
+    using namespace harness;
+    const bytes body = join(
+        {cmd(0, 21, join({str("layer1"), str("layer"), i16({0})})),
+         cmd(9, 1, join({str("layername"), u8({8}), i16({14, 1}), str("Top")})), cmd(0, 22),
+         cmd(0, 21, join({str("part"), str("grobject"), i16({0})})),
+         cmd(9, 1, join({str("name"), u8({10}), i16({14, 1}), str("wheel")})),
+         cmd(9, 1, join({str("visibility"), u8({8}), i16({14, 1}), str("off")})),
+         cmd(9, 1, join({str("linkuri"), u8({12}), i16({14, 3}), str("b.cgm"), str(""), str("")})),
+         cmd(0, 22), cmd(0, 23), cmd(0, 23), cmd(0, 6, i16({7})), cmd(0, 7)});
+    const std::string path = fileOf("info.structures", roundTrip::binaryMetafile({}, body));
+    const run r = infoOn(path);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("  structure \"layer1\" type \"layer\" layer \"Top\"\n"
+                         "    structure \"part\" type \"grobject\" name \"wheel\""),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("visibility \"off\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("b.cgm"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("segments: 7"), std::string::npos) << r.out;
+    std::remove(path.c_str());
 }

@@ -29,8 +29,8 @@ std::vector<std::string> webcgmFiles() {
         if (!d) continue;
         while (dirent* e = readdir(d)) {
             const std::string name = e->d_name;
-            if (name.size() > 4 && (name.substr(name.size() - 4) == ".cgm" ||
-                                    name.substr(name.size() - 4) == ".CGM"))
+            if (name.size() > 4 &&
+                (name.substr(name.size() - 4) == ".cgm" || name.substr(name.size() - 4) == ".CGM"))
                 files.push_back(dir + "/" + name);
         }
         closedir(d);

@@ -95,7 +95,7 @@ metafileView viewOf(cgmMetafile& inMetafile) {
     return view;
 }
 
-pictureView viewOf(const cgmPicture& inPicture, long inNumber) {
+pictureView viewOf(cgmPicture& inPicture, long inNumber) {
     pictureView view;
     view.number = inNumber;
     const char* name = inPicture.name();

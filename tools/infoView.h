@@ -45,7 +45,7 @@ std::optional<std::string> descriptionKeyword(const std::string& inDescription,
 
 metafileView viewOf(cgmMetafile& inMetafile);
 // Everything shown of one picture: called for each picture listed.
-pictureView viewOf(const cgmPicture& inPicture, long inNumber);
+pictureView viewOf(cgmPicture& inPicture, long inNumber);
 
 std::string infoText(const fileView& inView);
 std::string infoJson(const fileView& inView);

@@ -2,9 +2,7 @@
 #define PCTAVIN_TOOLS_PICTURESTRUCTURE_H
 
 // What tavin info shows of a picture's inner organisation: its tree of
-// application structures and its segments. The library does not gather
-// them yet; the two functions below are the one place that asks it, so
-// that the printer and the JSON builder stay as they are when it does.
+// application structures and its segments, as the library gathers them.
 
 #include <string>
 #include <vector>
@@ -18,9 +16,10 @@ struct structureNodeView {
     std::vector<structureNodeView> children;
 };
 
-// The picture's application structures, outermost first; none for now.
-std::vector<structureNodeView> structureNodesOf(const cgmPicture& inPicture);
-// The names of the picture's segments, in file order; none for now.
-std::vector<int> segmentNamesOf(const cgmPicture& inPicture);
+// The picture's application structures, outermost first (the picture is
+// read in for it when it is not in memory).
+std::vector<structureNodeView> structureNodesOf(cgmPicture& inPicture);
+// The names of the picture's segments, in file order.
+std::vector<int> segmentNamesOf(cgmPicture& inPicture);
 
 #endif
