@@ -88,8 +88,7 @@ TEST(objectVisibility, hiddenObjectsAndWhatTheyHoldAreLeftOut) {
          open + "beginObject \"off\" hidden\npolyline 2: 2,2 2,2\nbeginObject \"inherits\" "
                 "hidden\npolyline 2: 3,3 3,3\nendObject\nbeginObject \"on\" visible\n"
                 "polyline 2: 4,4 4,4\nendObject\nendObject\nendObject\npolyline 2: 5,5 5,5\n"},
-        {"a hidden layer still shows an object turned on inside", nested, hideLayer("Roads"),
-         false,
+        {"a hidden layer still shows an object turned on inside", nested, hideLayer("Roads"), false,
          "beginObject \"L1\" hidden\nbeginObject \"off\" hidden\nbeginObject \"inherits\" "
          "hidden\nendObject\nbeginObject \"on\" visible\npolyline 2: 4,4 4,4\nendObject\n"
          "endObject\nendObject\npolyline 2: 5,5 5,5\n"},
@@ -107,9 +106,9 @@ TEST(objectVisibility, hiddenObjectsAndWhatTheyHoldAreLeftOut) {
          "beginObject \"open\" hidden\nendObject\n"},
         {"an end without a begin closes nothing", end + line(1), none, false,
          "polyline 2: 1,1 1,1\n"},
-        {"an unknown visibility word inherits", begin("odd") + attribute("visibility", "maybe") +
-                                                    body + line(1) + end,
-         none, false, "beginObject \"odd\" visible\npolyline 2: 1,1 1,1\nendObject\n"},
+        {"an unknown visibility word inherits",
+         begin("odd") + attribute("visibility", "maybe") + body + line(1) + end, none, false,
+         "beginObject \"odd\" visible\npolyline 2: 1,1 1,1\nendObject\n"},
     };
     for (const visibilityCase& c : cases)
         EXPECT_EQ(drawn(metafileAround(c.body), &c.choices, c.keepHidden), c.trace) << c.what;
@@ -138,9 +137,8 @@ TEST(objectVisibility, repeatedIdentifiersAndDeepNestingAreReportedOnceAndDrawn)
     }
     {
         errorCapture reports;
-        const std::string twice =
-            begin("a") + body + line(1) + end + begin("a") + body + line(2) + end + begin("a") +
-            body + end;
+        const std::string twice = begin("a") + body + line(1) + end + begin("a") + body + line(2) +
+                                  end + begin("a") + body + end;
         EXPECT_EQ(drawn(metafileAround(twice), &none, false),
                   "beginObject \"a\" visible\npolyline 2: 1,1 1,1\nendObject\n"
                   "beginObject \"a\" visible\npolyline 2: 2,2 2,2\nendObject\n"

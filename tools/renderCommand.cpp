@@ -2,20 +2,25 @@
 // through the Cairo device.
 #include "commands.h"
 
+#include "basicio/myError.h"
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
 #include "display/imageSize.h"
 #include "inputFile.h"
 #include "outputFile.h"
-#include "render/cairoDisplay.h"
+#include "render/objectCairoDisplay.h"
+#include "renderObjects.h"
 #include "reportPrinter.h"
+#include "values/vdcPts.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,14 +53,54 @@ cairo_status_t toOutput(void* inOut, const unsigned char* inData, unsigned int i
                                                                     : CAIRO_STATUS_WRITE_ERROR;
 }
 
+// How a picture is drawn besides its size: for which output, with which
+// layers and objects shown, zoomed to which VDC window if any; the marks
+// of its objects' groups come back for SVG.
+struct drawing {
+    objectCairoDisplay::outputKind kind = objectCairoDisplay::image;
+    const visibilityChoices* choices = nullptr;
+    std::optional<std::array<float, 4>> window;
+    std::vector<svgMark> marks;
+};
+
 // Draws one picture on a fresh device over cr, which is in pixel units:
 // centred at its aspect ratio when the image has another.
-void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, bool inAntialias) {
-    cairoDisplay display(cr, inW, inH, inAntialias);
+void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, bool inAntialias,
+                 drawing& ioHow) {
+    objectCairoDisplay display(cr, inW, inH, inAntialias, ioHow.kind);
     int x = 0, y = 0, w = inW, h = inH;
-    pictureAreaFor(inW, inH, inPic->vdcExtent(), x, y, w, h);
+    if (ioHow.window)
+        zoomedArea(inPic->vdcExtent(), *ioHow.window, inW, inH, x, y, w, h);
+    else
+        pictureAreaFor(inW, inH, inPic->vdcExtent(), x, y, w, h);
     display.setPictureArea(x, y, w, h);
-    inPic->display(&display);
+    inPic->display(&display, ioHow.choices);
+    ioHow.marks = display.marks();
+}
+
+cairo_status_t toText(void* inText, const unsigned char* inData, unsigned int inLength) {
+    static_cast<std::string*>(inText)->append(reinterpret_cast<const char*>(inData), inLength);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// The picture's size and how it is drawn, the picture in memory: zoomed
+// when an object is asked for.
+drawing drawingFor(cgmPicture* inPic, const renderOptions& inOptions,
+                   const visibilityChoices& inChoices, objectCairoDisplay::outputKind inKind,
+                   int& outW, int& outH) {
+    drawing how;
+    how.kind = inKind;
+    how.choices = &inChoices;
+    if (!inOptions.object.empty() || !inOptions.fragment.empty())
+        how.window = objectWindow(*inPic, inOptions);
+    if (how.window) {
+        const std::array<float, 4>& v = *how.window;
+        const vdcPts window(static_cast<double>(v[0]), v[1], v[2], v[3]);
+        imageSizeFor(inOptions.width, inOptions.height, &window, maxSide, outW, outH);
+    } else {
+        imageSizeFor(inOptions.width, inOptions.height, inPic->vdcExtent(), maxSide, outW, outH);
+    }
+    return how;
 }
 
 // Keeps Cairo's word for a failure that no write of ours met.
@@ -94,6 +139,7 @@ class renderer {
     const inputFile& input;
     bool several;
     bool toStream;
+    visibilityChoices choices = choicesOf(opt);
     std::vector<std::string> lines; // what was written, printed when the file is complete
 };
 
@@ -126,14 +172,18 @@ bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) 
         }
         c.picture->readIn();
         int w = 0, h = 0;
-        imageSizeFor(opt.width, opt.height, c.picture->vdcExtent(), maxSide, w, h);
-        cairo_surface_t* surface = opt.format == imageFormat::svg
-                                       ? cairo_svg_surface_create_for_stream(&toOutput, &out, w, h)
-                                       : cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        const bool svg = opt.format == imageFormat::svg;
+        drawing how = drawingFor(c.picture, opt, choices,
+                                 svg ? objectCairoDisplay::svg : objectCairoDisplay::image, w, h);
+        // the SVG is kept to put the objects' groups in before it is written
+        std::string svgText;
+        cairo_surface_t* surface =
+            svg ? cairo_svg_surface_create_for_stream(&toText, &svgText, w, h)
+                : cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         checkSurface(surface, out);
         if (out.good()) {
             cairo_t* cr = cairo_create(surface);
-            drawPicture(c.picture, cr, w, h, opt.antialias);
+            drawPicture(c.picture, cr, w, h, opt.antialias, how);
             cairo_destroy(cr);
             if (opt.format == imageFormat::png) {
                 const cairo_status_t status =
@@ -142,6 +192,13 @@ bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) 
             }
             cairo_surface_finish(surface);
             checkSurface(surface, out);
+            if (svg && out.good()) {
+                if (!withGroups(svgText, how.marks))
+                    myError("the objects' groups could not be placed in the SVG; it is written "
+                            "without them",
+                            name.c_str(), 1);
+                out.write(svgText);
+            }
         }
         cairo_surface_destroy(surface);
         c.picture->setAside();
@@ -167,10 +224,10 @@ bool renderer::pdf(const std::vector<chosenPicture>& inChosen) {
         for (const chosenPicture& c : inChosen) {
             c.picture->readIn();
             int w = 0, h = 0;
-            imageSizeFor(opt.width, opt.height, c.picture->vdcExtent(), maxSide, w, h);
+            drawing how = drawingFor(c.picture, opt, choices, objectCairoDisplay::pdf, w, h);
             // the page size must be set before anything is drawn on it
             cairo_pdf_surface_set_size(surface, w, h);
-            drawPicture(c.picture, cr, w, h, opt.antialias);
+            drawPicture(c.picture, cr, w, h, opt.antialias, how);
             cairo_show_page(cr);
             c.picture->setAside();
             checkSurface(surface, out);
@@ -228,6 +285,16 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
     if (chosen.empty()) {
         complain("render", input.label() + " has no pictures");
         return 1;
+    }
+    if (inOptions.listLayers) {
+        const visibilityChoices choices = choicesOf(inOptions);
+        for (const chosenPicture& c : chosen) {
+            c.picture->readIn();
+            std::fputs(layerLines(*c.picture, c.number, choices).c_str(), stdout);
+            c.picture->setAside();
+        }
+        std::fflush(stdout);
+        return 0;
     }
     const bool several = chosen.size() > 1;
     const bool toStream = outputFile::isStream(inOptions.output);
