@@ -14,8 +14,8 @@ std::string tagUri(const std::string& inUri) {
 }
 } // namespace
 
-objectCairoDisplay::objectCairoDisplay(cairo_t* inCr, int inWidth, int inHeight,
-                                       bool inAntialias, outputKind inKind)
+objectCairoDisplay::objectCairoDisplay(cairo_t* inCr, int inWidth, int inHeight, bool inAntialias,
+                                       outputKind inKind)
     : cairoDisplay(inCr, inWidth, inHeight, inAntialias), myCr(inCr), myKind(inKind) {}
 
 void objectCairoDisplay::drawMark() {

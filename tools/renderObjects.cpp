@@ -83,12 +83,11 @@ std::optional<std::array<float, 4>> objectWindow(cgmPicture& inPicture,
     }
     std::array<float, 4> box = bounds.box();
     const vdcPts* extent = inPicture.vdcExtent();
-    const float side = std::max({box[2] - box[0], box[3] - box[1],
-                                 0.01f * std::fabs(extent->x(1) - extent->x(0)),
-                                 0.01f * std::fabs(extent->y(1) - extent->y(0))});
+    const float side =
+        std::max({box[2] - box[0], box[3] - box[1], 0.01f * std::fabs(extent->x(1) - extent->x(0)),
+                  0.01f * std::fabs(extent->y(1) - extent->y(0))});
     const float around = margin * side;
-    return std::array<float, 4>{box[0] - around, box[1] - around, box[2] + around,
-                                box[3] + around};
+    return std::array<float, 4>{box[0] - around, box[1] - around, box[2] + around, box[3] + around};
 }
 
 void zoomedArea(const vdcPts* inExtent, const std::array<float, 4>& inWindow, int inWidth,

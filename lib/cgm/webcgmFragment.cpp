@@ -17,8 +17,7 @@ std::string trimmed(const std::string& inText) {
 bool sameWord(const std::string& inText, const char* inWord) {
     std::size_t k = 0;
     for (; inWord[k]; ++k)
-        if (k >= inText.size() ||
-            std::tolower(static_cast<unsigned char>(inText[k])) != inWord[k])
+        if (k >= inText.size() || std::tolower(static_cast<unsigned char>(inText[k])) != inWord[k])
             return false;
     return k == inText.size();
 }

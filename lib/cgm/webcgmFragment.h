@@ -12,11 +12,11 @@
 struct webcgmFragment {
     enum objectKind { noObject, byId, byName };
     objectKind kind = noObject;
-    std::string object;      // the identifier or the name
-    std::string action;      // what follows the object's comma, "" when none
-    std::string pictureId;   // pictid(...), "" when not given
-    long pictureNumber = 0;  // pictseqno(...), 0 when not given
-    std::string problem;     // why the text is not a fragment, "" when it is
+    std::string object;     // the identifier or the name
+    std::string action;     // what follows the object's comma, "" when none
+    std::string pictureId;  // pictid(...), "" when not given
+    long pictureNumber = 0; // pictseqno(...), 0 when not given
+    std::string problem;    // why the text is not a fragment, "" when it is
 };
 
 // Reads a fragment (without its '#'). Blanks around the parts are allowed;
