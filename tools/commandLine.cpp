@@ -228,9 +228,11 @@ commandLine readCommandLine(int argc, const char* const* argv) {
     render->add_flag("--layers", line.render.listLayers);
     render->add_option("--hide-layer", line.render.hideLayers)
         ->expected(1)
+        ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     render->add_option("--show-layer", line.render.showLayers)
         ->expected(1)
+        ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     CLI::Option* objectOption = valueOption(render, "--object", line.render.object);
 
