@@ -159,8 +159,7 @@ class svgDocument {
         xmlXPathObjectPtr result =
             xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(path.c_str()), context);
         std::string value;
-        if (result && result->stringval)
-            value = reinterpret_cast<const char*>(result->stringval);
+        if (result && result->stringval) value = reinterpret_cast<const char*>(result->stringval);
         xmlXPathFreeObject(result);
         return value;
     }
@@ -181,8 +180,8 @@ class svgDocument {
 TEST(tavinObjects, svgKeepsLayersObjectsLinksAndHiddenObjects) {
     const std::string file = objectsPath();
     const std::string out = folder() + "objects.svg";
-    const shellRun r = tavin("render --hide-layer Rivers " + shellWord(file) + " -o " +
-                             shellWord(out));
+    const shellRun r =
+        tavin("render --hide-layer Rivers " + shellWord(file) + " -o " + shellWord(out));
     ASSERT_EQ(r.status, 0) << r.out;
     const svgDocument svg(fileText(out));
     ASSERT_TRUE(svg.read());
@@ -223,8 +222,8 @@ struct fragmentCase {
 TEST(webcgmFragment, formsAreRead) {
     const std::vector<fragmentCase> cases = {
         {"id(engine)", webcgmFragment::byId, "engine", "", "", 0, true},
-        {" name( Engine , view_context ) ", webcgmFragment::byName, "Engine", "view_context", "",
-         0, true},
+        {" name( Engine , view_context ) ", webcgmFragment::byName, "Engine", "view_context", "", 0,
+         true},
         {"ID(a b)", webcgmFragment::byId, "a b", "", "", 0, true},
         {"pictid(p2).id(o)", webcgmFragment::byId, "o", "", "p2", 0, true},
         {"pictseqno(3).name(n,highlight)", webcgmFragment::byName, "n", "highlight", "", 3, true},
