@@ -11,6 +11,7 @@
 #include <libxml/parser.h>
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iterator>
@@ -209,6 +210,30 @@ TEST(tavinObjects, svgKeepsLayersObjectsLinksAndHiddenObjects) {
     const std::string pdf = folder() + "objects.pdf";
     ASSERT_EQ(tavin("render " + shellWord(file) + " -o " + shellWord(pdf)).status, 0);
     EXPECT_NE(fileText(pdf).find("/URI (other.CGM#id(x))"), std::string::npos);
+}
+
+TEST(tavinObjects, infoShowsLayersObjectsLinksAndViewContexts) {
+    const std::string file = objectsPath();
+    const shellRun text = tavin("info " + shellWord(file));
+    ASSERT_EQ(text.status, 0) << text.out;
+    EXPECT_NE(text.out.find("picture 1: \"p\"\n"
+                            "  layers: \"Roads\" \"Rivers\"\n"
+                            "  structure \"L1\" type \"layer\" layer \"Roads\"\n"
+                            "    structure \"o1\" type \"grobject\" name \"Engine\" link "
+                            "\"other.CGM#id(x)\" screentip \"Tip & <more>\" view 1000 1000 "
+                            "2000 4000\n"
+                            "    structure \"o2\" type \"grobject\" visibility \"off\"\n"),
+              std::string::npos)
+        << text.out;
+    const shellRun json = tavin("info --json " + shellWord(file));
+    ASSERT_EQ(json.status, 0) << json.out;
+    const nlohmann::json picture = nlohmann::json::parse(json.out)["metafiles"][0]["pictures"][0];
+    EXPECT_EQ(picture["layers"], (std::vector<std::string>{"Roads", "Rivers"}));
+    const nlohmann::json& o1 = picture["structures"][0]["children"][0];
+    EXPECT_EQ(o1["viewContext"], (std::vector<float>{1000, 1000, 2000, 4000}));
+    EXPECT_EQ(o1["screentip"], "Tip & <more>");
+    EXPECT_EQ(o1["links"][0], "other.CGM#id(x)");
+    EXPECT_TRUE(picture["structures"][0]["viewContext"].is_null());
 }
 
 struct fragmentCase {

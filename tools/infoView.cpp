@@ -59,6 +59,15 @@ void structureLines(const structureNodeView& inNode, int inDepth, std::string& o
         for (const float v : *inNode.viewContext)
             out += " " + realText(v);
     }
+    if (!inNode.region.empty()) {
+        static const char* const shapes[] = {"rectangle", "ellipse", "polygon", "polybezier"};
+        out += " region";
+        for (std::size_t k = 0; k < inNode.region.size(); ++k) {
+            const int shape = inNode.region[k].shape;
+            out += k ? "," : " ";
+            out += shape >= 1 && shape <= 4 ? shapes[shape - 1] : std::to_string(shape);
+        }
+    }
     out += "\n";
     for (const structureNodeView& child : inNode.children)
         structureLines(child, inDepth + 1, out);
@@ -74,6 +83,10 @@ nlohmann::ordered_json structureJson(const structureNodeView& inNode) {
                                    {"screentip", inNode.screentip},
                                    {"viewContext", nullptr}};
     if (inNode.viewContext) node["viewContext"] = *inNode.viewContext;
+    nlohmann::ordered_json region = nlohmann::ordered_json::array();
+    for (const objectRegion& shape : inNode.region)
+        region.push_back({{"shape", shape.shape}, {"coordinates", shape.coordinates}});
+    node["region"] = region;
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const structureNodeView& child : inNode.children)
         children.push_back(structureJson(child));

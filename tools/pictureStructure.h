@@ -4,6 +4,8 @@
 // What tavin info shows of a picture's inner organisation: its tree of
 // application structures and its segments, as the library gathers them.
 
+#include "display/drawnObject.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -18,6 +20,7 @@ struct structureNodeView {
     std::vector<structureNodeView> children;
     std::string screentip;
     std::optional<std::array<float, 4>> viewContext; // x1, y1, x2, y2
+    std::vector<objectRegion> region;
 };
 
 // The picture's application structures, outermost first (the picture is

@@ -12,6 +12,12 @@ void applyStructureAttribute(const cgmApplicationStructureAttribute& inAttribute
         ioNode.links.push_back(link->uri);
         return;
     }
+    if (const std::vector<apsRegion>* shapes = inAttribute.region()) {
+        ioNode.region.clear();
+        for (const apsRegion& shape : *shapes)
+            ioNode.region.push_back({shape.shape, shape.coordinates});
+        return;
+    }
     if (const std::array<float, 4>* view = inAttribute.viewContext()) {
         ioNode.viewContext = *view;
         return;

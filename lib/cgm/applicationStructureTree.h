@@ -1,6 +1,8 @@
 #ifndef PCTAVIN_CGM_APPLICATIONSTRUCTURETREE_H
 #define PCTAVIN_CGM_APPLICATIONSTRUCTURETREE_H
 
+#include "display/drawnObject.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@ struct applicationStructureNode {
     std::string screentip;          // `screentip`
     // `viewcontext`: x1, y1, x2, y2 in VDC
     std::optional<std::array<float, 4>> viewContext;
+    std::vector<objectRegion> region; // `region`, its shapes
     std::vector<applicationStructureNode> children;
 };
 

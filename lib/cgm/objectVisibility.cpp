@@ -24,6 +24,7 @@ drawnObject objectOf(const applicationStructureNode& inNode, bool inVisible, int
     object.screentip = inNode.screentip;
     object.links = inNode.links;
     object.viewContext = inNode.viewContext;
+    object.region = inNode.region;
     object.visible = inVisible;
     object.depth = inDepth;
     return object;

@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+// One shape of an object's `region`, where it may be picked: its type
+// (1 rectangle, 2 ellipse, 3 polygon, 4 polybezier) and its VDC
+// coordinates, x and y in turn.
+struct objectRegion {
+    int shape = 1;
+    std::vector<float> coordinates;
+};
+
 // What a device learns of an application structure (a WebCGM layer or
 // object) whose body it is about to draw: enough to group what follows,
 // name it, link it and tell whether it is shown.
@@ -18,6 +26,7 @@ struct drawnObject {
     std::vector<std::string> links;
     // x1, y1, x2, y2 in VDC, when the object has a `viewcontext`
     std::optional<std::array<float, 4>> viewContext;
+    std::vector<objectRegion> region; // empty when the object has none
     // whether it is shown, after its own attribute, its parents' and any
     // choice of the caller
     bool visible = true;
