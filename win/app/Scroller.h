@@ -14,6 +14,11 @@ class Scroller {
     Scroller(Window* inWin, int xMax, int yMax);
 
     void NewSize(int x, int y);
+    // The drawing has a new size (a new zoom or fit): the ranges follow,
+    // seen through the window's client area as it is now.
+    void NewDrawing(int xMax, int yMax);
+    int getnHscrollMax() const { return ixMax; }
+    int getnVscrollMax() const { return iyMax; }
     void SetPos(int horz, int vert);
     void Scroll();
     int getnHscrollPos() const { return nHscrollPos; }

@@ -5,6 +5,7 @@
 #include "Scroller.h"
 #include "gdi/pcDisplay.h"
 #include "utilities.h"
+#include "viewGeometry.h"
 
 #include "basicio/myError.h"
 #include "cgm/cgmFile.h"
@@ -137,35 +138,47 @@ void cgmObject::SetSel(int sel, cgmPicture*& pic) {
     if (cgmPicture* at = takePicture(pic)) at->setWant(sel);
 }
 
-// The first pass draws on the window and records at once; the recording is
-// then played into an off-screen bitmap of the drawing area's size, from
-// which every later paint and scroll is one block copy.
+// The picture is drawn from the model into an off-screen bitmap of the
+// drawing area's size, recording it as it goes; every later paint and
+// scroll is one block copy from there. A drawing too large to keep whole
+// (or a bitmap the system would not give) is drawn afresh on each paint,
+// the part the window shows only.
 void cgmObject::DisplayCurPic(HWND hWnd, const RECT* rect, Scroller* scroller) {
     const int width = rect->right - rect->left;
     const int height = rect->bottom - rect->top;
+    const int left = scroller->getnHscrollPos();
+    const int top = scroller->getnVscrollPos();
     errorScope reports = reportsHere();
     {
         const paintDC paint(hWnd);
         if (hMeta && offscreen) {
-            BitBlt(paint.get(), 0, 0, width, height, offscreen->dc(), scroller->getnHscrollPos(),
-                   scroller->getnVscrollPos(), SRCCOPY);
+            BitBlt(paint.get(), 0, 0, width, height, offscreen->dc(), left, top, SRCCOPY);
             return;
         }
         if (!curPic) return;
         HourGlass(hWnd);
-        hMeta = drawCurPic(paint.get(), *rect);
+        offscreen.reset();
+        if (viewGeometry::keptWhole({width, height})) {
+            offscreen = std::make_unique<bitmapDC>(
+                ownedBitmap(CreateCompatibleBitmap(paint.get(), width, height)), paint.get());
+            if (!offscreen->dc()) offscreen.reset();
+        }
+        if (offscreen) {
+            hMeta = drawCurPic(offscreen->dc(), *rect);
+            BitBlt(paint.get(), 0, 0, width, height, offscreen->dc(), left, top, SRCCOPY);
+        } else {
+            RECT shown = *rect;
+            OffsetRect(&shown, -left, -top);
+            hMeta = drawCurPic(paint.get(), shown);
+        }
     }
     if (!curPic->next) cgmMeta->setIndexed();
-
-    offscreen.reset();
-    {
-        const windowDC window(hWnd);
-        offscreen = std::make_unique<bitmapDC>(
-            ownedBitmap(CreateCompatibleBitmap(window.get(), width, height)), window.get());
-    }
-    if (!offscreen->dc()) offscreen.reset();
-    if (offscreen) PlayMetaFile(offscreen->dc(), hMeta.get());
     HourGlass(hWnd);
+}
+
+void cgmObject::Rescale() {
+    hMeta.reset();
+    offscreen.reset();
 }
 
 ownedMetafile cgmObject::drawCurPic(HDC inTarget, const RECT& inArea) {
