@@ -310,11 +310,12 @@ void CGMWindow::NewDrawingSize() {
     const viewGeometry::extent size = viewGeometry::drawingSize(base, ZoomStep);
     if (size.width == DrawRect.right && size.height == DrawRect.bottom) return;
     DrawRect = {0, 0, size.width, size.height};
-    // A drawing that fits the whole inside needs no bars; dropped first,
-    // they cannot hold on to the room they take.
-    if (size.width <= base.width && size.height <= base.height && Fit)
-        ShowScrollBar(hWndThis, SB_BOTH, FALSE);
     if (SBars) SBars->NewDrawing(size.width, size.height);
+    // A drawing that fits the whole inside needs no bars; bars still shown
+    // would hold on to the room they take. Dropped, the window's new size
+    // sets the ranges against the whole inside.
+    if (Fit && size.width <= base.width && size.height <= base.height)
+        ShowScrollBar(hWndThis, SB_BOTH, FALSE);
     if (CgmObj) CgmObj->Rescale();
     InvalidateRect(hWndThis, nullptr, TRUE);
 }
