@@ -96,7 +96,8 @@ TEST(View, FitsFollowsTheWindowZoomsAboutTheMouseScrollsAndPages) {
     screenshot(app, document, "view-zoomed-in");
     ASSERT_TRUE(app.pressKey(VK_OEM_MINUS, VK_CONTROL));
     EXPECT_TRUE(waitFor([&] {
-        return noBars(app, document) && differingShare(fitted.image, shown(app, document).image) < 0.01;
+        return noBars(app, document) &&
+               differingShare(fitted.image, shown(app, document).image) < 0.01;
     }));
 
     // Ctrl+wheel zooms about the mouse: the drawing's point under it stays
