@@ -11,7 +11,8 @@ namespace {
 bool captionEndsWith(HWND window, const std::string& name) {
     std::string shown = lower(windowText(window));
     std::string end = lower(name);
-    return shown.size() >= end.size() && shown.compare(shown.size() - end.size(), end.size(), end) == 0;
+    return shown.size() >= end.size() &&
+           shown.compare(shown.size() - end.size(), end.size(), end) == 0;
 }
 
 bool hasDocumentFor(const session& app, const std::string& name, const std::string& kind) {

@@ -10,7 +10,7 @@
 // names in the registry.
 class recentFiles {
   public:
-    static const size_t most = 8;
+    static constexpr size_t most = 8;
 
     // The names as kept, empty ones and repeats dropped, cut at most.
     explicit recentFiles(const std::vector<std::string>& kept = {});
