@@ -18,18 +18,18 @@ TEST(viewerLogic, zoomKeepsThePointUnderTheMouseWithinTheRange) {
         int position, mouse, oldDrawing, newDrawing, range, expected;
     };
     const row rows[] = {
-        {0, 100, 1000, 2000, 1500, 100},   // the point at 100 goes to 200
-        {50, 100, 1000, 2000, 1500, 200},  // at 150 to 300, shown at 100
-        {0, 0, 1000, 2000, 1500, 0},       // the corner stays the corner
-        {400, 300, 1000, 500, 0, 0},       // out to less than the window
+        {0, 100, 1000, 2000, 1500, 100},    // the point at 100 goes to 200
+        {50, 100, 1000, 2000, 1500, 200},   // at 150 to 300, shown at 100
+        {0, 0, 1000, 2000, 1500, 0},        // the corner stays the corner
+        {400, 300, 1000, 500, 0, 0},        // out to less than the window
         {900, 600, 1000, 2000, 1200, 1200}, // past the end: the end
         {10, 20, 1000, 500, 300, 0},        // before the start: the start
         {0, 100, 0, 500, 300, 0},           // no drawing before
     };
     for (const row& r : rows)
-        EXPECT_EQ(viewGeometry::zoomedPosition(r.position, r.mouse, r.oldDrawing, r.newDrawing,
-                                               r.range),
-                  r.expected)
+        EXPECT_EQ(
+            viewGeometry::zoomedPosition(r.position, r.mouse, r.oldDrawing, r.newDrawing, r.range),
+            r.expected)
             << r.position << " " << r.mouse << " " << r.oldDrawing << "->" << r.newDrawing;
 
     // Zooming in and out again about the same point comes back.
@@ -57,8 +57,8 @@ TEST(viewerLogic, drawingSizesStepsAndScrollRanges) {
     struct row {
         int step, width, height;
     };
-    const row sizes[] = {{0, 1000, 700}, {4, 2000, 1400}, {-4, 500, 350}, {1, 1189, 832},
-                         {-8, 250, 175}, {16, 16000, 11200}};
+    const row sizes[] = {{0, 1000, 700}, {4, 2000, 1400}, {-4, 500, 350},
+                         {1, 1189, 832}, {-8, 250, 175},  {16, 16000, 11200}};
     for (const row& r : sizes) {
         extent got = viewGeometry::drawingSize(base, r.step);
         EXPECT_EQ(got.width, r.width) << r.step;
@@ -84,8 +84,11 @@ TEST(viewerLogic, drawingSizesStepsAndScrollRanges) {
         double bar;
         int expected;
     };
-    const range ranges[] = {{1000, 600, 17, 400}, {1000, 990, 17, 0}, {1000, 983, 17, 17},
-                            {500, 600, 17, 0},    {600, 600, 17, 0}};
+    const range ranges[] = {{1000, 600, 17, 400},
+                            {1000, 990, 17, 0},
+                            {1000, 983, 17, 17},
+                            {500, 600, 17, 0},
+                            {600, 600, 17, 0}};
     for (const range& r : ranges)
         EXPECT_EQ(viewGeometry::scrollRange(r.drawing, r.window, r.bar), r.expected)
             << r.drawing << " in " << r.window;

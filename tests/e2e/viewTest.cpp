@@ -5,6 +5,7 @@
 #include "stories.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace e2e;
 
@@ -49,6 +50,43 @@ bool wholePictureShows(const session& app, HWND document) {
 bool noBars(const session& app, HWND document) {
     return app.scrollState(document, SB_HORZ).maximum <= 0 &&
            app.scrollState(document, SB_VERT).maximum <= 0;
+}
+
+struct clipboardPicture {
+    bool enhanced = false;
+    bool metafile = false;
+    int width = 0;
+    int height = 0;
+    double ink = 0.0;
+};
+
+// What the clipboard holds of a picture: the two metafile forms, and the
+// bitmap's size and share of pixels that are not white.
+clipboardPicture onClipboard() {
+    clipboardPicture found;
+    if (!OpenClipboard(nullptr)) return found;
+    found.enhanced = IsClipboardFormatAvailable(CF_ENHMETAFILE) != 0;
+    found.metafile = IsClipboardFormatAvailable(CF_METAFILEPICT) != 0;
+    if (HANDLE dib = GetClipboardData(CF_DIB)) {
+        const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(dib));
+        if (header && header->biBitCount == 24) {
+            found.width = header->biWidth;
+            found.height = std::abs(header->biHeight);
+            const auto* bits = reinterpret_cast<const BYTE*>(header) + header->biSize;
+            const size_t stride = (static_cast<size_t>(found.width) * 3 + 3) & ~size_t(3);
+            size_t ink = 0;
+            for (int y = 0; y < found.height; ++y)
+                for (int x = 0; x < found.width; ++x) {
+                    const BYTE* p = bits + y * stride + x * 3;
+                    ink += p[0] != 0xFF || p[1] != 0xFF || p[2] != 0xFF;
+                }
+            found.ink =
+                static_cast<double>(ink) / (static_cast<double>(found.width) * found.height);
+        }
+        GlobalUnlock(dib);
+    }
+    CloseClipboard();
+    return found;
 }
 
 } // namespace
@@ -143,6 +181,19 @@ TEST(View, FitsFollowsTheWindowZoomsAboutTheMouseScrollsAndPages) {
     EXPECT_TRUE(waitFor([&] { return checked(app.menuState(actualSizeCommand)); }));
     EXPECT_EQ(settingNumber("FitToWindow"), 0);
     EXPECT_TRUE(waitFor([&] { return app.scrollState(document, SB_VERT).maximum > 0; }));
+
+    // Ctrl+C puts the picture on the clipboard in three forms, the bitmap
+    // at the size it is drawn at.
+    ASSERT_TRUE(app.pressKey('C', VK_CONTROL));
+    clipboardPicture copied;
+    EXPECT_TRUE(waitFor([&] {
+        copied = onClipboard();
+        return copied.width > 0;
+    }));
+    EXPECT_TRUE(copied.enhanced);
+    EXPECT_TRUE(copied.metafile);
+    EXPECT_EQ(copied.width, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_GT(copied.ink, 0.01);
     EXPECT_TRUE(app.noDialog());
 }
 

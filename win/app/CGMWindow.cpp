@@ -144,6 +144,7 @@ LRESULT CGMWindow::OnInitMenuPopup() {
     if (popup == GetSubMenu(hMenu, createPopup)) {
         enableCommand(hMenu, IDM_CLEARTEXT, valid);
         enableCommand(hMenu, IDM_WMETAFILE, valid);
+        enableCommand(hMenu, IDM_COPY, valid);
     }
     if (popup == GetSubMenu(hMenu, viewPopup)) {
         ShowViewChecks();
@@ -182,6 +183,10 @@ LRESULT CGMWindow::OnCommand() {
     case IDM_FITWINDOW:
     case IDM_ACTUALSIZE:
         SetFit(LOWORD(wParam) == IDM_FITWINDOW);
+        return 0;
+    case IDM_COPY:
+        if (CgmObj && CgmObj->IsValidCgm() && !CgmObj->CopyToClipboard(hWndThis, &DrawRect))
+            MessageBeep(0);
         return 0;
     case IDM_ZOOMIN:
     case IDM_ZOOMOUT:

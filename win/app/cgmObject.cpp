@@ -14,6 +14,8 @@
 #include "cgm/clearTextConversion.h"
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 cgmObject::cgmObject(CGMWindow* inWin, FileObject* inFile) : file(inFile), cgmWin(inWin) {}
 
@@ -198,6 +200,98 @@ ownedMetafile cgmObject::drawCurPic(HDC inTarget, const RECT& inArea) {
         display.ExtentRect();
     }
     return recorder.close();
+}
+
+namespace {
+
+// A global block holding a copy of the bytes; null when there is no memory.
+HGLOBAL globalCopy(const void* bytes, size_t size) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!block) return nullptr;
+    void* at = GlobalLock(block);
+    if (!at) {
+        GlobalFree(block);
+        return nullptr;
+    }
+    std::memcpy(at, bytes, size);
+    GlobalUnlock(block);
+    return block;
+}
+
+// The clipboard owns what it takes; what it refuses is freed here.
+void offerGlobal(UINT format, HGLOBAL block) {
+    if (block && !SetClipboardData(format, block)) GlobalFree(block);
+}
+
+} // namespace
+
+bool cgmObject::CopyToClipboard(HWND hWnd, const RECT* rect) {
+    if (!curPic) return false;
+    errorScope reports = reportsHere();
+    RECT area = {0, 0, rect->right - rect->left, rect->bottom - rect->top};
+    if (!viewGeometry::keptWhole({area.right, area.bottom}))
+        area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const int width = area.right;
+    const int height = area.bottom;
+
+    // Bottom-up, 24 bits: the section's bits are the packed bitmap's.
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~static_cast<size_t>(3);
+    header.biSizeImage = static_cast<DWORD>(stride * height);
+    void* bits = nullptr;
+    const windowDC window(hWnd);
+    BITMAPINFO info = {};
+    info.bmiHeader = header;
+    ownedBitmap section(CreateDIBSection(window.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!section || !bits) return false;
+    const bitmapDC target(std::move(section), window.get());
+    if (!target.dc()) return false;
+    HourGlass(hWnd);
+    ownedMetafile recording = drawCurPic(target.dc(), area);
+    GdiFlush();
+    HourGlass(hWnd);
+    if (!recording) return false;
+
+    std::vector<BYTE> packed(sizeof header + header.biSizeImage);
+    std::memcpy(packed.data(), &header, sizeof header);
+    std::memcpy(packed.data() + sizeof header, bits, header.biSizeImage);
+
+    // The metafiles' size in hundredths of a millimetre, from the screen's
+    // pixels per inch.
+    METAFILEPICT picture = {};
+    picture.mm = MM_ANISOTROPIC;
+    picture.xExt = MulDiv(width, 2540, GetDeviceCaps(window.get(), LOGPIXELSX));
+    picture.yExt = MulDiv(height, 2540, GetDeviceCaps(window.get(), LOGPIXELSY));
+    const UINT size = GetMetaFileBitsEx(recording.get(), 0, nullptr);
+    std::vector<BYTE> metafileBits(size);
+    if (!size || GetMetaFileBitsEx(recording.get(), size, metafileBits.data()) != size)
+        return false;
+    HENHMETAFILE enhanced = SetWinMetaFileBits(size, metafileBits.data(), window.get(), &picture);
+    picture.hMF = SetMetaFileBitsEx(size, metafileBits.data());
+
+    if (!OpenClipboard(hWnd)) {
+        if (enhanced) DeleteEnhMetaFile(enhanced);
+        if (picture.hMF) DeleteMetaFile(picture.hMF);
+        return false;
+    }
+    EmptyClipboard();
+    if (enhanced && !SetClipboardData(CF_ENHMETAFILE, enhanced)) DeleteEnhMetaFile(enhanced);
+    if (picture.hMF) {
+        HGLOBAL block = globalCopy(&picture, sizeof picture);
+        if (!block || !SetClipboardData(CF_METAFILEPICT, block)) {
+            DeleteMetaFile(picture.hMF);
+            if (block) GlobalFree(block);
+        }
+    }
+    offerGlobal(CF_DIB, globalCopy(packed.data(), packed.size()));
+    CloseClipboard();
+    return true;
 }
 
 int cgmObject::MakeClearText(FileObject* f) {

@@ -50,6 +50,11 @@ class cgmObject {
     void DisplayCurPic(HWND hWnd, const RECT* rect, Scroller* scroller);
     // The drawing area changed: the next paint draws the picture again.
     void Rescale();
+    // Puts the current picture on the clipboard, drawn afresh at the
+    // drawing area's size (or the screen's when that is too large to
+    // keep): as an enhanced metafile, a Windows metafile picture and a
+    // device-independent bitmap. False when it could not.
+    bool CopyToClipboard(HWND hWnd, const RECT* rect);
     int MakeClearText(FileObject* f);
     void WriteMetaFile(FileObject* f);
 
