@@ -116,6 +116,7 @@ TEST(viewerLogic, recentFilesLatestFirstWithoutRepeatsAndAtMostEight) {
     EXPECT_EQ(recent.names().front(), "C:\\f9.cgm");
 
     std::vector<std::string> many;
+    many.reserve(12);
     for (int i = 0; i < 12; ++i)
         many.push_back("D:\\n" + std::to_string(i));
     EXPECT_EQ(recentFiles(many).names().size(), recentFiles::most);
