@@ -182,6 +182,30 @@ TEST(View, FitsFollowsTheWindowZoomsAboutTheMouseScrollsAndPages) {
     EXPECT_EQ(settingNumber("FitToWindow"), 0);
     EXPECT_TRUE(waitFor([&] { return app.scrollState(document, SB_VERT).maximum > 0; }));
 
+    // Four times the screen is more than the viewer keeps off the screen:
+    // each paint draws the part shown, wherever the window has scrolled.
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(app.pressKey(VK_ADD, VK_CONTROL));
+    EXPECT_TRUE(waitFor([&] {
+        return app.scrollState(document, SB_HORZ).maximum > 3 * GetSystemMetrics(SM_CXSCREEN);
+    }));
+    EXPECT_GT(nonWhiteShare(shown(app, document).image), 0.01);
+    screenshot(app, document, "view-large");
+    ASSERT_TRUE(app.pressKey(VK_END));
+    EXPECT_TRUE(waitFor([&] {
+        session::scrollBar across = app.scrollState(document, SB_HORZ);
+        return across.position == across.maximum;
+    }));
+    screenshot(app, document, "view-large-end");
+    // The far corner shows the red frame round the drawing.
+    view corner = shown(app, document);
+    EXPECT_GT(std::count(corner.image.begin(), corner.image.end(), 0xFF0000u), 100);
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(app.pressKey(VK_SUBTRACT, VK_CONTROL));
+    EXPECT_TRUE(waitFor([&] {
+        return app.scrollState(document, SB_HORZ).maximum < GetSystemMetrics(SM_CXSCREEN);
+    }));
+
     // Ctrl+C puts the picture on the clipboard in three forms, the bitmap
     // at the size it is drawn at.
     ASSERT_TRUE(app.pressKey('C', VK_CONTROL));

@@ -304,5 +304,23 @@ int cgmObject::MakeClearText(FileObject* f) {
 void cgmObject::WriteMetaFile(FileObject* f) {
     if (!hMeta) return;
     f->CloseFile();
+    // Without an off-screen copy each paint records only the part shown;
+    // the file gets the whole picture, drawn afresh at the screen's size.
+    if (!offscreen && curPic) {
+        errorScope reports = reportsHere();
+        const RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN),
+                           GetSystemMetrics(SM_CYSCREEN) - GetSystemMetrics(SM_CYCAPTION) -
+                               GetSystemMetrics(SM_CYMENU)};
+        const windowDC screen(nullptr);
+        const bitmapDC scratch(ownedBitmap(CreateCompatibleBitmap(screen.get(), 1, 1)),
+                               screen.get());
+        if (scratch.dc()) {
+            const ownedMetafile whole = drawCurPic(scratch.dc(), area);
+            if (whole) {
+                const ownedMetafile saved(CopyMetaFileA(whole.get(), f->GetFileName()));
+                return;
+            }
+        }
+    }
     hMeta.reset(CopyMetaFileA(hMeta.get(), f->GetFileName()));
 }
