@@ -68,6 +68,16 @@ TEST(Files, CommandLineAndDroppedFilesOpenInTheirOwnWindowsAndAreOfferedAgain) {
         EXPECT_TRUE(hasDocumentFor(app, drawing, "tvnWMeta"));
         EXPECT_TRUE(app.noDialog());
         app.command(tileCommand);
+        // The metafile, dropped last, is the active window; the keys scroll
+        // it as they scroll a CGM picture.
+        HWND metafile = app.activeDocument();
+        ASSERT_EQ(className(metafile), "tvnWMeta");
+        EXPECT_TRUE(waitFor([&] { return app.scrollState(metafile, SB_VERT).maximum > 0; }));
+        ASSERT_TRUE(app.pressKey(VK_END));
+        EXPECT_TRUE(waitFor([&] {
+            session::scrollBar down = app.scrollState(metafile, SB_VERT);
+            return down.position == down.maximum;
+        }));
         // Their caption buttons draw as buttons, not as the letters "0 1 r".
         EXPECT_TRUE(marlettInstalled());
         screenshot(app, app.frame(), "files-dropped", true);

@@ -367,63 +367,25 @@ POINT CGMWindow::ZoomPoint() const {
     return {client.right / 2, client.bottom / 2};
 }
 
-void CGMWindow::ScrollBy(UINT bar, WORD code, int times) {
-    for (int i = 0; i < times; ++i)
-        SendMessageA(hWndThis, bar, MAKEWPARAM(code, 0), 0);
-}
-
 LRESULT CGMWindow::OnKeyDown() {
-    switch (wParam) {
-    case VK_UP:
-        ScrollBy(WM_VSCROLL, SB_LINEUP);
-        return 0;
-    case VK_DOWN:
-        ScrollBy(WM_VSCROLL, SB_LINEDOWN);
-        return 0;
-    case VK_LEFT:
-        ScrollBy(WM_HSCROLL, SB_LINEUP);
-        return 0;
-    case VK_RIGHT:
-        ScrollBy(WM_HSCROLL, SB_LINEDOWN);
-        return 0;
-    case VK_PRIOR:
-        ScrollBy(WM_VSCROLL, SB_PAGEUP);
-        return 0;
-    case VK_NEXT:
-        ScrollBy(WM_VSCROLL, SB_PAGEDOWN);
-        return 0;
-    case VK_HOME:
-        ScrollBy(WM_VSCROLL, SB_TOP);
-        ScrollBy(WM_HSCROLL, SB_TOP);
-        return 0;
-    case VK_END:
-        ScrollBy(WM_VSCROLL, SB_BOTTOM);
-        ScrollBy(WM_HSCROLL, SB_BOTTOM);
-        return 0;
-    }
+    if (SBars && SBars->Key(wParam)) return 0;
     return DefMDIChildProcA(hWndThis, WM_KEYDOWN, wParam, lParam);
 }
 
-// Whole notches count; the rest of a fine wheel's turns waits for more.
-// Ctrl zooms about the mouse, Shift (or a sideways wheel) scrolls across.
+// Ctrl zooms about the mouse; otherwise the wheel scrolls.
 LRESULT CGMWindow::OnMouseWheel(bool horizontal) {
+    if (!SBars) return 0;
     const WORD keys = GET_KEYSTATE_WPARAM(wParam);
-    const POINT screen = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-    WheelRest += GET_WHEEL_DELTA_WPARAM(wParam);
-    const int notches = WheelRest / WHEEL_DELTA;
-    WheelRest %= WHEEL_DELTA;
+    const int notches = SBars->Notches(GET_WHEEL_DELTA_WPARAM(wParam));
     if (notches == 0) return 0;
     if (!horizontal && (keys & MK_CONTROL)) {
-        POINT at = screen;
+        POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ScreenToClient(hWndThis, &at);
         for (int i = 0; i < std::abs(notches); ++i)
             Zoom(notches > 0, at);
         return 0;
     }
-    const bool across = horizontal || (keys & MK_SHIFT);
-    // A wheel turned away from the user scrolls up; a sideways one to the right.
-    const bool back = horizontal ? notches < 0 : notches > 0;
-    ScrollBy(across ? WM_HSCROLL : WM_VSCROLL, back ? SB_LINEUP : SB_LINEDOWN, std::abs(notches));
+    SBars->Wheel(notches, (keys & MK_SHIFT) != 0, horizontal);
     return 0;
 }
 

@@ -62,7 +62,6 @@ class CGMWindow : public Window, public paletteHolder {
     void NewDrawingSize();
     LRESULT OnKeyDown();
     LRESULT OnMouseWheel(bool horizontal);
-    void ScrollBy(UINT bar, WORD code, int times = 1);
 
     HMENU hMenu = nullptr;
     HMENU hMenuWindow = nullptr;
@@ -75,7 +74,6 @@ class CGMWindow : public Window, public paletteHolder {
     errorRecord errors;
     bool Fit = false;
     int ZoomStep = 0;
-    int WheelRest = 0;
 };
 
 #endif

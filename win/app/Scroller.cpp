@@ -4,6 +4,7 @@
 #include "viewGeometry.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 Scroller::Scroller(Window* inWin, int xMax, int yMax)
     : hWnd(inWin->GetHandle()), win(inWin), MaxX(xMax), MaxY(yMax) {
@@ -97,6 +98,61 @@ void Scroller::Scroll() {
     if (GetScrollPos(hWnd, bar) == position) return;
     SetScrollPos(hWnd, bar, position, TRUE);
     InvalidateRect(hWnd, nullptr, TRUE);
+}
+
+namespace {
+
+void scrollBy(HWND window, UINT bar, WORD code, int times = 1) {
+    for (int i = 0; i < times; ++i)
+        SendMessageA(window, bar, MAKEWPARAM(code, 0), 0);
+}
+
+} // namespace
+
+bool Scroller::Key(WPARAM key) {
+    switch (key) {
+    case VK_UP:
+        scrollBy(hWnd, WM_VSCROLL, SB_LINEUP);
+        return true;
+    case VK_DOWN:
+        scrollBy(hWnd, WM_VSCROLL, SB_LINEDOWN);
+        return true;
+    case VK_LEFT:
+        scrollBy(hWnd, WM_HSCROLL, SB_LINEUP);
+        return true;
+    case VK_RIGHT:
+        scrollBy(hWnd, WM_HSCROLL, SB_LINEDOWN);
+        return true;
+    case VK_PRIOR:
+        scrollBy(hWnd, WM_VSCROLL, SB_PAGEUP);
+        return true;
+    case VK_NEXT:
+        scrollBy(hWnd, WM_VSCROLL, SB_PAGEDOWN);
+        return true;
+    case VK_HOME:
+        scrollBy(hWnd, WM_VSCROLL, SB_TOP);
+        scrollBy(hWnd, WM_HSCROLL, SB_TOP);
+        return true;
+    case VK_END:
+        scrollBy(hWnd, WM_VSCROLL, SB_BOTTOM);
+        scrollBy(hWnd, WM_HSCROLL, SB_BOTTOM);
+        return true;
+    }
+    return false;
+}
+
+int Scroller::Notches(int delta) {
+    wheelRest += delta;
+    const int notches = wheelRest / WHEEL_DELTA;
+    wheelRest %= WHEEL_DELTA;
+    return notches;
+}
+
+void Scroller::Wheel(int notches, bool across, bool sideways) {
+    if (notches == 0) return;
+    const bool back = sideways ? notches < 0 : notches > 0;
+    scrollBy(hWnd, across || sideways ? WM_HSCROLL : WM_VSCROLL, back ? SB_LINEUP : SB_LINEDOWN,
+             std::abs(notches));
 }
 
 void Scroller::SetPos(int horz, int vert) {

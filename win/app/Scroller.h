@@ -21,6 +21,15 @@ class Scroller {
     int getnVscrollMax() const { return iyMax; }
     void SetPos(int horz, int vert);
     void Scroll();
+    // The keyboard's scrolling, sent to the window as the bars' own
+    // messages: arrows by a line, Page Up/Down by a page, Home and End to
+    // the start and the end. False for a key that does not scroll.
+    bool Key(WPARAM key);
+    // A turn of the wheel: whole notches count (the rest waits for more).
+    // Away from the user scrolls up, a sideways turn to the right; across
+    // (Shift held) scrolls a vertical turn sideways.
+    int Notches(int delta);
+    void Wheel(int notches, bool across, bool sideways);
     int getnHscrollPos() const { return nHscrollPos; }
     int getnVscrollPos() const { return nVscrollPos; }
     int IsFullSize() const { return FullSize; }
@@ -41,6 +50,7 @@ class Scroller {
     int FullSize = 0;
     float XRatio = 1.0f;
     float YRatio = 1.0f;
+    int wheelRest = 0;
 };
 
 #endif
