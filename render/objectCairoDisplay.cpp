@@ -42,7 +42,8 @@ void objectCairoDisplay::beginObject(const drawnObject& inObject) {
         return;
     }
     // PDF links do not nest: the outermost link of a visible object holds
-    bool opens = myKind == pdf && inObject.visible && !inObject.links.empty() && myLinksOpen == 0;
+    bool opens = myKind == pdf && inObject.visible && !inObject.links.empty() &&
+                 writableLink(inObject.links.front()) && myLinksOpen == 0;
     if (opens) {
         cairo_tag_begin(myCr, CAIRO_TAG_LINK, tagUri(inObject.links.front()).c_str());
         ++myLinksOpen;

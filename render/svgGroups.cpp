@@ -36,7 +36,7 @@ std::string attribute(const char* inName, const std::string& inValue) {
 std::string beginTags(const svgMark& inMark, bool inHiddenAbove, bool inShowsInside) {
     const drawnObject& o = inMark.object;
     std::string tags;
-    if (!o.links.empty()) {
+    if (!o.links.empty() && writableLink(o.links.front())) {
         const std::string link = svgLinkOf(o.links.front());
         tags += "<a" + attribute("href", link) + attribute("xlink:href", link) + ">";
     }
@@ -94,6 +94,19 @@ std::string xmlText(const std::string& inText) {
         }
     }
     return out;
+}
+
+bool writableLink(const std::string& inUri) {
+    std::string scheme;
+    for (const char c : inUri) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == ':') break;
+        // browsers drop blanks and controls inside a scheme
+        if (b <= 0x20) continue;
+        if (!std::isalnum(b) && c != '+' && c != '-' && c != '.') return true;
+        scheme += static_cast<char>(std::tolower(b));
+    }
+    return scheme != "javascript" && scheme != "vbscript" && scheme != "data";
 }
 
 std::string svgLinkOf(const std::string& inUri) {
@@ -154,7 +167,7 @@ bool withGroups(std::string& ioSvg, const std::vector<svgMark>& inMarks) {
         const svgMark& mark = inMarks[next];
         if (mark.begins) {
             out += beginTags(mark, hiddenAbove[next], showsInside[next]) + "\n";
-            linked.push_back(!mark.object.links.empty());
+            linked.push_back(!mark.object.links.empty() && writableLink(mark.object.links.front()));
         } else if (!linked.empty()) {
             out += linked.back() ? "</g></a>\n" : "</g>\n";
             linked.pop_back();

@@ -39,6 +39,10 @@ bool withGroups(std::string& ioSvg, const std::vector<svgMark>& inMarks);
 // .cgm (any case, before any fragment) ends in .svg, the fragment kept.
 std::string svgLinkOf(const std::string& inUri);
 
+// Whether a link may be written as one: not a script to run (javascript:,
+// vbscript:, data:), which a browser opening the file would run as its own.
+bool writableLink(const std::string& inUri);
+
 // Text as an XML attribute value or element text: markup characters
 // escaped, control characters dropped, and bytes that are not UTF-8 read
 // as Latin-1.

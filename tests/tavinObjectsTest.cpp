@@ -66,7 +66,7 @@ std::string folder() {
 }
 
 std::string objectsPath() {
-    const std::string path = folder() + "objects.cgm";
+    std::string path = folder() + "objects.cgm";
     std::ofstream(path, std::ios::binary) << objectsFile;
     return path;
 }
@@ -286,6 +286,11 @@ TEST(webcgmFragment, linksOfCgmFilesPointAtTheirSvg) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(svgLinkOf(c.first), c.second) << c.first;
+    EXPECT_FALSE(writableLink("javascript:alert(1)"));
+    EXPECT_FALSE(writableLink(" Java\tScript:alert(1)"));
+    EXPECT_FALSE(writableLink("DATA:text/html,x"));
+    EXPECT_TRUE(writableLink("http://a.example/javascript:"));
+    EXPECT_TRUE(writableLink("other.cgm#id(x)"));
     EXPECT_EQ(xmlText("a<b>&\"c'\x01"), "a&lt;b&gt;&amp;&quot;c&apos;");
     EXPECT_EQ(xmlText("caf\xe9"), "caf\xc3\xa9");
     EXPECT_EQ(xmlText("caf\xc3\xa9"), "caf\xc3\xa9");
