@@ -121,6 +121,13 @@ TEST(tavinObjects, layersAreListedHiddenAndShownAndObjectsZoomedTo) {
          "report: warning: no such object in the picture; the whole picture is drawn "
          "(nosuch)\n" +
              whole + "rendered: 1, reports: 1\n"},
+        {"render 'FILE#pictseqno(1).id(o1)' -o " + out, 0,
+         wrote + " (1000 x 3000)\nrendered: 1, reports: 0\n"},
+        {"render 'FILE#pictid(p)' -o " + out, 0, whole + "rendered: 1, reports: 0\n"},
+        {"render 'FILE#pictid(q).id(o1)' -o " + out, 0,
+         "report: warning: no such picture in the file; the pictures chosen are drawn "
+         "(pictid(q).id(o1))\n" +
+             wrote + " (1000 x 3000)\nrendered: 1, reports: 1\n"},
         {"render FILE#junk -o " + out, 0,
          "report: warning: fragment not read; the whole picture is drawn (junk: not id(...) "
          "or name(...): junk)\n" +

@@ -6,6 +6,7 @@
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
+#include "cgm/webcgmFragment.h"
 #include "display/imageSize.h"
 #include "inputFile.h"
 #include "outputFile.h"
@@ -285,6 +286,25 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
     if (chosen.empty()) {
         complain("render", input.label() + " has no pictures");
         return 1;
+    }
+    // a fragment's picture part chooses the picture
+    const webcgmFragment fragment = parseFragment(inOptions.fragment);
+    if (!inOptions.fragment.empty() && fragment.problem.empty() &&
+        (fragment.pictureNumber > 0 || !fragment.pictureId.empty())) {
+        std::vector<chosenPicture> named;
+        long n = 0;
+        for (cgmPicture* p = metafile->firstPic; p && named.empty(); p = p->next) {
+            ++n;
+            const char* name = p->name();
+            if (n == fragment.pictureNumber ||
+                (!fragment.pictureId.empty() && name && fragment.pictureId == name))
+                named.push_back({p, n});
+        }
+        if (named.empty())
+            myError("no such picture in the file; the pictures chosen are drawn",
+                    inOptions.fragment.c_str(), 1);
+        else
+            chosen = named;
     }
     if (inOptions.listLayers) {
         const visibilityChoices choices = choicesOf(inOptions);
