@@ -60,7 +60,10 @@ std::vector<applicationStructureNode> applicationStructuresOf(const cgmPicture& 
     // structures opened below the depth followed, not yet ended
     long uncounted = 0;
     for (const baseCGM* e = inPicture.contents(); e; e = e->next()) {
-        if (const auto* begin = dynamic_cast<const cgmBeginApplicationStructure*>(e)) {
+        // matched by class and id: a dynamic_cast on every element of a
+        // picture of markers costs more than reading it
+        if (isElement<cgmBeginApplicationStructure>(e)) {
+            const auto* begin = static_cast<const cgmBeginApplicationStructure*>(e);
             const int depth = static_cast<int>(open.size());
             problems.opening(begin->identifier, depth);
             if (depth >= maxStructureDepth) {
@@ -78,9 +81,10 @@ std::vector<applicationStructureNode> applicationStructuresOf(const cgmPicture& 
                 --uncounted;
             else if (!open.empty())
                 open.pop_back();
-        } else if (const auto* attribute =
-                       dynamic_cast<const cgmApplicationStructureAttribute*>(e)) {
-            if (!open.empty() && uncounted == 0) applyStructureAttribute(*attribute, *open.back());
+        } else if (isElement<cgmApplicationStructureAttribute>(e)) {
+            if (!open.empty() && uncounted == 0)
+                applyStructureAttribute(*static_cast<const cgmApplicationStructureAttribute*>(e),
+                                        *open.back());
         }
     }
     return roots;
@@ -89,7 +93,7 @@ std::vector<applicationStructureNode> applicationStructuresOf(const cgmPicture& 
 std::vector<int> segmentsOf(const cgmPicture& inPicture) {
     std::vector<int> segments;
     for (const baseCGM* e = inPicture.contents(); e; e = e->next())
-        if (const auto* begin = dynamic_cast<const cgmBeginSegment*>(e))
-            segments.push_back(begin->segmentId);
+        if (isElement<cgmBeginSegment>(e))
+            segments.push_back(static_cast<const cgmBeginSegment*>(e)->segmentId);
     return segments;
 }

@@ -69,7 +69,10 @@ void objectWalk::beginBody(openStructure& ioOpen) {
 
 bool objectWalk::admit(const baseCGM* e) {
     if (!e) return false;
-    if (const auto* begin = dynamic_cast<const cgmBeginApplicationStructure*>(e)) {
+    // matched by class and id: a dynamic_cast on every element of a
+    // picture of markers costs more than drawing it
+    if (isElement<cgmBeginApplicationStructure>(e)) {
+        const auto* begin = static_cast<const cgmBeginApplicationStructure*>(e);
         myProblems.opening(begin->identifier, static_cast<int>(myOpen.size()));
         if (myOpen.size() >= static_cast<size_t>(maxStructureDepth)) {
             ++myUncounted;
@@ -95,9 +98,10 @@ bool objectWalk::admit(const baseCGM* e) {
         if (myOpen.back().bodyBegun && myDisplay) myDisplay->endObject();
         myOpen.pop_back();
         return true;
-    } else if (const auto* attribute = dynamic_cast<const cgmApplicationStructureAttribute*>(e)) {
+    } else if (isElement<cgmApplicationStructureAttribute>(e)) {
         if (!myOpen.empty() && !myOpen.back().bodyBegun)
-            applyStructureAttribute(*attribute, myOpen.back().node);
+            applyStructureAttribute(*static_cast<const cgmApplicationStructureAttribute*>(e),
+                                    myOpen.back().node);
         return true;
     }
     if (e->cgmClass() != cgmGraphicalPrimitive::myClass) return true;
