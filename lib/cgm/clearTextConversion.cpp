@@ -6,6 +6,8 @@
 #include "cgm/elementCatalogue.h"
 #include "output/clearOutput.h"
 
+#include <string>
+
 unsigned long long defaultClearTextLimit(unsigned long long inInputSize) {
     constexpr unsigned long long megabyte = 1024ull * 1024;
     const unsigned long long scaled =
@@ -27,6 +29,16 @@ int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inB
     output.limitOutput(inByteLimit);
     int result = inMetafile->chainOwner()->cgmOut(&output);
     if (output.writeFailures()) return 0;
-    result = endMetafile.cgmOut(&output) && result;
+    const long endsAt = inMetafile->inputEndsAt();
+    if (endsAt >= 0) {
+        // the text must not pass for the whole metafile: a reader sees
+        // where the input stopped, and no END METAFILE it never had
+        const std::string note =
+            "% input ends at byte " + std::to_string(endsAt) + ": the metafile is incomplete %";
+        output.outS(note.c_str());
+        output.endLine();
+    } else {
+        result = endMetafile.cgmOut(&output) && result;
+    }
     return result && output.writeFailures() == 0;
 }

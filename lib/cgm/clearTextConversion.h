@@ -12,6 +12,10 @@ class cgmMetafile;
 // mean nothing in another file. An END METAFILE among the metafile's own
 // elements (a damaged file) is not written: the file is ended once.
 //
+// A file that ends before its END METAFILE (cut short) ends in a comment
+// instead, "% input ends at byte N: the metafile is incomplete %"; the
+// damage itself was reported (severe) while reading.
+//
 // The first failed write is reported with its reason and ends the
 // conversion, leaving a partial file; the result is 1 only when everything
 // was written, 0 otherwise (also when there is no metafile or no handle).
