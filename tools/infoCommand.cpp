@@ -68,7 +68,14 @@ int infoCommand(const infoOptions& inOptions, reportPrinter& inReports) {
         return 1;
     }
     view.reports = inReports.reports();
-    out.write(inOptions.json ? infoJson(view) : infoText(view));
+    const std::string text = inOptions.json ? infoJson(view) : infoText(view);
+    if (inOptions.output == "-" && toolOut() != stdout) {
+        // one of several files: its lines wait their turn
+        out.discard();
+        std::fputs(text.c_str(), toolOut());
+        return view.metafiles.empty() ? 1 : 0;
+    }
+    out.write(text);
     if (!out.commit()) {
         complain("info", "cannot write " + out.label() + ": " + out.reason());
         return 1;

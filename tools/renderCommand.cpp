@@ -85,9 +85,9 @@ class renderer {
     // they come in order with the messages on standard error
     void printLines() {
         for (const std::string& l : lines)
-            std::fputs(l.c_str(), stdout);
+            std::fputs(l.c_str(), toolOut());
         lines.clear();
-        std::fflush(stdout);
+        std::fflush(toolOut());
     }
 
     const renderOptions& opt;
@@ -235,7 +235,7 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
         complain("render", "-o " + inOptions.output +
                                " takes one picture, or a PDF of several; choose one with "
                                "--pictures");
-        std::fputs("try 'tavin render --help'\n", stderr);
+        std::fputs("try 'tavin render --help'\n", toolErr());
         return 2;
     }
 
@@ -243,7 +243,7 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
     const bool ok = inOptions.format == imageFormat::pdf ? r.pdf(chosen) : r.images(chosen, count);
     // a summary of nothing done would only stand beside the reasons
     if (!toStream && (ok || r.rendered > 0))
-        std::printf("rendered: %d, reports: %ld\n", r.rendered, inReports.reports());
-    std::fflush(stdout);
+        std::fprintf(toolOut(), "rendered: %d, reports: %ld\n", r.rendered, inReports.reports());
+    std::fflush(toolOut());
     return ok ? 0 : 1;
 }

@@ -46,16 +46,19 @@ void reportPrinter::report(const char* inMessage, const char* inDetail, int inFl
     }
     myIndex.emplace(kindKey, myKinds.size());
     myKinds.push_back({line, 0});
-    std::fprintf(myOut, "%s\n", line.c_str());
+    std::fprintf(myOut, "%s%s\n", myPrefix.c_str(), line.c_str());
 }
 
 void reportPrinter::finish() {
     if (myFinished || !myOut) return;
     myFinished = true;
     for (const kind& k : myKinds)
-        if (k.again > 0) std::fprintf(myOut, "%s ... and %ld more\n", k.line.c_str(), k.again);
+        if (k.again > 0)
+            std::fprintf(myOut, "%s%s ... and %ld more\n", myPrefix.c_str(), k.line.c_str(),
+                         k.again);
     if (myNotShown > 0)
-        std::fprintf(myOut, "report: ... and %ld more of other kinds, not shown\n", myNotShown);
+        std::fprintf(myOut, "%sreport: ... and %ld more of other kinds, not shown\n",
+                     myPrefix.c_str(), myNotShown);
     std::fflush(myOut);
 }
 

@@ -32,6 +32,9 @@ class reportPrinter {
     reportPrinter(const reportPrinter&) = delete;
     reportPrinter& operator=(const reportPrinter&) = delete;
 
+    // Of one file among several: inPrefix ("FILE: ") before every line.
+    void setPrefix(const std::string& inPrefix) { myPrefix = inPrefix; }
+
     long reports() const { return myReports; }
     long severe() const { return mySevere; }
     // Ignores reports (neither printed nor counted) until resumed; for
@@ -61,6 +64,7 @@ class reportPrinter {
 
     std::FILE* myOut;
     bool myQuietWarnings;
+    std::string myPrefix;
     long myReports = 0;
     long mySevere = 0;
     long myNotShown = 0;

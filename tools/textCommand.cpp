@@ -113,6 +113,8 @@ int textCommand(const textOptions& inOptions, reportPrinter&) {
         complain("text", "cannot write " + out.label() + ": " + out.reason());
         return 1;
     }
-    if (toFile) std::printf("%s: %ld of %ld pictures written\n", outName.c_str(), wanted, count);
+    if (toFile)
+        std::fprintf(toolOut(), "%s: %ld of %ld pictures written\n", outName.c_str(), wanted,
+                     count);
     return 0;
 }
