@@ -213,8 +213,8 @@ int runBatch(const commandLine& inLine) {
     for (std::thread& t : workers)
         t.join();
     if (several) {
-        const bool resultsOnStandardOutput = inLine.command == "info" && inLine.outdir.empty() &&
-                                             inLine.info.output == "-";
+        const bool resultsOnStandardOutput =
+            inLine.command == "info" && inLine.outdir.empty() && inLine.info.output == "-";
         std::fprintf(resultsOnStandardOutput ? stderr : stdout,
                      "files: %zu, failed: %ld, reports: %ld\n", files.size(), failed, reports);
     }

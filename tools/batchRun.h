@@ -17,9 +17,8 @@ int runOnFile(const commandLine& inLine, const std::string& inInput, const std::
 // NAME.png/.svg/.pdf), up to -j files at once, each on a thread of its own
 // with its own metafile and reports. What each file's run prints comes out
 // whole and in the order of the FILEs, so the streams read as if the files
-// were done one after another, each report line starting "FILE: "; while they are worked on, standard error
-// shows a progress line when it is a terminal. Of several files a last line
-// sums up:
+// were done one after another, each report line starting "FILE: "; while they are worked on,
+// standard error shows a progress line when it is a terminal. Of several files a last line sums up:
 //   files: N, failed: F, reports: R
 // on standard output, or on standard error when the results themselves go
 // to standard output (info without --outdir). The status is the worst of

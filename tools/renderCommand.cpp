@@ -5,7 +5,9 @@
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
+#include "cgm/clearTextConversion.h"
 #include "display/imageSize.h"
+#include "imageGeometry.h"
 #include "inputFile.h"
 #include "outputFile.h"
 #include "render/cairoDisplay.h"
@@ -50,8 +52,12 @@ cairo_status_t toOutput(void* inOut, const unsigned char* inData, unsigned int i
 
 // Draws one picture on a fresh device over cr, which is in pixel units:
 // centred at its aspect ratio when the image has another.
-void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, bool inAntialias) {
-    cairoDisplay display(cr, inW, inH, inAntialias);
+void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, const renderOptions& inOptions) {
+    cairoDisplay display(cr, inW, inH, inOptions.antialias);
+    if (inOptions.backgroundKind != renderOptions::background::white)
+        display.replaceBackground(inOptions.backgroundKind ==
+                                      renderOptions::background::transparent,
+                                  inOptions.backgroundColour);
     int x = 0, y = 0, w = inW, h = inH;
     pictureAreaFor(inW, inH, inPic->vdcExtent(), x, y, w, h);
     display.setPictureArea(x, y, w, h);
@@ -68,7 +74,11 @@ class renderer {
   public:
     renderer(const renderOptions& inOptions, const inputFile& inInput, bool inSeveral)
         : opt(inOptions), input(inInput), several(inSeveral),
-          toStream(outputFile::isStream(inOptions.output)) {}
+          toStream(outputFile::isStream(inOptions.output)),
+          imageLimit(inOptions.maxOutput
+                         ? inOptions.maxOutput
+                         : defaultClearTextLimit(static_cast<unsigned long long>(inInput.size()))) {
+    }
 
     // Each picture into a PNG or SVG file of its own; false when one failed.
     bool images(const std::vector<chosenPicture>& inChosen, long inCount);
@@ -94,6 +104,8 @@ class renderer {
     const inputFile& input;
     bool several;
     bool toStream;
+    // the most bytes an image's pixels (4 each) may take
+    unsigned long long imageLimit;
     std::vector<std::string> lines; // what was written, printed when the file is complete
 };
 
@@ -125,15 +137,31 @@ bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) 
             continue;
         }
         c.picture->readIn();
-        int w = 0, h = 0;
-        imageSizeFor(opt.width, opt.height, c.picture->vdcExtent(), maxSide, w, h);
-        cairo_surface_t* surface = opt.format == imageFormat::svg
-                                       ? cairo_svg_surface_create_for_stream(&toOutput, &out, w, h)
-                                       : cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        const imageGeometry g = geometryOf(opt, *c.picture, maxSide);
+        const int w = g.width, h = g.height;
+        const bool svg = opt.format == imageFormat::svg;
+        if (!svg && static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h) * 4 >
+                        imageLimit) {
+            c.picture->setAside();
+            complain("render", "an image of " + std::to_string(w) + " x " + std::to_string(h) +
+                                   " pixels would pass " + std::to_string(imageLimit) +
+                                   " bytes (--max-output); " + name + " not written");
+            out.discard();
+            ok = false;
+            continue;
+        }
+        const bool clear = opt.backgroundKind == renderOptions::background::transparent;
+        cairo_surface_t* surface =
+            svg ? cairo_svg_surface_create_for_stream(&toOutput, &out, g.pageWidth, g.pageHeight)
+                : cairo_image_surface_create(clear ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w,
+                                             h);
+        // the page's numbers are millimetres of a metric picture, else points
+        if (svg && g.metric) cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_MM);
         checkSurface(surface, out);
         if (out.good()) {
             cairo_t* cr = cairo_create(surface);
-            drawPicture(c.picture, cr, w, h, opt.antialias);
+            if (svg) cairo_scale(cr, g.unitsPerPixel, g.unitsPerPixel);
+            drawPicture(c.picture, cr, w, h, opt);
             cairo_destroy(cr);
             if (opt.format == imageFormat::png) {
                 const cairo_status_t status =
@@ -166,11 +194,16 @@ bool renderer::pdf(const std::vector<chosenPicture>& inChosen) {
         cairo_t* cr = cairo_create(surface);
         for (const chosenPicture& c : inChosen) {
             c.picture->readIn();
-            int w = 0, h = 0;
-            imageSizeFor(opt.width, opt.height, c.picture->vdcExtent(), maxSide, w, h);
+            const imageGeometry g = geometryOf(opt, *c.picture, maxSide);
+            const int w = g.width, h = g.height;
+            // PDF measures in points
+            const double toPoints = g.metric ? 72 / 25.4 : 1;
             // the page size must be set before anything is drawn on it
-            cairo_pdf_surface_set_size(surface, w, h);
-            drawPicture(c.picture, cr, w, h, opt.antialias);
+            cairo_pdf_surface_set_size(surface, g.pageWidth * toPoints, g.pageHeight * toPoints);
+            cairo_save(cr);
+            cairo_scale(cr, g.unitsPerPixel * toPoints, g.unitsPerPixel * toPoints);
+            drawPicture(c.picture, cr, w, h, opt);
+            cairo_restore(cr);
             cairo_show_page(cr);
             c.picture->setAside();
             checkSurface(surface, out);

@@ -15,7 +15,9 @@ unsigned long long defaultClearTextLimit(unsigned long long inInputSize) {
     return scaled > 1024 * megabyte ? scaled : 1024 * megabyte;
 }
 
-int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inByteLimit) {
+int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inByteLimit,
+                   bool* outLimitReached) {
+    if (outLimitReached) *outLimitReached = false;
     if (!inMetafile) {
         myError("no metafile to convert", nullptr, 1);
         return 0;
@@ -28,6 +30,7 @@ int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inB
     clearOutput output("", inHandle);
     output.limitOutput(inByteLimit);
     int result = inMetafile->chainOwner()->cgmOut(&output);
+    if (outLimitReached) *outLimitReached = output.limitReached();
     if (output.writeFailures()) return 0;
     const long endsAt = inMetafile->inputEndsAt();
     if (endsAt >= 0) {

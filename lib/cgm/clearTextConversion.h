@@ -22,8 +22,10 @@ class cgmMetafile;
 // The handle stays open.
 //
 // With inByteLimit not 0 the conversion stops, reported, before the text
-// would grow past that many bytes, and gives 0.
-int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inByteLimit = 0);
+// would grow past that many bytes, and gives 0; outLimitReached, when
+// given, then says that this was the reason.
+int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inByteLimit = 0,
+                   bool* outLimitReached = nullptr);
 
 // The limit a conversion of an inInputSize-byte file should have: the
 // larger of 1 GB and 64 times the input plus 64 MB. No real file comes
