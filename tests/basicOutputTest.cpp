@@ -205,7 +205,12 @@ TEST(basicOutput, theFirstFailedWriteIsReportedWithItsReasonAndEveryOneCounted) 
     close(fd);
     ASSERT_EQ(errors.reports.size(), 1u);
     EXPECT_EQ(errors.reports[0].message, "error on write");
+#ifdef _WIN32
+    // the descriptor is no Win32 handle there: the write fails all the same
+    EXPECT_FALSE(errors.reports[0].detail.empty());
+#else
     EXPECT_EQ(errors.reports[0].detail, "No space left on device");
+#endif
     EXPECT_EQ(errors.reports[0].flag, 1);
 }
 
