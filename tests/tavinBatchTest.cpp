@@ -53,7 +53,7 @@ std::vector<std::string> namesIn(const std::string& inDir) {
     if (DIR* d = opendir(inDir.c_str())) {
         while (const dirent* e = readdir(d))
             if (e->d_name[0] != '.' || (e->d_name[1] && e->d_name[1] != '.'))
-                names.push_back(e->d_name);
+                names.emplace_back(e->d_name);
         closedir(d);
     }
     std::sort(names.begin(), names.end());
@@ -118,8 +118,7 @@ TEST_F(tavinBatch, severalFilesInOrderIntoAFolder) {
              bothDone,
          ""},
         {"tavin text twoPictures.cgm copy.cgm", 0,
-         "twoPictures.cgc: 2 of 2 pictures written\ncopy.cgc: 2 of 2 pictures written\n" +
-             bothDone,
+         "twoPictures.cgc: 2 of 2 pictures written\ncopy.cgc: 2 of 2 pictures written\n" + bothDone,
          ""},
         // the results are on standard output, the summary is not
         {"tavin info twoPictures.cgm copy.cgm -j 4", 0,
@@ -155,7 +154,8 @@ TEST_F(tavinBatch, severalFilesInOrderIntoAFolder) {
          usage("tavin info", "- (standard input) cannot be one of several FILEs")},
         {"tavin info twoPictures.cgm -j 0", 2, "",
          usage("tavin info", "-j takes a number from 1 to 64, not '0'")},
-        {"tavin text twoPictures.cgm sub/twoPictures.cgm --outdir out2; s=$?; ls out2; exit $s", 2, "",
+        {"tavin text twoPictures.cgm sub/twoPictures.cgm --outdir out2; s=$?; ls out2; exit $s", 2,
+         "",
          "tavin text: twoPictures.cgm and sub/twoPictures.cgm would both be written to "
          "out2/twoPictures.cgc\n"},
         {"tavin text twoPictures.cgm --outdir twoPictures.cgm/x", 1, "",
@@ -168,17 +168,15 @@ TEST_F(tavinBatch, sizesBackgroundsAndLimits) {
     const std::string rendered = "rendered: 1, reports: 0\n";
     check({
         // not metric: --dpi scales the 1000 pixels taken at 96 per inch
-        {"tavin render twoPictures.cgm -o a.png --dpi 48", 0, picture1 + "a.png (500 x 500)\n" +
-                                                                  rendered,
-         ""},
+        {"tavin render twoPictures.cgm -o a.png --dpi 48", 0,
+         picture1 + "a.png (500 x 500)\n" + rendered, ""},
         // metric: 200 x 100 mm at 254 dpi, 10 pixels a millimetre
         {"tavin render metric.cgc -o m.png --dpi 254", 0,
          "picture 1: \"p\" -> m.png (2000 x 1000)\n" + rendered, ""},
         {"tavin render metric.cgc -o m.png --dpi 254 --width 100", 0,
          "picture 1: \"p\" -> m.png (100 x 50)\n" + rendered, ""},
-        {"tavin render metric.cgc -o m.png", 0, "picture 1: \"p\" -> m.png (1000 x 500)\n" +
-                                                   rendered,
-         ""},
+        {"tavin render metric.cgc -o m.png", 0,
+         "picture 1: \"p\" -> m.png (1000 x 500)\n" + rendered, ""},
         {"tavin render twoPictures.cgm -o a.png --background '#FF8000'", 0,
          picture1 + "a.png (1000 x 1000)\n" + rendered, ""},
         {"tavin render twoPictures.cgm -o t.png --background transparent", 0,
@@ -194,13 +192,14 @@ TEST_F(tavinBatch, sizesBackgroundsAndLimits) {
                              "'12X'")},
         {"tavin text twoPictures.cgm -o t.cgc --max-output 1k", 0,
          "t.cgc: 2 of 2 pictures written\n", ""},
-        {"tavin text twoPictures.cgm -o t2.cgc --max-output 100; s=$?; ls t2.cgc .t2* 2>/dev/null; exit $s",
-         1,
-         "",
+        {"tavin text twoPictures.cgm -o t2.cgc --max-output 100; s=$?; ls t2.cgc .t2* 2>/dev/null; "
+         "exit $s",
+         1, "",
          "report: warning: error on write (output limit of 100 bytes reached)\n"
          "tavin text: the clear text of twoPictures.cgm would pass 100 bytes (--max-output); "
          "nothing written\n"},
-        {"tavin render twoPictures.cgm -o big.png --max-output 1M; s=$?; ls big.png .big* 2>/dev/null; "
+        {"tavin render twoPictures.cgm -o big.png --max-output 1M; s=$?; ls big.png .big* "
+         "2>/dev/null; "
          "exit $s",
          1, "",
          "tavin render: an image of 1000 x 1000 pixels would pass 1048576 bytes "
@@ -211,8 +210,8 @@ TEST_F(tavinBatch, sizesBackgroundsAndLimits) {
 
     // the pages, in points
     check({
-        {"tavin render twoPictures.cgm -o a.pdf >/dev/null && pdfinfo a.pdf | grep 'Page size'",
-         0, "Page size:       750 x 750 pts\n", ""},
+        {"tavin render twoPictures.cgm -o a.pdf >/dev/null && pdfinfo a.pdf | grep 'Page size'", 0,
+         "Page size:       750 x 750 pts\n", ""},
         {"tavin render metric.cgc -o m.pdf --dpi 300 >/dev/null && pdfinfo m.pdf | grep "
          "'Page size'",
          0, "Page size:       566.929 x 283.465 pts\n", ""},
@@ -282,14 +281,16 @@ TEST_F(tavinBatch, fourAtOnceGiveTheBytesOfOneByOne) {
         const std::string in = shellWord(corpus + "/" + files[k]);
         const std::string stem = files[k].substr(0, files[k].size() - 4);
         all += " " + in;
-        oneByOne += "tavin -q text " + in + " -o one/" + stem + ".cgc >/dev/null; ";
+        oneByOne.append("tavin -q text ").append(in).append(" -o one/").append(stem);
+        oneByOne += ".cgc >/dev/null; ";
         if (k < 8) {
             rendered += " " + in;
-            renderedOneByOne +=
-                "tavin -q render " + in + " -o onePng/" + stem + ".png --width 300 >/dev/null; ";
+            renderedOneByOne.append("tavin -q render ").append(in).append(" -o onePng/");
+            renderedOneByOne.append(stem).append(".png --width 300 >/dev/null; ");
         }
     }
-    const splitRun batch = run("tavin -q text --outdir four -j 4" + all + " >/dev/null; tavin -q "
+    const splitRun batch = run("tavin -q text --outdir four -j 4" + all +
+                               " >/dev/null; tavin -q "
                                "render --outdir fourPng -j 4 --width 300" +
                                rendered);
     ASSERT_TRUE(batch.status == 0 || batch.status == 1) << batch.err;
