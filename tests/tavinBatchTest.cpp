@@ -76,6 +76,7 @@ class tavinBatch : public ::testing::Test {
         write("cut.cgm", sample.substr(0, 200));
         write("noEnd.cgm", sample.substr(0, 210));
         write("noPicture.cgm", sample.substr(0, 66));
+        write("beginOnly.cgm", sample.substr(0, 74)); // a BEGIN PICTURE and no more
         // 400 x 200 VDC units of half a millimetre: 200 x 100 mm
         write("metric.cgc", "BEGMF 'm'; MFVERSION 1; BEGPIC 'p'; SCALEMODE METRIC 0.5;\n"
                             "VDCEXT 0 0 400 200; BEGPICBODY; LINE 0 0 400 200; ENDPIC; ENDMF;\n");
@@ -245,6 +246,13 @@ TEST_F(tavinBatch, damagedFilesEndWithStatusOne) {
         {"tavin -q info noEnd.cgm", 1, infoOf("noEnd.cgm", "7"), cutShort + "210)\n"},
         {"tavin -q info noPicture.cgm", 1, "file: noPicture.cgm\n...",
          cutShort + "66)\nreport: severe: no first picture (noPicture.cgm)\n"},
+        {"tavin -q info beginOnly.cgm", 1, "file: beginOnly.cgm\n...",
+         cutShort + "74)\ntavin info: beginOnly.cgm announces pictures but the first could not be "
+                    "read\n"},
+        {"tavin -q text beginOnly.cgm -o - | tail -n 1", 0,
+         "% input ends at byte 74: the metafile is incomplete %\n",
+         cutShort + "74)\ntavin text: beginOnly.cgm announces pictures but the first could not be "
+                    "read\n"},
         // what could be read is written, and where the input stopped
         {"tavin -q text cut.cgm; echo $?; tail -n 2 cut.cgc", 0,
          "cut.cgc: 2 of 2 pictures written\n1\nCharHeight 50;\n"

@@ -95,6 +95,8 @@ int textCommand(const textOptions& inOptions, reportPrinter&) {
         complain("text", input.label() + " holds no metafile that could be read");
         return 1;
     }
+    // the file reads its first picture in as it opens
+    const bool unreadPictures = metafile->firstPic && !metafile->firstPic->inMemory();
     metafile->makeIndex();
     long count = 0;
     long wanted = 0;
@@ -123,6 +125,10 @@ int textCommand(const textOptions& inOptions, reportPrinter&) {
     }
     if (!converted || !out.commit()) {
         complain("text", "cannot write " + out.label() + ": " + out.reason());
+        return 1;
+    }
+    if (unreadPictures) {
+        complain("text", input.label() + " announces pictures but the first could not be read");
         return 1;
     }
     if (toFile)
