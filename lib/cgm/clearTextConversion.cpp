@@ -30,8 +30,10 @@ int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inB
     clearOutput output("", inHandle);
     output.limitOutput(inByteLimit);
     int result = inMetafile->chainOwner()->cgmOut(&output);
-    if (outLimitReached) *outLimitReached = output.limitReached();
-    if (output.writeFailures()) return 0;
+    if (!output.flush() || output.writeFailures()) {
+        if (outLimitReached) *outLimitReached = output.limitReached();
+        return 0;
+    }
     const long endsAt = inMetafile->inputEndsAt();
     if (endsAt >= 0) {
         // the text must not pass for the whole metafile: a reader sees
@@ -43,5 +45,7 @@ int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inB
     } else {
         result = endMetafile.cgmOut(&output) && result;
     }
-    return result && output.writeFailures() == 0;
+    const bool flushed = output.flush();
+    if (outLimitReached) *outLimitReached = output.limitReached();
+    return flushed && result && output.writeFailures() == 0;
 }
