@@ -5,6 +5,7 @@
 #include "cgm/delimiterElements.h"
 #include "cgm/elementCatalogue.h"
 #include "cgm/pictureDescriptorElements.h"
+#include "cgm/pictureDrawing.h"
 #include "cgm/tileElements.h"
 #include "cgmio/cgmInput.h"
 #include "values/colour.h"
@@ -118,11 +119,13 @@ int cgmPicture::display(baseDisplay* inDisplay) {
         return 0;
     }
     baseCGM* e = myElements.front();
+    pictureDrawing drawing(*inDisplay, e);
     for (; e && !isElement<cgmBeginPictureBody>(e) && !isElement<cgmEndPicture>(e); e = e->next())
-        e->display(inDisplay);
+        drawing.draw(e);
     if (tInfo.height() == 0.0f) tInfo.setHeight(0.01f * vdcExtent()->height());
     for (; e && !isElement<cgmEndPicture>(e); e = e->next())
-        e->display(inDisplay);
+        drawing.draw(e);
+    drawing.finish();
     if (e) e->display(inDisplay);
     return 1;
 }
