@@ -85,18 +85,13 @@ void pictureDrawing::reinstate(const context& inContext) {
 
 void pictureDrawing::beginPath(pathCollector::pathKind inKind) {
     const bool figure = inKind == pathCollector::pathKind::figure;
+    // Reading has reported these already.
     if (myFigure) {
-        myError(figure ? "BEGIN FIGURE inside a figure; the figure open is drawn first"
-                       : "BEGIN COMPOUND LINE inside a figure is ignored",
-                nullptr, 1);
+        // a compound line inside a figure: its lines are edges of the figure
         if (!figure) return;
         endFigure();
     }
-    if (myLine) {
-        myError("a compound line is not ended before a new figure or line; it is drawn first",
-                nullptr, 1);
-        endCompoundLine();
-    }
+    endCompoundLine();
     (figure ? myFigure : myLine) = std::make_unique<pathCollector>(myDevice, inKind);
 }
 
@@ -120,15 +115,9 @@ void pictureDrawing::endCompoundLine() {
 }
 
 void pictureDrawing::finish() {
-    if (myFigure) {
-        myError("a figure is not ended before END PICTURE; it is drawn as it stands", nullptr, 1);
-        endFigure();
-    }
-    if (myLine) {
-        myError("a compound line is not ended before END PICTURE; it is drawn as it stands",
-                nullptr, 1);
-        endCompoundLine();
-    }
+    // Reading reported what is left open; it is drawn as it stands.
+    endFigure();
+    endCompoundLine();
 }
 
 void pictureDrawing::compose(const double* inOuter, const double* inInner, double* outMatrix) {
@@ -144,13 +133,13 @@ void pictureDrawing::compose(const double* inOuter, const double* inInner, doubl
 void pictureDrawing::copySegment(const baseCGM* inCopy) {
     const auto* copy = static_cast<const cgmCopySegment*>(inCopy);
     const auto found = mySegments.find(copy->segmentId);
-    if (found == mySegments.end()) {
-        myError("COPY SEGMENT of a segment that is not stored; nothing is copied", nullptr, 1);
-        return;
-    }
-    if (!found->second.end ||
-        std::find(myCopying.begin(), myCopying.end(), copy->segmentId) != myCopying.end()) {
-        myError("a segment copies itself; the copy is not drawn", nullptr, 1);
+    // A copy of a segment not stored, or of the one open, was reported as
+    // it was read.
+    if (found == mySegments.end() || !found->second.end) return;
+    // A segment defined again can make copies lead round in a circle.
+    if (std::find(myCopying.begin(), myCopying.end(), copy->segmentId) != myCopying.end()) {
+        myError("segment copies lead back to a segment being copied; the copy is not drawn",
+                nullptr, 1);
         return;
     }
     if (myCopying.size() >= maxCopyDepth) {
@@ -210,13 +199,11 @@ void pictureDrawing::draw(baseCGM* inElement) {
     baseCGM* e = inElement;
     // ---- figures and compound lines
     if (isElement<cgmBeginFigure>(e)) return beginPath(pathCollector::pathKind::figure);
-    if (isElement<cgmEndFigure>(e)) {
-        if (!myFigure) myError("END FIGURE without BEGIN FIGURE", nullptr, 1);
-        return endFigure();
-    }
+    if (isElement<cgmEndFigure>(e)) return endFigure();
     if (isElement<cgmBeginCompoundLine>(e)) return beginPath(pathCollector::pathKind::compoundLine);
     if (isElement<cgmEndCompoundLine>(e)) {
-        if (!myLine) myError("END COMPOUND LINE without BEGIN COMPOUND LINE", nullptr, 1);
+        // inside a figure the lines were edges of the figure
+        if (myFigure) return;
         return endCompoundLine();
     }
     if (isElement<cgmNewRegion>(e)) {
@@ -241,10 +228,7 @@ void pictureDrawing::draw(baseCGM* inElement) {
         if (mySkipState) return;
         const auto saved =
             myContexts.find(static_cast<const primitiveContextElement*>(e)->contextName());
-        if (saved == myContexts.end()) {
-            myError("RESTORE PRIMITIVE CONTEXT of a name not saved", nullptr, 1);
-            return;
-        }
+        if (saved == myContexts.end()) return; // reported as it was read
         // a copy: reinstating may save nothing, but the map is not to be
         // read while it changes
         const context kept = saved->second;
@@ -254,10 +238,8 @@ void pictureDrawing::draw(baseCGM* inElement) {
     // ---- segments
     if (isElement<cgmBeginSegment>(e)) {
         if (!myCopying.empty()) return;
-        if (myDefiningOpen) {
-            myError("BEGIN SEGMENT inside a segment; the open segment ends here", nullptr, 1);
-            mySegments[myDefining].end = e;
-        }
+        // reported as it was read: the open segment ends here
+        if (myDefiningOpen) mySegments[myDefining].end = e;
         const int id = static_cast<const cgmBeginSegment*>(e)->segmentId;
         segment& seg = mySegments[id];
         seg = segment();
@@ -269,10 +251,7 @@ void pictureDrawing::draw(baseCGM* inElement) {
     }
     if (isElement<cgmEndSegment>(e)) {
         if (!myCopying.empty()) return;
-        if (!myDefiningOpen) {
-            myError("END SEGMENT without BEGIN SEGMENT", nullptr, 1);
-            return;
-        }
+        if (!myDefiningOpen) return; // reported as it was read
         mySegments[myDefining].end = e;
         myDefiningOpen = false;
         return;

@@ -23,14 +23,12 @@ class primitiveContextElement : public cgmControl {
 
 class cgmSavePrimitiveContext : public primitiveContextElement {
     PCTAVIN_ELEMENT_STATICS(cgmSavePrimitiveContext)
-    cgmSavePrimitiveContext(cgmContainer* inOwner, cgmInput* cgmIn)
-        : primitiveContextElement(inOwner, cgmIn) {}
+    cgmSavePrimitiveContext(cgmContainer* inOwner, cgmInput* cgmIn);
 };
 
 class cgmRestorePrimitiveContext : public primitiveContextElement {
     PCTAVIN_ELEMENT_STATICS(cgmRestorePrimitiveContext)
-    cgmRestorePrimitiveContext(cgmContainer* inOwner, cgmInput* cgmIn)
-        : primitiveContextElement(inOwner, cgmIn) {}
+    cgmRestorePrimitiveContext(cgmContainer* inOwner, cgmInput* cgmIn);
 };
 
 // A tag for picking; nothing of it shows.

@@ -151,7 +151,7 @@ class baseDisplay {
     // The 2 x 3 matrix every point goes through before it is mapped, for
     // copied segments: x' = m[0] x + m[1] y + m[2], y' = m[3] x + m[4] y +
     // m[5]. Null gives the identity back.
-    void setPointTransform(const double* inMatrix);
+    virtual void setPointTransform(const double* inMatrix);
     bool pointTransformed() const { return myTransformed; }
     const double* pointTransform() const { return myTransform; }
 
