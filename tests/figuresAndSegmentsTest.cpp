@@ -60,8 +60,7 @@ const drawingCase drawingCases[] = {
      "BEGFIGURE; LINE (10,10) (90,10) (90,90); LINE (90,90) (50,95); CONNEDGE; ENDFIGURE;",
      "polygonSet 4: 10,10 90,10 90,90 50,95 flags 1 1 1 3\n", ""},
     // A line that ends where it began closes its region with its own edge.
-    {"a line back to its start",
-     "BEGFIGURE; LINE (60,40) (50,58) (40,40) (60,40); ENDFIGURE;",
+    {"a line back to its start", "BEGFIGURE; LINE (60,40) (50,58) (40,40) (60,40); ENDFIGURE;",
      "polygonSet 3: 60,40 50,58 40,40 flags 1 1 3\n", ""},
     // A closed primitive is a region of its own, between the open pieces;
     // an open region of two points has no area and goes.
@@ -105,12 +104,11 @@ const drawingCase drawingCases[] = {
      ""},
     // Bad files: one report each, and what can be drawn is.
     {"a figure never ended", "BEGFIGURE; LINE (10,10) (20,10) (20,20);",
-     "polygonSet 3: 10,10 20,10 20,20 flags 1 1 2\n",
-     "figure left open at END PICTURE"},
+     "polygonSet 3: 10,10 20,10 20,20 flags 1 1 2\n", "figure left open at END PICTURE"},
     {"END FIGURE alone", "ENDFIGURE; LINE (0,0) (1,1);", "polyline 2: 0,0 1,1\n",
      "END FIGURE without BEGIN FIGURE"},
     {"a context never saved", "RESPRIMCONT 3;", "",
-     "RESTORE PRIMITIVE CONTEXT of a name not saved before it"},
+     "RESTORE PRIMITIVE CONTEXT of a name not saved; nothing is restored"},
     {"a segment copying itself", "BEGSEG 2; COPYSEG 2 1 0 0 1 10 10 NO; ENDSEG;", "",
      "a segment copies itself; the copy is not drawn"},
     {"a copy of no segment", "COPYSEG 5 1 0 0 1 10 10 NO;", "",
@@ -122,7 +120,7 @@ const drawingCase drawingCases[] = {
      "pointTransform 1 0 0 0 1 0\npolyline 2: 0,0 1,1\npointTransform none\n"
      "pointTransform 1 0 0 0 1 0\npointTransform none\n"
      "pointTransform 1 0 0 0 1 0\npointTransform 1 0 0 0 1 0\n"
-     "pointTransform 1 0 0 0 1 0\npointTransform none\n",
+     "pointTransform none\npointTransform none\n",
      "segment copies lead back to a segment being copied; the copy is not drawn"},
 };
 

@@ -228,7 +228,11 @@ void pictureDrawing::draw(baseCGM* inElement) {
         if (mySkipState) return;
         const auto saved =
             myContexts.find(static_cast<const primitiveContextElement*>(e)->contextName());
-        if (saved == myContexts.end()) return; // reported as it was read
+        if (saved == myContexts.end()) {
+            myError("RESTORE PRIMITIVE CONTEXT of a name not saved; nothing is restored", nullptr,
+                    1);
+            return;
+        }
         // a copy: reinstating may save nothing, but the map is not to be
         // read while it changes
         const context kept = saved->second;

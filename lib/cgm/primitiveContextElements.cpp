@@ -1,7 +1,5 @@
 #include "cgm/primitiveContextElements.h"
 
-#include "basicio/myError.h"
-#include "cgm/cgmContainer.h"
 #include "cgm/parameterSequence.h"
 #include "output/cgmOutput.h"
 
@@ -19,17 +17,6 @@ int writeName(cgmOutput* inOut, const baseCGM* inElement, int inName) {
 
 primitiveContextElement::primitiveContextElement(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmControl(inOwner), myContextName(parameterSequence(cgmIn).name(0)) {}
-
-cgmSavePrimitiveContext::cgmSavePrimitiveContext(cgmContainer* inOwner, cgmInput* cgmIn)
-    : primitiveContextElement(inOwner, cgmIn) {
-    if (inOwner) inOwner->nesting().savedContexts.insert(contextName());
-}
-
-cgmRestorePrimitiveContext::cgmRestorePrimitiveContext(cgmContainer* inOwner, cgmInput* cgmIn)
-    : primitiveContextElement(inOwner, cgmIn) {
-    if (inOwner && inOwner->nesting().savedContexts.count(contextName()) == 0)
-        myError("RESTORE PRIMITIVE CONTEXT of a name not saved before it", myName, 1);
-}
 
 int primitiveContextElement::cgmOut(cgmOutput* inOut) {
     return writeName(inOut, this, myContextName);

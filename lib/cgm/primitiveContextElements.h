@@ -23,12 +23,14 @@ class primitiveContextElement : public cgmControl {
 
 class cgmSavePrimitiveContext : public primitiveContextElement {
     PCTAVIN_ELEMENT_STATICS(cgmSavePrimitiveContext)
-    cgmSavePrimitiveContext(cgmContainer* inOwner, cgmInput* cgmIn);
+    cgmSavePrimitiveContext(cgmContainer* inOwner, cgmInput* cgmIn)
+        : primitiveContextElement(inOwner, cgmIn) {}
 };
 
 class cgmRestorePrimitiveContext : public primitiveContextElement {
     PCTAVIN_ELEMENT_STATICS(cgmRestorePrimitiveContext)
-    cgmRestorePrimitiveContext(cgmContainer* inOwner, cgmInput* cgmIn);
+    cgmRestorePrimitiveContext(cgmContainer* inOwner, cgmInput* cgmIn)
+        : primitiveContextElement(inOwner, cgmIn) {}
 };
 
 // A tag for picking; nothing of it shows.

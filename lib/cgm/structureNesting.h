@@ -23,8 +23,6 @@ struct structureNesting {
     // the identifier of the segment open, when segmentOpen
     int openSegment = 0;
     bool compoundLineOpen = false;
-    // the names SAVE PRIMITIVE CONTEXT has used so far
-    std::unordered_set<int> savedContexts;
 
     // Reports what END PICTURE leaves open, and closes it.
     void endPicture();
