@@ -102,6 +102,12 @@ const drawingCase drawingCases[] = {
      "pointTransform 2 0 51 0 2 61\npolyline 2: 0,0 10,0\npointTransform none\n"
      "lineColr index 3\n",
      ""},
+    // MARKER CLIPPING MODE LOCUS keeps or leaves out a marker by its
+    // position; SHAPE leaves that to the device's clip.
+    {"markers clipped by their locus",
+     "CLIPRECT (0,0) (50,50); MARKERCLIPMODE LOCUS; MARKER (10,10) (60,10) (20,20);"
+     "MARKERCLIPMODE SHAPE; MARKER (10,10) (60,10);",
+     "clipRect 2: 0,0 50,50\npolymarker 2: 10,10 20,20\npolymarker 2: 10,10 60,10\n", ""},
     // Bad files: one report each, and what can be drawn is.
     {"a figure never ended", "BEGFIGURE; LINE (10,10) (20,10) (20,20);",
      "polygonSet 3: 10,10 20,10 20,20 flags 1 1 2\n", "figure left open at END PICTURE"},

@@ -1,10 +1,13 @@
 #include "cgm/pictureDrawing.h"
 
 #include "basicio/myError.h"
+#include "cgm/clippingModeElements.h"
+#include "cgm/controlElements.h"
 #include "cgm/curveElements.h"
 #include "cgm/elementCatalogue.h"
 #include "cgm/groupingElements.h"
 #include "cgm/primitiveContextElements.h"
+#include "cgm/primitiveElements.h"
 #include "cgm/segmentElements.h"
 #include "values/vdcPts.h"
 
@@ -55,7 +58,7 @@ pictureDrawing::pictureDrawing(baseDisplay& inDevice, const baseCGM* inFirst) : 
         ++elements;
     // Copies may draw each element of the picture many times over, but not
     // without end: a chain of copies of copies doubles at every link.
-    myCopyBudget = 256 * elements + 1000000;
+    myCopyBudget = 256 * elements + 100000;
 }
 
 pictureDrawing::~pictureDrawing() = default;
@@ -78,8 +81,10 @@ void pictureDrawing::reinstate(const context& inContext) {
         ordered.push_back(kept.second);
     std::sort(ordered.begin(), ordered.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& kept : ordered)
+    for (const auto& kept : ordered) {
+        noteClipping(kept.second);
         kept.second->display(&myDevice);
+    }
     myInForce = inContext.elements;
 }
 
@@ -194,6 +199,44 @@ void pictureDrawing::copySegment(const baseCGM* inCopy) {
     if (fromSegment) reinstate(before);
 }
 
+void pictureDrawing::noteClipping(const baseCGM* inElement) {
+    if (isElement<cgmClipRect>(inElement))
+        myClipRect = static_cast<const cgmClipRect*>(inElement)->myPts;
+    else if (isElement<cgmClip>(inElement))
+        myClipOn = static_cast<const cgmClip*>(inElement)->myType != 0;
+    else if (isElement<cgmMarkerClippingMode>(inElement))
+        myMarkerClipMode =
+            static_cast<int>(static_cast<const cgmMarkerClippingMode*>(inElement)->mode());
+}
+
+bool pictureDrawing::markersByLocus(const baseCGM* inElement, baseDisplay& inTarget) {
+    if (!isElement<cgmPolymarker>(inElement) || myMarkerClipMode == 1 || !myClipOn || !myClipRect ||
+        myClipRect->no() < 2)
+        return false;
+    const vdcPts* pts = static_cast<const cgmPolymarker*>(inElement)->myPts;
+    if (!pts) return false;
+    const double x0 = std::min(myClipRect->x(0), myClipRect->x(1));
+    const double x1 = std::max(myClipRect->x(0), myClipRect->x(1));
+    const double y0 = std::min(myClipRect->y(0), myClipRect->y(1));
+    const double y1 = std::max(myClipRect->y(0), myClipRect->y(1));
+    // A copied segment's markers are kept or left out where the copy puts them.
+    const double* m = myDevice.pointTransformed() ? myDevice.pointTransform() : nullptr;
+    std::vector<float> kept;
+    for (unsigned i = 0; i < pts->no(); ++i) {
+        const double u = pts->x(i), v = pts->y(i);
+        const double x = m ? m[0] * u + m[1] * v + m[2] : u;
+        const double y = m ? m[3] * u + m[4] * v + m[5] : v;
+        if (x < x0 || x > x1 || y < y0 || y > y1) continue;
+        kept.push_back(static_cast<float>(u));
+        kept.push_back(static_cast<float>(v));
+    }
+    if (kept.size() == 2 * static_cast<size_t>(pts->no())) return false;
+    if (kept.empty()) return true;
+    const std::unique_ptr<vdcPts> list = pointList(kept);
+    if (list) inTarget.polymarker(list.get());
+    return true;
+}
+
 void pictureDrawing::draw(baseCGM* inElement) {
     if (!inElement) return;
     baseCGM* e = inElement;
@@ -214,8 +257,9 @@ void pictureDrawing::draw(baseCGM* inElement) {
         if (myFigure) myFigure->connectingEdge();
         return;
     }
-    if (e->cgmClass() == cgmGraphicalPrimitive::myClass && (myFigure || myLine)) {
-        e->display(myFigure ? myFigure.get() : myLine.get());
+    if (e->cgmClass() == cgmGraphicalPrimitive::myClass) {
+        baseDisplay& target = myFigure ? *myFigure : myLine ? *myLine : myDevice;
+        if (!markersByLocus(e, target)) e->display(&target);
         return;
     }
     // ---- primitive contexts
@@ -275,6 +319,7 @@ void pictureDrawing::draw(baseCGM* inElement) {
     if (heldInContext(e)) {
         if (mySkipState) return;
         myInForce[{e->cgmClass(), e->cgmElement()}] = {++mySerial, e};
+        noteClipping(e);
     }
     e->display(&myDevice);
 }

@@ -54,6 +54,12 @@ class pictureDrawing {
     void reinstate(const context& inContext);
     void copySegment(const baseCGM* inCopy);
     static void compose(const double* inOuter, const double* inInner, double* outMatrix);
+    // Follows the clip rectangle, indicator and marker clipping mode.
+    void noteClipping(const baseCGM* inElement);
+    // MARKER CLIPPING MODE locus or locus-then-shape: the markers whose
+    // position lies outside the clip rectangle are left out. True when it
+    // drew the polymarker.
+    bool markersByLocus(const baseCGM* inElement, baseDisplay& inTarget);
 
     baseDisplay& myDevice;
     std::unique_ptr<pathCollector> myFigure;
@@ -74,6 +80,9 @@ class pictureDrawing {
     unsigned long long myCopyBudget = 0;
     bool myBudgetReported = false;
     bool myDepthReported = false;
+    const vdcPts* myClipRect = nullptr;
+    bool myClipOn = true;
+    int myMarkerClipMode = 1; // shape, as the devices clip
 };
 
 #endif
