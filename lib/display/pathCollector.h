@@ -54,7 +54,7 @@ class pathCollector : public baseDisplay {
     // More collected points than this in one figure or line are reported
     // and dropped: each point came from the file's bytes, but the flattened
     // curves can multiply them.
-    static constexpr size_t maxPoints = 16u * 1024 * 1024;
+    static constexpr size_t maxPoints = size_t{16} * 1024 * 1024;
 
   private:
     struct region {
