@@ -138,6 +138,7 @@ const fixturePixel expectedFixturePixels[] = {
     // A restored context draws in its colour and width.
     {"figuresContextsSegments.cgc", 3, "the colour saved", 50, 50, 0xff0000},
     {"figuresContextsSegments.cgc", 3, "beyond the width saved", 50, 48, 0xffffff},
+    {"figuresContextsSegments.cgc", 3, "no edge: visibility set after the save", 50, 10, 0xffffff},
     // A segment copied lands where its matrix moves it, in the state in force.
     {"figuresContextsSegments.cgc", 4, "the segment", 15, 85, 0xff0000},
     {"figuresContextsSegments.cgc", 4, "its copy", 65, 25, 0x0000ff},
