@@ -421,3 +421,11 @@ void traceDisplay::setPointTransform(const double* inMatrix) {
     add(line);
     baseDisplay::setPointTransform(inMatrix);
 }
+
+// ---- WebCGM objects ----
+
+void traceDisplay::beginObject(const drawnObject& inObject) {
+    add("beginObject \"" + inObject.identifier + "\" " + (inObject.visible ? "visible" : "hidden"));
+}
+
+void traceDisplay::endObject() { add("endObject"); }
