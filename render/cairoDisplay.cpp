@@ -1,4 +1,5 @@
 #include "render/cairoDisplay.h"
+#include "render/tileDecoders.h"
 
 #include "basicio/myError.h"
 #include "display/clipBox.h"
@@ -70,6 +71,7 @@ cairoDisplay::cairoDisplay(cairo_t* inCr, int inWidth, int inHeight, bool inAnti
       myMarkerIndexed(false), myClipr{0, 0, myWidth, myHeight}, myBodyStarted(false),
       myPendingClip(nullptr), myHatch{makeHatch(false), makeHatch(true)} {
     myPxlExtent = new vdcPts(0, 0, myWidth, myHeight);
+    setTileDecoder(&imageLibraryTileDecoder());
     // Two saved states: the outer one gives the caller's context back at
     // the end, the inner one is dropped and made again at every clip change.
     cairo_save(myCr);

@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev clang-tidy clang-format
   libcli11-dev nlohmann-json3-dev
   libcairo2-dev librsvg2-bin poppler-utils
+  libtiff-dev libjpeg62-turbo-dev libpng-dev
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
   libwmf-bin fonts-urw-base35 python3-pil python3-numpy
   help2man man-db

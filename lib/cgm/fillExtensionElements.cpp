@@ -2,6 +2,7 @@
 
 #include "cgm/elementWriting.h"
 #include "cgm/parameterSequence.h"
+#include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
 
 const char* cgmTransparentCellColour::onOffList[] = {"OFF", "ON"};
@@ -76,5 +77,11 @@ int cgmTransparentCellColour::cgmOut(cgmOutput* inOut) {
     inOut->outType(onOffList, myOn ? 1 : 0);
     inOut->outColr(&myColour);
     inOut->endCmd();
+    return 1;
+}
+
+int cgmTransparentCellColour::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->transparentCellColour(myOn, myColour);
     return 1;
 }

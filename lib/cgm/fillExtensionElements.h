@@ -44,6 +44,7 @@ class cgmTransparentCellColour : public cgmControl {
     PCTAVIN_ELEMENT_STATICS(cgmTransparentCellColour)
     cgmTransparentCellColour(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     bool on() const { return myOn; }
     const genColr& colour() const { return myColour; }
 

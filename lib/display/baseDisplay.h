@@ -3,8 +3,11 @@
 
 #include "display/patternFill.h"
 #include "display/textCursor.h"
+#include "display/tileDecoder.h"
+#include "display/tileGeometry.h"
 
 #include <map>
+#include <set>
 
 class alignment;
 class angle;
@@ -196,6 +199,47 @@ class baseDisplay {
     int myXSize = 0;
     int myYSize = 0;
     vdcPts* myPxlExtent;
+
+    // ---- tiles and transparent cells
+  public:
+    // The host's decoder of compressed tiles (not owned); without one such
+    // tiles are reported once per compression type and left out.
+    void setTileDecoder(const tileDecoder* inDecoder) { myTileDecoder = inDecoder; }
+    virtual void beginTileArray(const tileArrayGeometry& inArray);
+    virtual void endTileArray();
+    // The array the next tile belongs to; null outside a tile array.
+    const tileArrayGeometry* tileArrayInForce() const {
+        return myTileArrayOpen ? &myTileArray : nullptr;
+    }
+    // Decodes a tile, by the library or the host's decoder; false (and one
+    // report) when it cannot be.
+    bool decodeTile(const tileData& inTile, decodedTile& out);
+    // The next tile of the array in force, as 8-bit RGBA cells of the
+    // array's tile size, row by row; null for a tile that could not be
+    // decoded, which keeps its place empty. Draws the part the image shows
+    // through cellImage, cells of the transparent cell colour left out.
+    virtual int tile(const std::vector<unsigned char>* inRgba);
+    // An nx x ny raster of 8-bit RGBA cells on the parallelogram of the
+    // VDC corners P, Q, R (as a cell array's); cells of alpha 0 are not
+    // painted. By default a cell array of the cells, every one painted.
+    virtual int cellImage(const vdcPts* inCorners, int inNx, int inNy,
+                          const std::vector<unsigned char>& inRgba);
+    // TRANSPARENT CELL COLOUR: on, cells of that colour are left unpainted.
+    virtual void transparentCellColour(bool inOn, const genColr& inColr);
+    // Whether a cell of these 8-bit levels is left unpainted.
+    bool cellTransparent(int inR, int inG, int inB) const {
+        return myTransparentCells && inR == myTransparentRgb[0] && inG == myTransparentRgb[1] &&
+               inB == myTransparentRgb[2];
+    }
+
+  protected:
+    const tileDecoder* myTileDecoder = nullptr;
+    tileArrayGeometry myTileArray;
+    bool myTileArrayOpen = false;
+    long long myTilesSeen = 0;
+    std::set<int> myTileTypesReported;
+    bool myTransparentCells = false;
+    int myTransparentRgb[3] = {0, 0, 0};
 };
 
 #endif
