@@ -64,14 +64,13 @@ int keepMessage(TIFF*, void* inWhy, const char*, const char* inFormat, va_list i
     return 1;
 }
 
-int ignoreMessage(TIFF*, void*, const char*, const char*, va_list) { return 1; }
-
 TIFF* openMemory(memoryFile& inFile, const char* inMode, std::string& outWhy) {
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
     TIFFOpenOptionsSetErrorHandlerExtR(options, keepMessage, &outWhy);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, ignoreMessage, nullptr);
-    TIFF* tif = TIFFClientOpenExt("tile", inMode, &inFile, readProc, writeProc, seekProc,
-                                  closeProc, sizeProc, mapProc, unmapProc, options);
+    // Fax data that ends early is only a warning to libtiff; here it fails.
+    TIFFOpenOptionsSetWarningHandlerExtR(options, keepMessage, &outWhy);
+    TIFF* tif = TIFFClientOpenExt("tile", inMode, &inFile, readProc, writeProc, seekProc, closeProc,
+                                  sizeProc, mapProc, unmapProc, options);
     TIFFOpenOptionsFree(options);
     return tif;
 }
@@ -92,9 +91,8 @@ bool wrapFax(const tileData& inTile, int inTiffCompression, uint32_t inGroup3Opt
     if (inTiffCompression == COMPRESSION_CCITTFAX3)
         TIFFSetField(tif, TIFFTAG_GROUP3OPTIONS, inGroup3Options);
     std::vector<unsigned char> data(*inTile.bytes);
-    const bool written =
-        data.empty() ||
-        TIFFWriteRawStrip(tif, 0, data.data(), static_cast<tmsize_t>(data.size())) >= 0;
+    const bool written = data.empty() || TIFFWriteRawStrip(tif, 0, data.data(),
+                                                           static_cast<tmsize_t>(data.size())) >= 0;
     TIFFClose(tif);
     return written && !out.bytes.empty();
 }

@@ -109,6 +109,21 @@ const fixturePixel expectedFixturePixels[] = {
     {"patternTableCellsTiled.cgc", 3, "between its lines", 41, 40, 0xffffff},
     // ...and cells a table claims but does not hold show its first cell.
     {"patternTableCellsTiled.cgc", 4, "a cell not held", 50, 50, 0x0000ff},
+    // Tiles follow one another along the cell path, each cell's rows down
+    // the line direction from the array's position: a bitonal diagonal of
+    // foreground on background, then two rows of each run...
+    {"tilesInTheirArray.cgc", 1, "first tile, first cell", 15, 15, 0x0000ff},
+    {"tilesInTheirArray.cgc", 1, "first tile, second cell", 25, 15, 0xff0000},
+    {"tilesInTheirArray.cgc", 1, "first tile, last row", 45, 45, 0x0000ff},
+    {"tilesInTheirArray.cgc", 1, "second tile, first run", 85, 25, 0xff0000},
+    {"tilesInTheirArray.cgc", 1, "second tile, second run", 55, 35, 0x0000ff},
+    {"tilesInTheirArray.cgc", 1, "below the array", 50, 55, 0xffffff},
+    // ...and with lines going up, only the image window's cells show.
+    {"tilesInTheirArray.cgc", 2, "window row 2", 35, 65, 0x0000ff},
+    {"tilesInTheirArray.cgc", 2, "window row 2, next cell", 45, 65, 0xff0000},
+    {"tilesInTheirArray.cgc", 2, "window row 3", 45, 55, 0x0000ff},
+    {"tilesInTheirArray.cgc", 2, "left of the window", 15, 65, 0xffffff},
+    {"tilesInTheirArray.cgc", 2, "below the window", 35, 75, 0xffffff},
     // An ellipse is C + d1 cos t + d2 sin t: a skewed second diameter leans
     // it, rather than standing at right angles to the first with its length.
     {"ellipseSkewedConjugateDiameters.cgc", 1, "inside, under the top", 70, 25, 0xff0000},

@@ -166,11 +166,10 @@ std::vector<unsigned char> pngStreamOf(const tileData& inTile) {
         // The chunk's data alone, or its type and data: the length, type
         // and check sum are made again around the data.
         const size_t skip = hasType ? 4 : 0;
-        const std::vector<unsigned char> data(header.begin() + static_cast<long>(skip),
-                                              header.begin() +
-                                                  static_cast<long>(hasType && header.size() >= 21
-                                                                        ? 17
-                                                                        : header.size()));
+        const std::vector<unsigned char> data(
+            header.begin() + static_cast<long>(skip),
+            header.begin() +
+                static_cast<long>(hasType && header.size() >= 21 ? 17 : header.size()));
         std::vector<unsigned char> chunk = {'I', 'H', 'D', 'R'};
         chunk.insert(chunk.end(), data.begin(), data.end());
         putBigEndian(out, static_cast<uint32_t>(data.size()));

@@ -55,7 +55,8 @@ int baseDisplay::tile(const std::vector<unsigned char>* inRgba) {
     if (static_cast<long long>(inRgba->size()) < 4 * width * myTileArray.cellsPerTileInLine)
         return 1;
     std::vector<unsigned char> shown;
-    if (!at.firstColumn && !at.firstRow && at.nx == width && at.ny == myTileArray.cellsPerTileInLine)
+    if (!at.firstColumn && !at.firstRow && at.nx == width &&
+        at.ny == myTileArray.cellsPerTileInLine)
         shown = *inRgba;
     else
         for (long long row = at.firstRow; row < at.firstRow + at.ny; ++row) {
