@@ -124,6 +124,14 @@ const fixturePixel expectedFixturePixels[] = {
     {"tilesInTheirArray.cgc", 2, "window row 3", 45, 55, 0x0000ff},
     {"tilesInTheirArray.cgc", 2, "left of the window", 15, 65, 0xffffff},
     {"tilesInTheirArray.cgc", 2, "below the window", 35, 75, 0xffffff},
+    // Cells of the transparent cell colour leave what lies below, in cell
+    // arrays and tiles alike, until it is turned off.
+    {"transparentCellColour.cgc", 1, "cell array, painted cell", 15, 15, 0xff0000},
+    {"transparentCellColour.cgc", 1, "cell array, transparent cell", 35, 15, 0x00ff00},
+    {"transparentCellColour.cgc", 1, "tile, painted background cell", 75, 15, 0xff0000},
+    {"transparentCellColour.cgc", 1, "tile, transparent foreground cell", 65, 15, 0x00ff00},
+    {"transparentCellColour.cgc", 1, "tile, transparent cell inside", 85, 35, 0x00ff00},
+    {"transparentCellColour.cgc", 1, "turned off, painted again", 35, 65, 0x0000ff},
     // An ellipse is C + d1 cos t + d2 sin t: a skewed second diameter leans
     // it, rather than standing at right angles to the first with its length.
     {"ellipseSkewedConjugateDiameters.cgc", 1, "inside, under the top", 70, 25, 0xff0000},

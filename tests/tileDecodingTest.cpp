@@ -265,15 +265,55 @@ TEST(tileDecoding, bitmapAndRunLengthTilesReadByTheLibrary) {
         int width, height, bits, components;
         std::vector<unsigned> cells;
     } cases[] = {
-        {"bitonal bitmap", tileBitmap, 0, &none, {0xA5, 0x0F}, 4, 4, 1, 1,
+        {"bitonal bitmap",
+         tileBitmap,
+         0,
+         &none,
+         {0xA5, 0x0F},
+         4,
+         4,
+         1,
+         1,
          {1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 1, 1, 1}},
-        {"bitmap rows padded to 8 bits", tileBitmap, 8, &none, {0xA0, 0x50}, 3, 2, 1, 1,
+        {"bitmap rows padded to 8 bits",
+         tileBitmap,
+         8,
+         &none,
+         {0xA0, 0x50},
+         3,
+         2,
+         1,
+         1,
          {1, 0, 1, 0, 1, 0}},
-        {"direct cells of 8 bits", tileBitmap, 0, &none, {1, 2, 3, 4, 5, 6}, 2, 1, 24, 3,
+        {"direct cells of 8 bits",
+         tileBitmap,
+         0,
+         &none,
+         {1, 2, 3, 4, 5, 6},
+         2,
+         1,
+         24,
+         3,
          {1, 2, 3, 4, 5, 6}},
-        {"run length of 8-bit counts and indices", tileRunLength, 0, &counts8, {3, 7, 1, 9}, 2, 2,
-         8, 1, {7, 7, 7, 9}},
-        {"a run beyond the tile stops at its end", tileRunLength, 0, &counts8, {200, 4}, 3, 1, 8, 1,
+        {"run length of 8-bit counts and indices",
+         tileRunLength,
+         0,
+         &counts8,
+         {3, 7, 1, 9},
+         2,
+         2,
+         8,
+         1,
+         {7, 7, 7, 9}},
+        {"a run beyond the tile stops at its end",
+         tileRunLength,
+         0,
+         &counts8,
+         {200, 4},
+         3,
+         1,
+         8,
+         1,
          {4, 4, 4}},
         {"null foreground", tileNullForeground, 0, &none, {}, 2, 1, 1, 1, {1, 1}},
     };
@@ -306,7 +346,8 @@ TEST(tileDecoding, badTilesAreOneReportEachAndTheRestIsDrawn) {
         {"group 4 data cut short", dataFor(tileGroup4, cut, none, faxWidth, faxHeight)},
         {"not a JPEG stream", dataFor(tileJpeg, garbage, none, colourWidth, colourHeight)},
         {"a JPEG of another size", dataFor(tileJpeg, jpeg, none, colourWidth, colourHeight + 8)},
-        {"a PNG of another size", dataFor(tilePng, pngCells, pngHeader, colourWidth + 1, colourHeight)},
+        {"a PNG of another size",
+         dataFor(tilePng, pngCells, pngHeader, colourWidth + 1, colourHeight)},
         {"a PNG without its header", dataFor(tilePng, pngCells, none, colourWidth, colourHeight)},
         {"a bitmap shorter than its cells", dataFor(tileBitmap, shortBitmap, none, 4, 4)},
         {"an unknown compression", dataFor(42, shortBitmap, none, 4, 4)},
@@ -356,8 +397,8 @@ TEST(tileDecoding, badTilesAreOneReportEachAndTheRestIsDrawn) {
     cairo_surface_flush(surface);
     const auto pixel = [&](int x, int y) {
         const unsigned char* data = cairo_image_surface_get_data(surface);
-        return reinterpret_cast<const uint32_t*>(data + y * cairo_image_surface_get_stride(surface))
-                   [x] &
+        return reinterpret_cast<const uint32_t*>(data +
+                                                 y * cairo_image_surface_get_stride(surface))[x] &
                0xffffffU;
     };
     EXPECT_EQ(pixel(2, 2), 0xff0000U) << "PNG tile, first block";

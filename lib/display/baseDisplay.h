@@ -224,6 +224,9 @@ class baseDisplay {
     // painted. By default a cell array of the cells, every one painted.
     virtual int cellImage(const vdcPts* inCorners, int inNx, int inNy,
                           const std::vector<unsigned char>& inRgba);
+    // A CELL ARRAY under the transparent cell colour: through cellImage
+    // when it is on, else as cells() draws it.
+    int cellsWithTransparency(const cellArray* inCarray);
     // TRANSPARENT CELL COLOUR: on, cells of that colour are left unpainted.
     virtual void transparentCellColour(bool inOn, const genColr& inColr);
     // Whether a cell of these 8-bit levels is left unpainted.
