@@ -124,6 +124,21 @@ const fixturePixel expectedFixturePixels[] = {
     {"tilesInTheirArray.cgc", 2, "window row 3", 45, 55, 0x0000ff},
     {"tilesInTheirArray.cgc", 2, "left of the window", 15, 65, 0xffffff},
     {"tilesInTheirArray.cgc", 2, "below the window", 35, 75, 0xffffff},
+    // Tiles compressed by the image libraries (scripts/make-tile-fixtures.py)
+    // read by each device's decoders: a PNG of four blocks, a group 4
+    // bitonal tile of foreground left and along the top...
+    {"compressedTiles.cgc", 1, "PNG, upper left block", 5, 5, 0xff0000},
+    {"compressedTiles.cgc", 1, "PNG, upper right block", 25, 5, 0x0000ff},
+    {"compressedTiles.cgc", 1, "PNG, lower left block", 5, 25, 0x00ff00},
+    {"compressedTiles.cgc", 1, "PNG, lower right block", 25, 25, 0xffffff},
+    {"compressedTiles.cgc", 1, "group 4, foreground half", 40, 20, 0x000000},
+    {"compressedTiles.cgc", 1, "group 4, foreground top row", 55, 0, 0x000000},
+    {"compressedTiles.cgc", 1, "group 4, background", 55, 20, 0xffffff},
+    // ...and group 3 with end-of-line codes and without (modified Huffman).
+    {"compressedTiles.cgc", 2, "group 3, foreground half", 5, 20, 0x0000ff},
+    {"compressedTiles.cgc", 2, "group 3, background", 25, 20, 0xff0000},
+    {"compressedTiles.cgc", 2, "modified Huffman, foreground half", 37, 20, 0x0000ff},
+    {"compressedTiles.cgc", 2, "modified Huffman, background", 57, 20, 0xff0000},
     // Cells of the transparent cell colour leave what lies below, in cell
     // arrays and tiles alike, until it is turned off.
     {"transparentCellColour.cgc", 1, "cell array, painted cell", 15, 15, 0xff0000},

@@ -4,6 +4,7 @@
 #include "cgm/cgmPicture.h"
 #include "display/tileDecoder.h"
 #include "metafileRoundTrip.h"
+#include "pictureFixture.h"
 #include "render/cairoDisplay.h"
 #include "render/tileDecoders.h"
 #include "testSupport.h"
@@ -178,6 +179,34 @@ std::string hexOf(const byteVector& inBytes) {
     }
     return out;
 }
+
+// The first picture of a fixture drawn as tavin render draws it, on 100 x 100 pixels.
+struct canvasOfFixture {
+    explicit canvasOfFixture(const std::string& inName)
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 100, 100)),
+          cr(cairo_create(surface)) {
+        const fixturePicture fixture(inName, 1);
+        if (fixture.picture()) {
+            cairoDisplay display(cr, 100, 100, false);
+            fixture.picture()->display(&display);
+        }
+        cairo_surface_flush(surface);
+    }
+    ~canvasOfFixture() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    canvasOfFixture(const canvasOfFixture&) = delete;
+    canvasOfFixture& operator=(const canvasOfFixture&) = delete;
+    uint32_t at(int x, int y) const {
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        return reinterpret_cast<const uint32_t*>(
+                   data + static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(surface))[x] &
+               0xffffffU;
+    }
+    cairo_surface_t* surface;
+    cairo_t* cr;
+};
 
 } // namespace
 
@@ -409,4 +438,17 @@ TEST(tileDecoding, badTilesAreOneReportEachAndTheRestIsDrawn) {
     EXPECT_EQ(errors.reports.size(), 1U) << errors.messages();
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
+}
+
+TEST(tileDecoding, jpegTileOfTheFixtureDrawnNearItsColours) {
+    canvasOfFixture drawn("compressedTiles.cgc");
+    const struct {
+        int x, y;
+        uint32_t colour;
+    } blocks[] = {{69, 5, 0xff0000}, {89, 5, 0x0000ff}, {69, 25, 0x00ff00}, {89, 25, 0xffffff}};
+    for (const auto& b : blocks)
+        for (int shift = 0; shift < 24; shift += 8)
+            EXPECT_NEAR(static_cast<int>((drawn.at(b.x, b.y) >> shift) & 255),
+                        static_cast<int>((b.colour >> shift) & 255), 4)
+                << b.x << ", " << b.y;
 }

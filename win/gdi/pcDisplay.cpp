@@ -1,6 +1,7 @@
 #include "pcDisplay.h"
 
 #include "shapeClip.h"
+#include "wicTileDecoder.h"
 #include "widePenDashes.h"
 
 #include "basicio/myError.h"
@@ -19,6 +20,7 @@ pcDisplay::pcDisplay(paletteHolder& inPalette, HDC inHdc, HDC inHdcMeta, HDC hdc
       markerIndexed(false), bodyStarted(false), pendingClip(nullptr) {
     myPxlExtent.reset(
         new vdcPts(0, 0, static_cast<int>(rect->right), static_cast<int>(rect->bottom)));
+    setTileDecoder(&windowsImagingTileDecoder());
     const int horzRes = hdcInfo ? GetDeviceCaps(hdcInfo, HORZRES) : 0;
     const int vertRes = hdcInfo ? GetDeviceCaps(hdcInfo, VERTRES) : 0;
     // Without a screen to ask, a pixel of the usual 96 per inch.
