@@ -284,6 +284,13 @@ void cairoDisplay::intStyle(int inVal) {
         myHollowPoly = false;
         mySolidPoly = false;
         return;
+    case 5: // geometric pattern, solid until segments are stored
+    case 6: // interpolated: the gradient, or solid without one
+        if (inVal == 5) geometricPatternFallback();
+        myHollowPoly = false;
+        mySolidPoly = true;
+        myFillBrush.style = solidBrush;
+        return;
     }
 }
 
@@ -444,6 +451,7 @@ cairo_pattern_t* cairoDisplay::patternSource() {
 }
 
 void cairoDisplay::fillWith(const brush& inBrush) {
+    if (fillWithGradient()) return;
     cairo_set_fill_rule(myCr, CAIRO_FILL_RULE_EVEN_ODD);
     if (inBrush.style == diagonalCrossHatch) {
         if (cairo_pattern_t* cellsSource = patternSource()) {

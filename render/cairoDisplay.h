@@ -167,6 +167,14 @@ class cairoDisplay : public baseDisplay {
     cairo_pattern_t* myPatternSource = nullptr;
     unsigned myPatternSerialUsed = 0;
     patternPlacement myPatternAt;
+
+    // ---- interpolated interiors
+    // The gradient in force as a new source in device space (the caller
+    // destroys it); null when none is.
+    cairo_pattern_t* gradientSource();
+    // Fills the current path with the gradient in force; false when there
+    // is none, the path left as it was.
+    bool fillWithGradient();
 };
 
 #endif

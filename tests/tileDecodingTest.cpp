@@ -4,7 +4,7 @@
 #include "cgm/cgmPicture.h"
 #include "display/tileDecoder.h"
 #include "metafileRoundTrip.h"
-#include "pictureFixture.h"
+#include "cairoFixtureCanvas.h"
 #include "render/cairoDisplay.h"
 #include "render/tileDecoders.h"
 #include "testSupport.h"
@@ -179,34 +179,6 @@ std::string hexOf(const byteVector& inBytes) {
     }
     return out;
 }
-
-// The first picture of a fixture drawn as tavin render draws it, on 100 x 100 pixels.
-struct canvasOfFixture {
-    explicit canvasOfFixture(const std::string& inName)
-        : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 100, 100)),
-          cr(cairo_create(surface)) {
-        const fixturePicture fixture(inName, 1);
-        if (fixture.picture()) {
-            cairoDisplay display(cr, 100, 100, false);
-            fixture.picture()->display(&display);
-        }
-        cairo_surface_flush(surface);
-    }
-    ~canvasOfFixture() {
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-    }
-    canvasOfFixture(const canvasOfFixture&) = delete;
-    canvasOfFixture& operator=(const canvasOfFixture&) = delete;
-    uint32_t at(int x, int y) const {
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        return reinterpret_cast<const uint32_t*>(
-                   data + static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(surface))[x] &
-               0xffffffU;
-    }
-    cairo_surface_t* surface;
-    cairo_t* cr;
-};
 
 } // namespace
 
@@ -441,7 +413,7 @@ TEST(tileDecoding, badTilesAreOneReportEachAndTheRestIsDrawn) {
 }
 
 TEST(tileDecoding, jpegTileOfTheFixtureDrawnNearItsColours) {
-    canvasOfFixture drawn("compressedTiles.cgc");
+    const cairoFixtureCanvas drawn("compressedTiles.cgc");
     const struct {
         int x, y;
         uint32_t colour;

@@ -55,6 +55,9 @@ void baseDisplay::newPic() {
     myTileArrayOpen = false;
     myTilesSeen = 0;
     myTransparentCells = false;
+    // interiors
+    myGradientSet = false;
+    myGeometricPatternReported = false;
 }
 
 void baseDisplay::newPicBody(float inWidth, float inHeight, float xOff, float yOff, int xReversed,

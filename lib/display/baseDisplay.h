@@ -1,6 +1,7 @@
 #ifndef PCTAVIN_DISPLAY_BASEDISPLAY_H
 #define PCTAVIN_DISPLAY_BASEDISPLAY_H
 
+#include "display/gradient.h"
 #include "display/patternFill.h"
 #include "display/textCursor.h"
 #include "display/tileDecoder.h"
@@ -235,7 +236,23 @@ class baseDisplay {
                inB == myTransparentRgb[2];
     }
 
+    // ---- interiors: interpolated and geometric patterns
+    // INTERPOLATED INTERIOR: kept for fills under interior style 6. The
+    // vectors come in the interior style specification mode inMode (see
+    // sizeSpecification.h): absolute VDC, or fractions of the VDC extent.
+    virtual void interpolatedInterior(const gradientSpec& inSpec, int inMode);
+    // The gradient a fill paints with: null unless the interior style is
+    // interpolated and a gradient with colours was given; the device then
+    // fills as a solid interior. Placed at the fill reference point.
+    const gradientSpec* gradientInForce();
+    // Interior style 5 needs a stored segment to draw; until segments are
+    // kept such fills are solid, reported once a picture.
+    void geometricPatternFallback();
+
   protected:
+    gradientSpec myGradient;
+    bool myGradientSet = false;
+    bool myGeometricPatternReported = false;
     const tileDecoder* myTileDecoder = nullptr;
     tileArrayGeometry myTileArray;
     bool myTileArrayOpen = false;

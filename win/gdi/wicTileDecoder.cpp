@@ -62,12 +62,12 @@ std::vector<unsigned char> faxTiff(const tileData& inTile, unsigned inCompressio
     std::vector<field> fields = {
         {256, longType, static_cast<uint32_t>(inTile.width)},
         {257, longType, static_cast<uint32_t>(inTile.height)},
-        {258, shortType, 1},                 // bits per sample
-        {259, shortType, inCompression},     // 2 modified Huffman, 3 group 3, 4 group 4
-        {262, shortType, 0},                 // white is zero
-        {266, shortType, 1},                 // most significant bit first
-        {273, longType, 0},                  // strip offset, set below
-        {277, shortType, 1},                 // samples per pixel
+        {258, shortType, 1},             // bits per sample
+        {259, shortType, inCompression}, // 2 modified Huffman, 3 group 3, 4 group 4
+        {262, shortType, 0},             // white is zero
+        {266, shortType, 1},             // most significant bit first
+        {273, longType, 0},              // strip offset, set below
+        {277, shortType, 1},             // samples per pixel
         {278, longType, static_cast<uint32_t>(inTile.height)},
         {279, longType, static_cast<uint32_t>(inTile.bytes->size())},
     };
