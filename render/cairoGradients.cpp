@@ -13,8 +13,7 @@ namespace {
 void addStops(cairo_pattern_t* ioPattern, const gradientSpec& inSpec) {
     for (const gradientStop& stop : gradientStops(inSpec)) {
         const gradientSpec::rgb& c = inSpec.colours[stop.colour];
-        cairo_pattern_add_color_stop_rgb(ioPattern, stop.at, c.r / 255.0, c.g / 255.0,
-                                         c.b / 255.0);
+        cairo_pattern_add_color_stop_rgb(ioPattern, stop.at, c.r / 255.0, c.g / 255.0, c.b / 255.0);
     }
 }
 

@@ -39,5 +39,4 @@ struct cairoFixtureCanvas {
     cairo_t* cr;
 };
 
-
 #endif

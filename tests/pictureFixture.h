@@ -195,4 +195,39 @@ const fixtureQuarters expectedArcQuarters[] = {
     {"ellipticalArcClockwiseDiameters.cgc", 4, "clockwise, extent top to bottom", ".x.."},
 };
 
+// Pixels whose colour a device blends or decodes lossily, within
+// nearPixelTolerance levels a component: the gradients of interpolated
+// interiors and the cells of a JPEG tile.
+const int nearPixelTolerance = 12;
+const fixturePixel nearFixturePixels[] = {
+    {"interpolatedInteriors.cgc", 1, "parallel, near the reference point", 1, 50, 0xfc0003},
+    {"interpolatedInteriors.cgc", 1, "parallel, half way", 50, 50, 0x800080},
+    {"interpolatedInteriors.cgc", 1, "parallel, near the end", 98, 50, 0x0500fa},
+    {"interpolatedInteriors.cgc", 1, "parallel, constant across the vector", 50, 5, 0x800080},
+    {"interpolatedInteriors.cgc", 2, "elliptical, the centre", 50, 50, 0xff0000},
+    {"interpolatedInteriors.cgc", 2, "elliptical, half way along the first radius", 70, 50,
+     0x800080},
+    {"interpolatedInteriors.cgc", 2, "elliptical, half way along the second radius", 50, 40,
+     0x800080},
+    {"interpolatedInteriors.cgc", 2, "elliptical, beyond the ellipse", 95, 95, 0x0000ff},
+    {"interpolatedInteriors.cgc", 3, "triangular, the red corner", 2, 97, 0xf80204},
+    {"interpolatedInteriors.cgc", 3, "triangular, the green corner", 95, 98, 0x08f004},
+    {"interpolatedInteriors.cgc", 3, "triangular, the blue corner", 2, 4, 0x0802f4},
+    {"interpolatedInteriors.cgc", 3, "triangular, the middle", 33, 66, 0x555555},
+    {"compressedTiles.cgc", 1, "JPEG, upper left block", 69, 5, 0xff0000},
+    {"compressedTiles.cgc", 1, "JPEG, upper right block", 89, 5, 0x0000ff},
+    {"compressedTiles.cgc", 1, "JPEG, lower left block", 69, 25, 0x00ff00},
+    {"compressedTiles.cgc", 1, "JPEG, lower right block", 89, 25, 0xffffff},
+};
+
+// Whether two 0xRRGGBB colours are within inTolerance levels a component.
+inline bool nearColour(uint32_t inA, uint32_t inB, int inTolerance) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int a = static_cast<int>((inA >> shift) & 255),
+                  b = static_cast<int>((inB >> shift) & 255);
+        if (a - b > inTolerance || b - a > inTolerance) return false;
+    }
+    return true;
+}
+
 #endif

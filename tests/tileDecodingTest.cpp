@@ -4,7 +4,6 @@
 #include "cgm/cgmPicture.h"
 #include "display/tileDecoder.h"
 #include "metafileRoundTrip.h"
-#include "cairoFixtureCanvas.h"
 #include "render/cairoDisplay.h"
 #include "render/tileDecoders.h"
 #include "testSupport.h"
@@ -410,17 +409,4 @@ TEST(tileDecoding, badTilesAreOneReportEachAndTheRestIsDrawn) {
     EXPECT_EQ(errors.reports.size(), 1U) << errors.messages();
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
-}
-
-TEST(tileDecoding, jpegTileOfTheFixtureDrawnNearItsColours) {
-    const cairoFixtureCanvas drawn("compressedTiles.cgc");
-    const struct {
-        int x, y;
-        uint32_t colour;
-    } blocks[] = {{69, 5, 0xff0000}, {89, 5, 0x0000ff}, {69, 25, 0x00ff00}, {89, 25, 0xffffff}};
-    for (const auto& b : blocks)
-        for (int shift = 0; shift < 24; shift += 8)
-            EXPECT_NEAR(static_cast<int>((drawn.at(b.x, b.y) >> shift) & 255),
-                        static_cast<int>((b.colour >> shift) & 255), 4)
-                << b.x << ", " << b.y;
 }

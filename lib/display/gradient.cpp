@@ -1,6 +1,7 @@
 #include "display/gradient.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::vector<gradientStop> gradientStops(const gradientSpec& inSpec) {
     std::vector<gradientStop> stops;
@@ -9,8 +10,8 @@ std::vector<gradientStop> gradientStops(const gradientSpec& inSpec) {
     const size_t n = inSpec.colours.size();
     for (size_t k = 1; k < n; ++k) {
         // without its designator a colour stands evenly spaced
-        double at = k - 1 < inSpec.stages.size() ? inSpec.stages[k - 1]
-                                                  : static_cast<double>(k) / (n - 1);
+        double at =
+            k - 1 < inSpec.stages.size() ? inSpec.stages[k - 1] : static_cast<double>(k) / (n - 1);
         at = std::min(1.0, std::max(at, stops.back().at));
         stops.push_back({at, static_cast<int>(k)});
     }
@@ -32,4 +33,31 @@ gradientSpec::rgb gradientColourAt(const gradientSpec& inSpec, double inT) {
         return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
     }
     return inSpec.colours[stops.back().colour];
+}
+
+gradientSpec::rgb gradientColourAtPoint(const gradientSpec& inSpec, const gradientFrame& inFrame,
+                                        double inX, double inY) {
+    if (inSpec.colours.empty()) return {0, 0, 0};
+    const double dx = inX - inFrame.ox, dy = inY - inFrame.oy;
+    if (inSpec.kind == gradientSpec::parallel) {
+        const double length = inFrame.ax * inFrame.ax + inFrame.ay * inFrame.ay;
+        return gradientColourAt(inSpec,
+                                length > 0.0 ? (dx * inFrame.ax + dy * inFrame.ay) / length : 0.0);
+    }
+    // (dx, dy) = u a + v b
+    const double det = inFrame.ax * inFrame.by - inFrame.ay * inFrame.bx;
+    if (det == 0.0) return inSpec.colours.front();
+    const double u = (dx * inFrame.by - dy * inFrame.bx) / det;
+    const double v = (inFrame.ax * dy - inFrame.ay * dx) / det;
+    if (inSpec.kind == gradientSpec::elliptical)
+        return gradientColourAt(inSpec, std::sqrt(u * u + v * v));
+    if (inSpec.colours.size() < 3 || u < 0.0 || v < 0.0 || u + v > 1.0)
+        return inSpec.colours.front();
+    const gradientSpec::rgb &c0 = inSpec.colours[0], &c1 = inSpec.colours[1],
+                            &c2 = inSpec.colours[2];
+    const double w = 1.0 - u - v;
+    const auto mix = [&](int a, int b, int c) {
+        return static_cast<int>(a * w + b * u + c * v + 0.5);
+    };
+    return {mix(c0.r, c1.r, c2.r), mix(c0.g, c1.g, c2.g), mix(c0.b, c1.b, c2.b)};
 }

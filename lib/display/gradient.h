@@ -36,4 +36,15 @@ std::vector<gradientStop> gradientStops(const gradientSpec& inSpec);
 // The colour of a parallel or elliptical gradient at position inT.
 gradientSpec::rgb gradientColourAt(const gradientSpec& inSpec, double inT);
 
+// A gradient in device space: its origin and the two vectors' ends taken
+// from it.
+struct gradientFrame {
+    double ox = 0.0, oy = 0.0, ax = 0.0, ay = 0.0, bx = 0.0, by = 0.0;
+};
+
+// The colour the gradient shows at device point (inX, inY); beyond a
+// triangular gradient's triangle its first colour.
+gradientSpec::rgb gradientColourAtPoint(const gradientSpec& inSpec, const gradientFrame& inFrame,
+                                        double inX, double inY);
+
 #endif

@@ -242,7 +242,12 @@ int pcDisplay::polygon(const vdcPts* inPts) {
     const std::unique_ptr<POINT[]> pts = mapPoints(inPts, 1);
     if (!pts) return 0;
     const int n = static_cast<int>(inPts->no());
-    if (solidpoly) {
+    if (solidpoly && gradientPolygon(pts.get(), n)) {
+        SetHollowPen(lFillBrush.lbColor);
+        UseLinePen = 0;
+        polylineBoth(pts.get(), n + (n > 0 ? 1 : 0));
+        UseLinePen = 1;
+    } else if (solidpoly) {
         // Filled with the brush and outlined one pixel wide in the fill colour.
         SetFillBrush();
         SetHollowPen(lFillBrush.lbColor);
