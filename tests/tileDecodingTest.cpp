@@ -376,7 +376,7 @@ TEST(tileDecoding, badTilesAreOneReportEachAndTheRestIsDrawn) {
     const std::string text = "BEGMF 'tiles'; MFVERSION 3; MFELEMLIST 'VERSION3';"
                              "BEGPIC 'three tiles'; VDCEXT (0,0) (96,100); COLRMODE DIRECT;"
                              "BEGPICBODY;"
-                             "BEGTILEARRAY (0,100) 0 270 3 1 16 16 2 2 0 0 48 16;"
+                             "BEGTILEARRAY (0,100) 0 270 3 1 16 16 0.5 0.5 0 0 48 16;"
                              "TILE 9 0 8 '20 200 \"" +
                              hexOf(pngHeader.members[0].byteValues) + "\"' '" + hexOf(pngCells) +
                              "';"

@@ -253,8 +253,11 @@ int cgmBeginTileArray::display(baseDisplay* inDisplay) {
     array.tilesInLine = tilesInLine;
     array.cellsPerTileInPath = cellsPerTileInPath;
     array.cellsPerTileInLine = cellsPerTileInLine;
-    array.cellSizeInPath = cellSizeInPath;
-    array.cellSizeInLine = cellSizeInLine;
+    // The cell sizes read as cells per VDC unit: the WebCGM test pictures
+    // (TABTNL01, SCHEMA04) draw a cell size of 0.25 as cells 4 VDC wide,
+    // and their callouts point at the raster only when it is drawn so.
+    array.cellSizeInPath = cellSizeInPath != 0.0f ? 1.0 / cellSizeInPath : 0.0;
+    array.cellSizeInLine = cellSizeInLine != 0.0f ? 1.0 / cellSizeInLine : 0.0;
     array.imageOffsetInPath = imageOffsetInPath;
     array.imageOffsetInLine = imageOffsetInLine;
     array.imageCellsInPath = imageCellsInPath;

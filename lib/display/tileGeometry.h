@@ -12,7 +12,7 @@ struct tileArrayGeometry {
     int lineDegrees = 270;
     long long tilesInPath = 0, tilesInLine = 0;
     long long cellsPerTileInPath = 0, cellsPerTileInLine = 0;
-    double cellSizeInPath = 0.0, cellSizeInLine = 0.0;
+    double cellSizeInPath = 0.0, cellSizeInLine = 0.0; // VDC a cell
     long long imageOffsetInPath = 0, imageOffsetInLine = 0;
     long long imageCellsInPath = 0, imageCellsInLine = 0;
 };

@@ -14,7 +14,8 @@ TEST(gdiInteriors, gradientsAndJpegTilesShowNearTheirColours) {
         const std::unique_ptr<gdiCanvas> c = drawnFixture(p.fixture, p.picture);
         ASSERT_NE(c, nullptr) << p.fixture;
         EXPECT_TRUE(nearColour(c->at(p.x, p.y), p.colour, nearPixelTolerance))
-            << p.fixture << " " << p.picture << ": " << p.what << ": " << std::hex << c->at(p.x, p.y);
+            << p.fixture << " " << p.picture << ": " << p.what << ": " << std::hex
+            << c->at(p.x, p.y);
     }
     EXPECT_TRUE(errors.reports.empty()) << errors.messages();
 }
