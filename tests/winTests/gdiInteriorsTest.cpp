@@ -2,7 +2,7 @@
 // GradientFill, JPEG tiles through the Windows Imaging Component), near
 // the colours the Cairo device shows.
 #include "gdiCanvas.h"
-#include "testSupport.h"
+#include "../testSupport.h"
 
 #include <gtest/gtest.h>
 
