@@ -451,7 +451,7 @@ cairo_pattern_t* cairoDisplay::patternSource() {
 }
 
 void cairoDisplay::fillWith(const brush& inBrush) {
-    if (fillWithGradient()) return;
+    if (fillWithGradient() || fillWithPrivateHatch(inBrush)) return;
     cairo_set_fill_rule(myCr, CAIRO_FILL_RULE_EVEN_ODD);
     if (inBrush.style == diagonalCrossHatch) {
         if (cairo_pattern_t* cellsSource = patternSource()) {

@@ -175,6 +175,11 @@ class cairoDisplay : public baseDisplay {
     // Fills the current path with the gradient in force; false when there
     // is none, the path left as it was.
     bool fillWithGradient();
+
+    // ---- private hatches
+    // Hatches the current path with the private hatch in force; false when
+    // the hatch index has none, the path left as it was.
+    bool fillWithPrivateHatch(const brush& inBrush);
 };
 
 #endif

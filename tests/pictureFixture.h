@@ -139,6 +139,14 @@ const fixturePixel expectedFixturePixels[] = {
     {"compressedTiles.cgc", 2, "group 3, background", 25, 20, 0xff0000},
     {"compressedTiles.cgc", 2, "modified Huffman, foreground half", 37, 20, 0x0000ff},
     {"compressedTiles.cgc", 2, "modified Huffman, background", 57, 20, 0xff0000},
+    // A private hatch: its lines run along the first vector, one every duty
+    // cycle along the second from the fill reference point, in the fill
+    // colour; a cross hatch has them along both.
+    {"privateHatches.cgc", 1, "on a line", 50, 47, 0xff0000},
+    {"privateHatches.cgc", 1, "between the lines", 50, 52, 0xffffff},
+    {"privateHatches.cgc", 1, "no line across", 42, 52, 0xffffff},
+    {"privateHatches.cgc", 2, "on a line across", 42, 52, 0xff0000},
+    {"privateHatches.cgc", 2, "between both", 50, 52, 0xffffff},
     // Cells of the transparent cell colour leave what lies below, in cell
     // arrays and tiles alike, until it is turned off.
     {"transparentCellColour.cgc", 1, "cell array, painted cell", 15, 15, 0xff0000},

@@ -2,6 +2,7 @@
 #define PCTAVIN_DISPLAY_BASEDISPLAY_H
 
 #include "display/gradient.h"
+#include "display/hatchLines.h"
 #include "display/patternFill.h"
 #include "display/textCursor.h"
 #include "display/tileDecoder.h"
@@ -249,7 +250,17 @@ class baseDisplay {
     // kept such fills are solid, reported once a picture.
     void geometricPatternFallback();
 
+    // HATCH STYLE DEFINITION: a private hatch for its (negative) index,
+    // its sizes in the interior style specification mode inMode.
+    virtual void hatchStyleDefinition(int inIndex, const hatchSpec& inSpec, int inMode);
+    // The private hatch a fill under interior style HATCH draws, placed in
+    // device space in outFrame; null when the hatch index has none (the
+    // device draws its own hatch then).
+    const hatchSpec* privateHatchInForce(hatchFrame& outFrame);
+    static constexpr size_t maxPrivateHatches = 1024;
+
   protected:
+    std::map<int, hatchSpec> myHatches;
     gradientSpec myGradient;
     bool myGradientSet = false;
     bool myGeometricPatternReported = false;

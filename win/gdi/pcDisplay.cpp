@@ -244,7 +244,7 @@ int pcDisplay::polygon(const vdcPts* inPts) {
     const std::unique_ptr<POINT[]> pts = mapPoints(inPts, 1);
     if (!pts) return 0;
     const int n = static_cast<int>(inPts->no());
-    if (solidpoly && gradientPolygon(pts.get(), n)) {
+    if (solidpoly && (gradientPolygon(pts.get(), n) || hatchPolygon(pts.get(), n))) {
         SetHollowPen(lFillBrush.lbColor);
         UseLinePen = 0;
         polylineBoth(pts.get(), n + (n > 0 ? 1 : 0));
