@@ -59,8 +59,10 @@ class tileDecoder {
     virtual bool decode(const tileData& inTile, decodedTile& out, std::string& outWhy) const = 0;
 };
 
-// The largest tile a decoder makes, in cells; larger ones are refused.
-constexpr long long maxTileCells = 64LL * 1024 * 1024;
+// The largest tile a decoder makes, in cells; larger ones are refused. A
+// null or run-length tile of a few bytes can ask for all of them, so the
+// bound keeps what one tile costs to a few tens of megabytes.
+constexpr long long maxTileCells = 4LL * 1024 * 1024;
 
 // Tiles the library reads itself: null background / foreground, bitmap and
 // run length. False with outWhy for data that does not fill the tile.

@@ -20,11 +20,12 @@ bool pcDisplay::hatchPolygon(const POINT* inPts, int inNo) {
     ownedPen pen(CreatePen(PS_SOLID, 1, lFillBrush.lbColor));
     {
         const selection penIn(hdc, pen.get());
-        const auto segments =
-            hatchSegments(*spec, frame, box.left, box.top, box.right, box.bottom);
+        const auto segments = hatchSegments(*spec, frame, box.left, box.top, box.right, box.bottom);
         for (const auto& s : segments) {
-            const int ax = static_cast<int>(std::floor(s[0])), ay = static_cast<int>(std::floor(s[1]));
-            const int bx = static_cast<int>(std::floor(s[2])), by = static_cast<int>(std::floor(s[3]));
+            const int ax = static_cast<int>(std::floor(s[0])),
+                      ay = static_cast<int>(std::floor(s[1]));
+            const int bx = static_cast<int>(std::floor(s[2])),
+                      by = static_cast<int>(std::floor(s[3]));
             MoveToEx(hdc, ax, ay, nullptr);
             LineTo(hdc, bx, by);
             if (hdcMeta) {
