@@ -115,7 +115,7 @@ byteVector jpegStream() {
     for (int y = 0; y < colourHeight; ++y) {
         unsigned char row[3 * colourWidth];
         for (int x = 0; x < colourWidth; ++x)
-            std::memcpy(row + 3 * x, colourCell(x, y), 3);
+            std::memcpy(row + static_cast<ptrdiff_t>(3 * x), colourCell(x, y), 3);
         JSAMPROW rows[1] = {row};
         jpeg_write_scanlines(&info, rows, 1);
     }
@@ -147,7 +147,7 @@ void pngTile(structuredDataRecord& outParameters, byteVector& outCells) {
     structuredDataMember header;
     header.type = structuredDataMember::bitStream;
     header.byteValues.assign(png.begin() + 8, png.begin() + 8 + 25);
-    header.count = 8 * 25;
+    header.count = 8LL * 25;
     outParameters.members = {header};
     outCells.assign(png.begin() + 33, png.begin() + static_cast<long>(size));
 }
@@ -165,7 +165,8 @@ tileData dataFor(int inCompression, const byteVector& inBytes, const structuredD
 
 // The cell at (x, y) of a decoded colour image as 0xRRGGBB.
 uint32_t rgbAt(const decodedTile& inTile, int x, int y) {
-    const unsigned* v = inTile.cells.data() + inTile.channels * (y * inTile.width + x);
+    const unsigned* v =
+        inTile.cells.data() + static_cast<ptrdiff_t>(inTile.channels) * (y * inTile.width + x);
     return (v[0] << 16) | (v[1] << 8) | v[2];
 }
 
@@ -204,7 +205,7 @@ TEST(tileDecoding, faxTilesGiveTheirCells) {
         int wrong = 0;
         for (int y = 0; y < faxHeight; ++y)
             for (int x = 0; x < faxWidth; ++x)
-                wrong += out.cells[static_cast<size_t>(y * faxWidth + x)] != faxCell(x, y);
+                wrong += out.cells[static_cast<size_t>(y) * faxWidth + x] != faxCell(x, y);
         EXPECT_EQ(wrong, 0) << c.what;
     }
 }
@@ -230,7 +231,8 @@ TEST(tileDecoding, jpegAndPngTilesGiveTheirColours) {
         ASSERT_GE(out.channels, 3) << c.what;
         for (int y = 0; y < colourHeight; ++y)
             for (int x = 0; x < colourWidth; ++x) {
-                const unsigned* v = out.cells.data() + out.channels * (y * colourWidth + x);
+                const unsigned* v =
+                    out.cells.data() + static_cast<ptrdiff_t>(out.channels) * (y * colourWidth + x);
                 for (int k = 0; k < 3; ++k)
                     ASSERT_NEAR(static_cast<int>(v[k]), colourCell(x, y)[k], c.tolerance)
                         << c.what << " at " << x << ", " << y;
@@ -397,9 +399,8 @@ TEST(tileDecoding, badTilesAreOneReportEachAndTheRestIsDrawn) {
     cairo_surface_flush(surface);
     const auto pixel = [&](int x, int y) {
         const unsigned char* data = cairo_image_surface_get_data(surface);
-        return reinterpret_cast<const uint32_t*>(data +
-                                                 y * cairo_image_surface_get_stride(surface))[x] &
-               0xffffffU;
+        const ptrdiff_t row = static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(surface);
+        return reinterpret_cast<const uint32_t*>(data + row)[x] & 0xffffffU;
     };
     EXPECT_EQ(pixel(2, 2), 0xff0000U) << "PNG tile, first block";
     EXPECT_EQ(pixel(30, 30), 0xffffffU) << "PNG tile, last block";

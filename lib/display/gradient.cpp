@@ -29,7 +29,9 @@ gradientSpec::rgb gradientColourAt(const gradientSpec& inSpec, double inT) {
         const gradientSpec::rgb& b = inSpec.colours[stops[k].colour];
         const double span = stops[k].at - stops[k - 1].at;
         const double f = span > 0.0 ? (inT - stops[k - 1].at) / span : 1.0;
-        const auto mix = [f](int x, int y) { return static_cast<int>(x + (y - x) * f + 0.5); };
+        const auto mix = [f](int x, int y) {
+            return static_cast<int>(std::lround(x + (y - x) * f));
+        };
         return {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
     }
     return inSpec.colours[stops.back().colour];
@@ -57,7 +59,7 @@ gradientSpec::rgb gradientColourAtPoint(const gradientSpec& inSpec, const gradie
                             &c2 = inSpec.colours[2];
     const double w = 1.0 - u - v;
     const auto mix = [&](int a, int b, int c) {
-        return static_cast<int>(a * w + b * u + c * v + 0.5);
+        return static_cast<int>(std::lround(a * w + b * u + c * v));
     };
     return {mix(c0.r, c1.r, c2.r), mix(c0.g, c1.g, c2.g), mix(c0.b, c1.b, c2.b)};
 }

@@ -84,7 +84,7 @@ bool decodeRunLength(const tileData& inTile, decodedTile& out, std::string& outW
     bitReader in(*inTile.bytes);
     unsigned values[4] = {0, 0, 0, 0};
     while (out.cells.size() < total) {
-        if (in.bitsLeft() < static_cast<unsigned long long>(countBits + inTile.bitsPerCell)) {
+        if (in.bitsLeft() < static_cast<unsigned long long>(countBits) + inTile.bitsPerCell) {
             outWhy = "run-length tile data ends before its cells";
             return false;
         }

@@ -69,7 +69,7 @@ int baseDisplay::tile(const std::vector<unsigned char>* inRgba) {
     float* xy = new (std::nothrow) float[6];
     if (!xy) return 0;
     const double* corners[3] = {at.p, at.q, at.r};
-    for (int k = 0; k < 3; ++k) {
+    for (size_t k = 0; k < 3; ++k) {
         xy[2 * k] = static_cast<float>(corners[k][0]);
         xy[2 * k + 1] = static_cast<float>(corners[k][1]);
     }
@@ -87,7 +87,7 @@ std::unique_ptr<cellArray> arrayOf(const double* inP, const double* inQ, const d
     float* xy = new (std::nothrow) float[6];
     if (!xy) return nullptr;
     const double* corners[3] = {inP, inQ, inR};
-    for (int k = 0; k < 3; ++k) {
+    for (size_t k = 0; k < 3; ++k) {
         xy[2 * k] = static_cast<float>(corners[k][0]);
         xy[2 * k + 1] = static_cast<float>(corners[k][1]);
     }
