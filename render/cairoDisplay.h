@@ -180,6 +180,18 @@ class cairoDisplay : public baseDisplay {
     // Hatches the current path with the private hatch in force; false when
     // the hatch index has none, the path left as it was.
     bool fillWithPrivateHatch(const brush& inBrush);
+
+    // tavin render --background
+  public:
+    // Paints inColour (0xRRGGBB), or leaves the image clear with
+    // inTransparent, wherever the picture's background would be painted,
+    // from now on; the pens still keep clear of the picture's own colour.
+    void replaceBackground(bool inTransparent, unsigned inColour);
+
+  private:
+    bool myBackgroundReplaced = false;
+    bool myBackgroundClear = false;
+    rgb myReplacement{255, 255, 255};
 };
 
 #endif
