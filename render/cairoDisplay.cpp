@@ -1,4 +1,5 @@
 #include "render/cairoDisplay.h"
+#include "render/tileDecoders.h"
 
 #include "basicio/myError.h"
 #include "display/clipBox.h"
@@ -70,6 +71,7 @@ cairoDisplay::cairoDisplay(cairo_t* inCr, int inWidth, int inHeight, bool inAnti
       myMarkerIndexed(false), myClipr{0, 0, myWidth, myHeight}, myBodyStarted(false),
       myPendingClip(nullptr), myHatch{makeHatch(false), makeHatch(true)} {
     myPxlExtent = new vdcPts(0, 0, myWidth, myHeight);
+    setTileDecoder(&imageLibraryTileDecoder());
     // Two saved states: the outer one gives the caller's context back at
     // the end, the inner one is dropped and made again at every clip change.
     cairo_save(myCr);
@@ -291,6 +293,13 @@ void cairoDisplay::intStyle(int inVal) {
         myHollowPoly = false;
         mySolidPoly = false;
         return;
+    case 5: // geometric pattern, solid until segments are stored
+    case 6: // interpolated: the gradient, or solid without one
+        if (inVal == 5) geometricPatternFallback();
+        myHollowPoly = false;
+        mySolidPoly = true;
+        myFillBrush.style = solidBrush;
+        return;
     }
 }
 
@@ -454,6 +463,7 @@ cairo_pattern_t* cairoDisplay::patternSource() {
 }
 
 void cairoDisplay::fillWith(const brush& inBrush) {
+    if (fillWithGradient() || fillWithPrivateHatch(inBrush)) return;
     cairo_set_fill_rule(myCr, CAIRO_FILL_RULE_EVEN_ODD);
     if (inBrush.style == diagonalCrossHatch) {
         if (cairo_pattern_t* cellsSource = patternSource()) {

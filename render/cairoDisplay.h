@@ -168,6 +168,19 @@ class cairoDisplay : public baseDisplay {
     unsigned myPatternSerialUsed = 0;
     patternPlacement myPatternAt;
 
+    // ---- interpolated interiors
+    // The gradient in force as a new source in device space (the caller
+    // destroys it); null when none is.
+    cairo_pattern_t* gradientSource();
+    // Fills the current path with the gradient in force; false when there
+    // is none, the path left as it was.
+    bool fillWithGradient();
+
+    // ---- private hatches
+    // Hatches the current path with the private hatch in force; false when
+    // the hatch index has none, the path left as it was.
+    bool fillWithPrivateHatch(const brush& inBrush);
+
     // tavin render --background
   public:
     // Paints inColour (0xRRGGBB), or leaves the image clear with

@@ -109,6 +109,52 @@ const fixturePixel expectedFixturePixels[] = {
     {"patternTableCellsTiled.cgc", 3, "between its lines", 41, 40, 0xffffff},
     // ...and cells a table claims but does not hold show its first cell.
     {"patternTableCellsTiled.cgc", 4, "a cell not held", 50, 50, 0x0000ff},
+    // Tiles follow one another along the cell path, each cell's rows down
+    // the line direction from the array's position: a bitonal diagonal of
+    // foreground on background, then two rows of each run...
+    {"tilesInTheirArray.cgc", 1, "first tile, first cell", 15, 15, 0x0000ff},
+    {"tilesInTheirArray.cgc", 1, "first tile, second cell", 25, 15, 0xff0000},
+    {"tilesInTheirArray.cgc", 1, "first tile, last row", 45, 45, 0x0000ff},
+    {"tilesInTheirArray.cgc", 1, "second tile, first run", 85, 25, 0xff0000},
+    {"tilesInTheirArray.cgc", 1, "second tile, second run", 55, 35, 0x0000ff},
+    {"tilesInTheirArray.cgc", 1, "below the array", 50, 55, 0xffffff},
+    // ...and with lines going up, only the image window's cells show.
+    {"tilesInTheirArray.cgc", 2, "window row 2", 35, 65, 0x0000ff},
+    {"tilesInTheirArray.cgc", 2, "window row 2, next cell", 45, 65, 0xff0000},
+    {"tilesInTheirArray.cgc", 2, "window row 3", 45, 55, 0x0000ff},
+    {"tilesInTheirArray.cgc", 2, "left of the window", 15, 65, 0xffffff},
+    {"tilesInTheirArray.cgc", 2, "below the window", 35, 75, 0xffffff},
+    // Tiles compressed by the image libraries (scripts/make-tile-fixtures.py)
+    // read by each device's decoders: a PNG of four blocks, a group 4
+    // bitonal tile of foreground left and along the top...
+    {"compressedTiles.cgc", 1, "PNG, upper left block", 5, 5, 0xff0000},
+    {"compressedTiles.cgc", 1, "PNG, upper right block", 25, 5, 0x0000ff},
+    {"compressedTiles.cgc", 1, "PNG, lower left block", 5, 25, 0x00ff00},
+    {"compressedTiles.cgc", 1, "PNG, lower right block", 25, 25, 0xffffff},
+    {"compressedTiles.cgc", 1, "group 4, foreground half", 40, 20, 0x000000},
+    {"compressedTiles.cgc", 1, "group 4, foreground top row", 55, 0, 0x000000},
+    {"compressedTiles.cgc", 1, "group 4, background", 55, 20, 0xffffff},
+    // ...and group 3 with end-of-line codes and without (modified Huffman).
+    {"compressedTiles.cgc", 2, "group 3, foreground half", 5, 20, 0x0000ff},
+    {"compressedTiles.cgc", 2, "group 3, background", 25, 20, 0xff0000},
+    {"compressedTiles.cgc", 2, "modified Huffman, foreground half", 37, 20, 0x0000ff},
+    {"compressedTiles.cgc", 2, "modified Huffman, background", 57, 20, 0xff0000},
+    // A private hatch: its lines run along the first vector, one every duty
+    // cycle along the second from the fill reference point, in the fill
+    // colour; a cross hatch has them along both.
+    {"privateHatches.cgc", 1, "on a line", 50, 47, 0xff0000},
+    {"privateHatches.cgc", 1, "between the lines", 50, 52, 0xffffff},
+    {"privateHatches.cgc", 1, "no line across", 42, 52, 0xffffff},
+    {"privateHatches.cgc", 2, "on a line across", 42, 52, 0xff0000},
+    {"privateHatches.cgc", 2, "between both", 50, 52, 0xffffff},
+    // Cells of the transparent cell colour leave what lies below, in cell
+    // arrays and tiles alike, until it is turned off.
+    {"transparentCellColour.cgc", 1, "cell array, painted cell", 15, 15, 0xff0000},
+    {"transparentCellColour.cgc", 1, "cell array, transparent cell", 35, 15, 0x00ff00},
+    {"transparentCellColour.cgc", 1, "tile, painted background cell", 75, 15, 0xff0000},
+    {"transparentCellColour.cgc", 1, "tile, transparent foreground cell", 65, 15, 0x00ff00},
+    {"transparentCellColour.cgc", 1, "tile, transparent cell inside", 85, 35, 0x00ff00},
+    {"transparentCellColour.cgc", 1, "turned off, painted again", 35, 65, 0x0000ff},
     // An ellipse is C + d1 cos t + d2 sin t: a skewed second diameter leans
     // it, rather than standing at right angles to the first with its length.
     {"ellipseSkewedConjugateDiameters.cgc", 1, "inside, under the top", 70, 25, 0xff0000},
@@ -173,5 +219,40 @@ const fixtureQuarters expectedArcQuarters[] = {
     {"ellipticalArcClockwiseDiameters.cgc", 3, "clockwise pie", "...x"},
     {"ellipticalArcClockwiseDiameters.cgc", 4, "clockwise, extent top to bottom", ".x.."},
 };
+
+// Pixels whose colour a device blends or decodes lossily, within
+// nearPixelTolerance levels a component: the gradients of interpolated
+// interiors and the cells of a JPEG tile.
+const int nearPixelTolerance = 12;
+const fixturePixel nearFixturePixels[] = {
+    {"interpolatedInteriors.cgc", 1, "parallel, near the reference point", 1, 50, 0xfc0003},
+    {"interpolatedInteriors.cgc", 1, "parallel, half way", 50, 50, 0x800080},
+    {"interpolatedInteriors.cgc", 1, "parallel, near the end", 98, 50, 0x0500fa},
+    {"interpolatedInteriors.cgc", 1, "parallel, constant across the vector", 50, 5, 0x800080},
+    {"interpolatedInteriors.cgc", 2, "elliptical, the centre", 50, 50, 0xff0000},
+    {"interpolatedInteriors.cgc", 2, "elliptical, half way along the first radius", 70, 50,
+     0x800080},
+    {"interpolatedInteriors.cgc", 2, "elliptical, half way along the second radius", 50, 40,
+     0x800080},
+    {"interpolatedInteriors.cgc", 2, "elliptical, beyond the ellipse", 95, 95, 0x0000ff},
+    {"interpolatedInteriors.cgc", 3, "triangular, the red corner", 2, 97, 0xf80204},
+    {"interpolatedInteriors.cgc", 3, "triangular, the green corner", 95, 98, 0x08f004},
+    {"interpolatedInteriors.cgc", 3, "triangular, the blue corner", 2, 4, 0x0802f4},
+    {"interpolatedInteriors.cgc", 3, "triangular, the middle", 33, 66, 0x555555},
+    {"compressedTiles.cgc", 1, "JPEG, upper left block", 69, 5, 0xff0000},
+    {"compressedTiles.cgc", 1, "JPEG, upper right block", 89, 5, 0x0000ff},
+    {"compressedTiles.cgc", 1, "JPEG, lower left block", 69, 25, 0x00ff00},
+    {"compressedTiles.cgc", 1, "JPEG, lower right block", 89, 25, 0xffffff},
+};
+
+// Whether two 0xRRGGBB colours are within inTolerance levels a component.
+inline bool nearColour(uint32_t inA, uint32_t inB, int inTolerance) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int a = static_cast<int>((inA >> shift) & 255),
+                  b = static_cast<int>((inB >> shift) & 255);
+        if (a - b > inTolerance || b - a > inTolerance) return false;
+    }
+    return true;
+}
 
 #endif

@@ -2,6 +2,8 @@
 
 #include "cgm/elementWriting.h"
 #include "cgm/parameterSequence.h"
+#include "display/baseDisplay.h"
+#include "display/colourLevel.h"
 #include "output/cgmOutput.h"
 
 const char* cgmTransparentCellColour::onOffList[] = {"OFF", "ON"};
@@ -76,5 +78,34 @@ int cgmTransparentCellColour::cgmOut(cgmOutput* inOut) {
     inOut->outType(onOffList, myOn ? 1 : 0);
     inOut->outColr(&myColour);
     inOut->endCmd();
+    return 1;
+}
+
+int cgmTransparentCellColour::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->transparentCellColour(myOn, myColour);
+    return 1;
+}
+
+int cgmInterpolatedInterior::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    gradientSpec spec;
+    spec.kind = myStyle;
+    double* ends[4] = {&spec.v1[0], &spec.v1[1], &spec.v2[0], &spec.v2[1]};
+    for (size_t k = 0; k < myGeometry.size() && k < 4; ++k)
+        *ends[k] = myGeometry[k].value();
+    // An elliptical or triangular gradient given one vector only keeps a
+    // second at right angles to it.
+    if (myGeometry.size() < 4) {
+        spec.v2[0] = -spec.v1[1];
+        spec.v2[1] = spec.v1[0];
+    }
+    for (float stage : myStages)
+        spec.stages.push_back(stage);
+    for (const genColr& colour : myColours)
+        spec.colours.push_back(
+            {colourLevel(colour.r(0)), colourLevel(colour.r(1)), colourLevel(colour.r(2))});
+    const bool absolute = myGeometry.empty() || myGeometry.front().absolute;
+    inDisplay->interpolatedInterior(spec, absolute ? absoluteMode : fractionalMode);
     return 1;
 }

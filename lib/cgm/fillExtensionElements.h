@@ -24,6 +24,7 @@ class cgmInterpolatedInterior : public cgmAttribute {
     PCTAVIN_ELEMENT_STATICS(cgmInterpolatedInterior)
     cgmInterpolatedInterior(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     interpolationStyle style() const { return static_cast<interpolationStyle>(myStyle); }
     int styleIndex() const { return myStyle; }
     // x then y of each vector: two values for the parallel style, four for
@@ -44,6 +45,7 @@ class cgmTransparentCellColour : public cgmControl {
     PCTAVIN_ELEMENT_STATICS(cgmTransparentCellColour)
     cgmTransparentCellColour(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     bool on() const { return myOn; }
     const genColr& colour() const { return myColour; }
 

@@ -354,7 +354,7 @@ int cgmCellArray::cgmOut(cgmOutput* inOut) {
 
 int cgmCellArray::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
-    if (myCell) inDisplay->cells(myCell);
+    if (myCell) inDisplay->cellsWithTransparency(myCell);
     return 1;
 }
 

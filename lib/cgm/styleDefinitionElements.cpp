@@ -5,6 +5,7 @@
 #include "cgm/elementReading.h"
 #include "cgm/elementWriting.h"
 #include "cgmio/cgmInput.h"
+#include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
 #include "values/vdcPts.h"
 
@@ -134,5 +135,24 @@ int cgmGeoPatDef::cgmOut(cgmOutput* inOut) {
     inOut->outName(segmentName);
     if (corners) inOut->outVdcPts(corners.get());
     inOut->endCmd();
+    return 1;
+}
+
+// ---- drawing the private hatches
+
+int cgmHatchStyleDef::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    hatchSpec spec;
+    spec.kind = style == 1 ? hatchSpec::crossHatch : hatchSpec::parallel;
+    if (directions.size() >= 4) {
+        spec.d1[0] = directions[0].value();
+        spec.d1[1] = directions[1].value();
+        spec.d2[0] = directions[2].value();
+        spec.d2[1] = directions[3].value();
+    }
+    spec.cycle = dutyCycleLength.value();
+    spec.gaps = gapWidths;
+    inDisplay->hatchStyleDefinition(hatchIndex, spec,
+                                    dutyCycleLength.absolute ? absoluteMode : fractionalMode);
     return 1;
 }

@@ -40,6 +40,7 @@ class cgmHatchStyleDef : public cgmPictureDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmHatchStyleDef)
     cgmHatchStyleDef(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     static const char* typeList[]; // PARALLEL, CROSSHATCH
     static constexpr int typeListSize = 2;
     int hatchIndex;

@@ -9,6 +9,8 @@
 #include <vector>
 
 class cgmContainer;
+class colrTable;
+class colrValueExtent;
 class genColr;
 
 // A tiled raster: BEGIN TILE ARRAY lays out the grid, the TILE and BITONAL
@@ -20,6 +22,7 @@ class cgmBeginTileArray : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmBeginTileArray)
     cgmBeginTileArray(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     // The directions, written as their angles in degrees.
     static const char* pathDirections[];
     static constexpr int pathDirectionCount = 4;
@@ -44,6 +47,7 @@ class cgmBeginTileArray : public cgmDelimiter {
 class cgmEndTileArray : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmEndTileArray)
     cgmEndTileArray(cgmContainer* inOwner, cgmInput* cgmIn);
+    int display(baseDisplay* inDisplay) override;
 };
 
 // What both kinds of tile hold: how the cells are compressed, the row
@@ -63,6 +67,7 @@ class cgmBitonalTile : public cgmGraphicalPrimitive {
     cgmBitonalTile(cgmContainer* inOwner, cgmInput* cgmIn);
     ~cgmBitonalTile() override;
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     tileCells tile;
     std::unique_ptr<genColr> background;
     std::unique_ptr<genColr> foreground;
@@ -74,8 +79,16 @@ class cgmTile : public cgmGraphicalPrimitive {
     PCTAVIN_ELEMENT_STATICS(cgmTile)
     cgmTile(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     tileCells tile;
     int cellColourPrecision = 0;
+    // How the cells' values read as colours, from the container they were
+    // read into: bits a component (the precision in force for 0), direct
+    // or indexed, and the extent and table (not owned) they refer to.
+    int bitsPerComponent = 8;
+    bool directCells = false;
+    const colrValueExtent* cellExtent = nullptr;
+    const colrTable* cellTable = nullptr;
 };
 
 // The picture ends: a tile array still open there is reported and closed.

@@ -51,6 +51,13 @@ void baseDisplay::newPic() {
     myPatSize = nullptr;
     // A picture's text starts afresh, whatever was drawn before it.
     myTextAt = textCursor();
+    // tiles and transparent cells
+    myTileArrayOpen = false;
+    myTilesSeen = 0;
+    myTransparentCells = false;
+    // interiors
+    myGradientSet = false;
+    myGeometricPatternReported = false;
 }
 
 void baseDisplay::newPicBody(float inWidth, float inHeight, float xOff, float yOff, int xReversed,

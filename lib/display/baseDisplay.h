@@ -2,10 +2,15 @@
 #define PCTAVIN_DISPLAY_BASEDISPLAY_H
 
 #include "display/drawnObject.h"
+#include "display/gradient.h"
+#include "display/hatchLines.h"
 #include "display/patternFill.h"
 #include "display/textCursor.h"
+#include "display/tileDecoder.h"
+#include "display/tileGeometry.h"
 
 #include <map>
+#include <set>
 
 class alignment;
 class angle;
@@ -242,6 +247,76 @@ class baseDisplay {
     // ---- figures, primitive contexts and segments
     bool myTransformed = false;
     double myTransform[6] = {1.0, 0.0, 0.0, 0.0, 1.0, 0.0};
+
+    // ---- tiles and transparent cells
+  public:
+    // The host's decoder of compressed tiles (not owned); without one such
+    // tiles are reported once per compression type and left out.
+    void setTileDecoder(const tileDecoder* inDecoder) { myTileDecoder = inDecoder; }
+    virtual void beginTileArray(const tileArrayGeometry& inArray);
+    virtual void endTileArray();
+    // The array the next tile belongs to; null outside a tile array.
+    const tileArrayGeometry* tileArrayInForce() const {
+        return myTileArrayOpen ? &myTileArray : nullptr;
+    }
+    // Decodes a tile, by the library or the host's decoder; false (and one
+    // report) when it cannot be.
+    bool decodeTile(const tileData& inTile, decodedTile& out);
+    // The next tile of the array in force, as 8-bit RGBA cells of the
+    // array's tile size, row by row; null for a tile that could not be
+    // decoded, which keeps its place empty. Draws the part the image shows
+    // through cellImage, cells of the transparent cell colour left out.
+    virtual int tile(const std::vector<unsigned char>* inRgba);
+    // An nx x ny raster of 8-bit RGBA cells on the parallelogram of the
+    // VDC corners P, Q, R (as a cell array's); cells of alpha 0 are not
+    // painted. By default a cell array of the cells, every one painted.
+    virtual int cellImage(const vdcPts* inCorners, int inNx, int inNy,
+                          const std::vector<unsigned char>& inRgba);
+    // A CELL ARRAY under the transparent cell colour: through cellImage
+    // when it is on, else as cells() draws it.
+    int cellsWithTransparency(const cellArray* inCarray);
+    // TRANSPARENT CELL COLOUR: on, cells of that colour are left unpainted.
+    virtual void transparentCellColour(bool inOn, const genColr& inColr);
+    // Whether a cell of these 8-bit levels is left unpainted.
+    bool cellTransparent(int inR, int inG, int inB) const {
+        return myTransparentCells && inR == myTransparentRgb[0] && inG == myTransparentRgb[1] &&
+               inB == myTransparentRgb[2];
+    }
+
+    // ---- interiors: interpolated and geometric patterns
+    // INTERPOLATED INTERIOR: kept for fills under interior style 6. The
+    // vectors come in the interior style specification mode inMode (see
+    // sizeSpecification.h): absolute VDC, or fractions of the VDC extent.
+    virtual void interpolatedInterior(const gradientSpec& inSpec, int inMode);
+    // The gradient a fill paints with: null unless the interior style is
+    // interpolated and a gradient with colours was given; the device then
+    // fills as a solid interior. Placed at the fill reference point.
+    const gradientSpec* gradientInForce();
+    // Interior style 5 needs a stored segment to draw; until segments are
+    // kept such fills are solid, reported once a picture.
+    void geometricPatternFallback();
+
+    // HATCH STYLE DEFINITION: a private hatch for its (negative) index,
+    // its sizes in the interior style specification mode inMode.
+    virtual void hatchStyleDefinition(int inIndex, const hatchSpec& inSpec, int inMode);
+    // The private hatch a fill under interior style HATCH draws, placed in
+    // device space in outFrame; null when the hatch index has none (the
+    // device draws its own hatch then).
+    const hatchSpec* privateHatchInForce(hatchFrame& outFrame);
+    static constexpr size_t maxPrivateHatches = 1024;
+
+  protected:
+    std::map<int, hatchSpec> myHatches;
+    gradientSpec myGradient;
+    bool myGradientSet = false;
+    bool myGeometricPatternReported = false;
+    const tileDecoder* myTileDecoder = nullptr;
+    tileArrayGeometry myTileArray;
+    bool myTileArrayOpen = false;
+    long long myTilesSeen = 0;
+    std::set<int> myTileTypesReported;
+    bool myTransparentCells = false;
+    int myTransparentRgb[3] = {0, 0, 0};
 };
 
 #endif

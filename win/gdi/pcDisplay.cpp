@@ -1,6 +1,7 @@
 #include "pcDisplay.h"
 
 #include "shapeClip.h"
+#include "wicTileDecoder.h"
 #include "widePenDashes.h"
 
 #include "basicio/myError.h"
@@ -21,6 +22,7 @@ pcDisplay::pcDisplay(paletteHolder& inPalette, HDC inHdc, HDC inHdcMeta, HDC hdc
     // that shows part of a large drawing draws it shifted.
     myPxlExtent.reset(new vdcPts(static_cast<int>(rect->left), static_cast<int>(rect->top),
                                  static_cast<int>(rect->right), static_cast<int>(rect->bottom)));
+    setTileDecoder(&windowsImagingTileDecoder());
     const int horzRes = hdcInfo ? GetDeviceCaps(hdcInfo, HORZRES) : 0;
     const int vertRes = hdcInfo ? GetDeviceCaps(hdcInfo, VERTRES) : 0;
     // Without a screen to ask, a pixel of the usual 96 per inch.
@@ -242,7 +244,12 @@ int pcDisplay::polygon(const vdcPts* inPts) {
     const std::unique_ptr<POINT[]> pts = mapPoints(inPts, 1);
     if (!pts) return 0;
     const int n = static_cast<int>(inPts->no());
-    if (solidpoly) {
+    if (solidpoly && (gradientPolygon(pts.get(), n) || hatchPolygon(pts.get(), n))) {
+        SetHollowPen(lFillBrush.lbColor);
+        UseLinePen = 0;
+        polylineBoth(pts.get(), n + (n > 0 ? 1 : 0));
+        UseLinePen = 1;
+    } else if (solidpoly) {
         // Filled with the brush and outlined one pixel wide in the fill colour.
         SetFillBrush();
         SetHollowPen(lFillBrush.lbColor);

@@ -179,6 +179,17 @@ class pcDisplay : public baseDisplay {
     bool markerIndexed;
     bool bodyStarted;
     const vdcPts* pendingClip;
+
+    // ---- interpolated interiors
+    // Fills the polygon inPts (inNo points) with the gradient in force, a
+    // mesh of triangles of GradientFill clipped to it; false when no
+    // gradient is in force.
+    bool gradientPolygon(const POINT* inPts, int inNo);
+
+    // ---- private hatches
+    // Hatches the polygon with the private hatch in force; false when the
+    // hatch index has none.
+    bool hatchPolygon(const POINT* inPts, int inNo);
 };
 
 // The palette-relative colour reference of a CGM colour; gives the colour

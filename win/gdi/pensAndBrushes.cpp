@@ -283,6 +283,13 @@ void pcDisplay::intStyle(int inVal) {
         hollowpoly = 0;
         solidpoly = 0;
         return;
+    case 5: // geometric pattern, solid until segments are stored
+    case 6: // interpolated: the gradient, or solid without one
+        if (inVal == 5) geometricPatternFallback();
+        hollowpoly = 0;
+        solidpoly = 1;
+        style = BS_SOLID;
+        break;
     default:
         return;
     }
