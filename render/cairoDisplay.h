@@ -167,6 +167,13 @@ class cairoDisplay : public baseDisplay {
     cairo_pattern_t* myPatternSource = nullptr;
     unsigned myPatternSerialUsed = 0;
     patternPlacement myPatternAt;
+
+    // ---- outline text (cairoText.cpp) ----
+    // Whether inText draws in an outline font (see cairoText.cpp for which
+    // text does), and the drawing of it.
+    bool outlineTextDraws(const genText* inText);
+    int outlineTextDraw(const genText* inText);
+    std::shared_ptr<struct cairoTextFaces> myTextFaces;
 };
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef PCTAVIN_DISPLAY_BASEDISPLAY_H
 #define PCTAVIN_DISPLAY_BASEDISPLAY_H
 
+#include "display/charsetDecoding.h"
+#include "display/fontMatching.h"
 #include "display/patternFill.h"
 #include "display/textCursor.h"
 
@@ -121,6 +123,20 @@ class baseDisplay {
     vdcPts* getArc(const vdcPts* inCentre, const vdc* inRadius, const angle* theta0,
                    const angle* theta1, int closeType, const vdc* r2, const angle* rotation);
 
+    // ---- outline text ----
+    // The fonts and character sets of the metafile whose picture is drawn,
+    // handed over by its text elements once for each picture (inOwner
+    // tells whose they are; a new picture forgets them).
+    void setTextResources(const void* inOwner, fontTable inFonts, characterSetList inSets);
+    const void* textResourcesOwner() const { return myTextResourcesOwner; }
+    const fontTable& textFonts() const { return myTextFonts; }
+    const characterSetList& textSets() const { return myTextSets; }
+    // Outline fonts for STRING and CHAR precision text (the default), or
+    // the stroke font for all text. A device without outline fonts draws
+    // the stroke font either way.
+    void setOutlineText(bool inOn) { myOutlineText = inOn; }
+    bool outlineText() const { return myOutlineText; }
+
   protected:
     // draws the generated arc as an outline or a filled shape
     int drawArc(const arcSpec& inArc, int asPolygon);
@@ -196,6 +212,11 @@ class baseDisplay {
     int myXSize = 0;
     int myYSize = 0;
     vdcPts* myPxlExtent;
+    // ---- outline text ----
+    fontTable myTextFonts;
+    characterSetList myTextSets;
+    const void* myTextResourcesOwner = nullptr;
+    bool myOutlineText = true;
 };
 
 #endif
