@@ -5,10 +5,13 @@
 // rendered into a glyph image of its size.
 //
 // Precision: STRING and CHAR text draw in outline fonts, the author's
-// fonts as near as this machine has them. STROKE text draws in the stroke
-// font, which follows every attribute exactly (the precision a file asks
-// for when the exact geometry matters more than the look of the font), and
-// so do fonts named Hershey:*, which are stroke fonts.
+// fonts as near as this machine has them. STROKE precision asks that every
+// attribute be followed exactly; an outline glyph under the full transform
+// of the layout does that as well as a stroke glyph does, so STROKE text
+// also draws in the outline font its FONT LIST names (files written for
+// viewers show their STROKE text in Helvetica and Times). The stroke font
+// draws STROKE text when the metafile names no font at all, fonts named
+// Hershey:* (which are stroke fonts), and all text when a person picks it.
 #include "render/cairoDisplay.h"
 
 #include "basicio/myError.h"
@@ -52,18 +55,17 @@ std::map<std::string, loadedFace>& faceCache() {
 }
 
 double fcWeight(int inWeight) {
-    static const int weights[] = {FC_WEIGHT_THIN,     FC_WEIGHT_EXTRALIGHT, FC_WEIGHT_LIGHT,
-                                  FC_WEIGHT_BOOK,     FC_WEIGHT_REGULAR,    FC_WEIGHT_DEMIBOLD,
-                                  FC_WEIGHT_BOLD,     FC_WEIGHT_EXTRABOLD,  FC_WEIGHT_BLACK};
+    static const int weights[] = {FC_WEIGHT_THIN, FC_WEIGHT_EXTRALIGHT, FC_WEIGHT_LIGHT,
+                                  FC_WEIGHT_BOOK, FC_WEIGHT_REGULAR,    FC_WEIGHT_DEMIBOLD,
+                                  FC_WEIGHT_BOLD, FC_WEIGHT_EXTRABOLD,  FC_WEIGHT_BLACK};
     return weights[(inWeight >= 1 && inWeight <= 9 ? inWeight : 5) - 1];
 }
 
 double fcWidth(int inWidth) {
-    static const int widths[] = {FC_WIDTH_ULTRACONDENSED, FC_WIDTH_EXTRACONDENSED,
-                                 FC_WIDTH_CONDENSED,      FC_WIDTH_SEMICONDENSED,
-                                 FC_WIDTH_NORMAL,         FC_WIDTH_SEMIEXPANDED,
-                                 FC_WIDTH_EXPANDED,       FC_WIDTH_EXTRAEXPANDED,
-                                 FC_WIDTH_ULTRAEXPANDED};
+    static const int widths[] = {
+        FC_WIDTH_ULTRACONDENSED, FC_WIDTH_EXTRACONDENSED, FC_WIDTH_CONDENSED,
+        FC_WIDTH_SEMICONDENSED,  FC_WIDTH_NORMAL,         FC_WIDTH_SEMIEXPANDED,
+        FC_WIDTH_EXPANDED,       FC_WIDTH_EXTRAEXPANDED,  FC_WIDTH_ULTRAEXPANDED};
     return widths[(inWidth >= 1 && inWidth <= 9 ? inWidth : 5) - 1];
 }
 
@@ -116,7 +118,8 @@ const loadedFace* faceFor(const std::string& inFamily, int inWeight, int inSlant
                             std::to_string(inSlant) + "|" + std::to_string(inWidth);
     const std::lock_guard<std::mutex> hold(facesLock);
     auto& faces = faceCache();
-    if (auto it = faces.find(key); it != faces.end()) return it->second.face ? &it->second : nullptr;
+    if (auto it = faces.find(key); it != faces.end())
+        return it->second.face ? &it->second : nullptr;
     loadedFace& entry = faces[key];
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(inFamily.c_str()));
@@ -192,8 +195,9 @@ struct cairoTextFaces {
 
 bool cairoDisplay::outlineTextDraws(const genText* inText) {
     if (!outlineText() || !inText || !inText->info()) return false;
-    if (inText->info()->prec() == 2) return false;
-    return !matchFont(textFonts().at(inText->info()->font())).stroke;
+    const fontRequest request = textFonts().at(inText->info()->font());
+    if (inText->info()->prec() == 2 && textFonts().fonts.empty()) return false;
+    return !matchFont(request).stroke;
 }
 
 int cairoDisplay::outlineTextDraw(const genText* inText) {
@@ -203,8 +207,8 @@ int cairoDisplay::outlineTextDraw(const genText* inText) {
     const fontChoice choice = matchFont(request);
     const std::string fontKey = std::to_string(info.font()) + ":" + request.name;
     if (!choice.matched && myTextFaces->reported.insert(fontKey).second) {
-        const std::string what = "font \"" + request.name + "\" matches no installed font; drawn in " +
-                                 defaultFontFamily;
+        const std::string what = "font \"" + request.name +
+                                 "\" matches no installed font; drawn in " + defaultFontFamily;
         myError(what.c_str(), nullptr, 1);
     }
     // the faces to take glyphs from: the choice's, then the fall-backs
@@ -298,8 +302,8 @@ int cairoDisplay::outlineTextDraw(const genText* inText) {
                       at.frame[1]);
     cairo_matrix_t whole;
     cairo_matrix_multiply(&whole, &frame, &toDevice);
-    const double emPixels = std::fmax(std::hypot(whole.xx, whole.yx) * at.emX,
-                                      std::hypot(whole.xy, whole.yy) * at.emY);
+    const double emPixels =
+        std::fmax(std::hypot(whole.xx, whole.yx) * at.emX, std::hypot(whole.xy, whole.yy) * at.emY);
     if (!std::isfinite(emPixels) || emPixels > maxEmPixels) {
         myError("text not drawn: its characters are too large to draw", nullptr, 1);
         return 1;

@@ -197,6 +197,8 @@ commandLine readCommandLine(int argc, const char* const* argv) {
     CLI::Option* heightOption = valueOption(render, "--height", height);
     bool noAntialias = false;
     render->add_flag("--no-antialias", noAntialias);
+    std::string textFonts;
+    CLI::Option* textFontsOption = valueOption(render, "--text", textFonts);
     selectionOptions renderPictures;
     renderPictures.addTo(render);
 
@@ -288,6 +290,12 @@ commandLine readCommandLine(int argc, const char* const* argv) {
             if (widthOption->count() > 0) r.width = side(widthOption, width);
             if (heightOption->count() > 0) r.height = side(heightOption, height);
             r.antialias = !noAntialias;
+            if (textFontsOption->count() > 0) {
+                const std::string t = lower(given(textFontsOption, textFonts, "outline or stroke"));
+                if (t != "outline" && t != "stroke")
+                    throw usageProblem{"--text takes outline or stroke, not '" + textFonts + "'"};
+                r.outlineText = t == "outline";
+            }
             r.pictures = renderPictures.read("1");
         }
     } catch (const usageProblem& p) {

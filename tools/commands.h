@@ -43,6 +43,8 @@ struct renderOptions {
     int width = 0;
     int height = 0;
     bool antialias = true;
+    // --text outline|stroke: the fonts text draws in (outline unless asked)
+    bool outlineText = true;
 };
 
 int dumpCommand(const dumpOptions& inOptions, reportPrinter& inReports);

@@ -50,8 +50,10 @@ cairo_status_t toOutput(void* inOut, const unsigned char* inData, unsigned int i
 
 // Draws one picture on a fresh device over cr, which is in pixel units:
 // centred at its aspect ratio when the image has another.
-void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, bool inAntialias) {
+void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, bool inAntialias,
+                 bool inOutlineText) {
     cairoDisplay display(cr, inW, inH, inAntialias);
+    display.setOutlineText(inOutlineText);
     int x = 0, y = 0, w = inW, h = inH;
     pictureAreaFor(inW, inH, inPic->vdcExtent(), x, y, w, h);
     display.setPictureArea(x, y, w, h);
@@ -133,7 +135,7 @@ bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) 
         checkSurface(surface, out);
         if (out.good()) {
             cairo_t* cr = cairo_create(surface);
-            drawPicture(c.picture, cr, w, h, opt.antialias);
+            drawPicture(c.picture, cr, w, h, opt.antialias, opt.outlineText);
             cairo_destroy(cr);
             if (opt.format == imageFormat::png) {
                 const cairo_status_t status =
@@ -170,7 +172,7 @@ bool renderer::pdf(const std::vector<chosenPicture>& inChosen) {
             imageSizeFor(opt.width, opt.height, c.picture->vdcExtent(), maxSide, w, h);
             // the page size must be set before anything is drawn on it
             cairo_pdf_surface_set_size(surface, w, h);
-            drawPicture(c.picture, cr, w, h, opt.antialias);
+            drawPicture(c.picture, cr, w, h, opt.antialias, opt.outlineText);
             cairo_show_page(cr);
             c.picture->setAside();
             checkSurface(surface, out);

@@ -46,7 +46,7 @@ decodedText decodeText(const std::string& inBytes, const characterSet& inG0,
 // names, the CHARACTER SET LIST and the CHARACTER CODING ANNOUNCER.
 struct characterSetList {
     std::vector<characterSet> sets; // index 1 is sets[0]
-    int codingAnnouncer = 0;        // 0 basic 7-bit, 1 basic 8-bit, 2 extended 7-bit, 3 extended 8-bit
+    int codingAnnouncer = 0; // 0 basic 7-bit, 1 basic 8-bit, 2 extended 7-bit, 3 extended 8-bit
     // Entry inIndex (from 1); ASCII for G0 and ISO 8859-1 for G1 when the
     // list does not hold it.
     characterSet at(int inIndex, bool inG1) const;

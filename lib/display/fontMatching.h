@@ -10,9 +10,10 @@
 struct fontRequest {
     std::string name;
     std::string family;
-    int posture = 0; // 1 upright, 2 oblique, 3 back-slanted oblique, 4 italic, 5 back-slanted italic
-    int weight = 0;  // 1 ultra light ... 5 medium ... 7 bold ... 9 ultra bold
-    int width = 0;   // 1 ultra condensed ... 5 medium ... 9 ultra expanded
+    int posture =
+        0;          // 1 upright, 2 oblique, 3 back-slanted oblique, 4 italic, 5 back-slanted italic
+    int weight = 0; // 1 ultra light ... 5 medium ... 7 bold ... 9 ultra bold
+    int width = 0;  // 1 ultra condensed ... 5 medium ... 9 ultra expanded
     std::vector<long long> designGroup;
 };
 

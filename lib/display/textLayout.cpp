@@ -233,7 +233,8 @@ textPlacement layoutText(const genText* inText, const std::vector<double>& inAdv
                 y = e.base + 0.5 * (e.cap - e.base);
             else
                 continue;
-            out.scores.insert(out.scores.end(), {e.left, y - 0.5 * thick, e.right, y + 0.5 * thick});
+            out.scores.insert(out.scores.end(),
+                              {e.left, y - 0.5 * thick, e.right, y + 0.5 * thick});
         } else {
             double x = 0;
             if (s == 1)
@@ -258,7 +259,8 @@ textPlacement layoutText(const genText* inText, const std::vector<double>& inAdv
         else if (path == 1)
             endFx = out.originX[l] - gap, endFy = out.originY[l];
         else
-            endFx = out.originX[l] + 0.5 * widths[l], endFy = out.originY[l] + (path == 2 ? step : -step);
+            endFx = out.originX[l] + 0.5 * widths[l],
+            endFy = out.originY[l] + (path == 2 ? step : -step);
         if (path == 0) endFy = out.originY[l];
     }
     out.endX = x0 + endFx * out.frame[2] + endFy * out.frame[4];
