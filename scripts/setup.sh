@@ -13,6 +13,7 @@ packages=(
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
   libwmf-bin fonts-urw-base35 python3-pil python3-numpy
   help2man man-db
+  libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
 )
 
 missing=()
