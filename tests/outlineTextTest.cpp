@@ -192,7 +192,8 @@ struct page {
         std::vector<int> box{-1, -1, -1, -1};
         for (int row = 0; row < 400; ++row)
             for (int col = 0; col < 400; ++col) {
-                const uint32_t v = reinterpret_cast<const uint32_t*>(data + row * stride)[col];
+                const uint32_t v = reinterpret_cast<const uint32_t*>(
+                    data + static_cast<ptrdiff_t>(row) * stride)[col];
                 if ((v & 0xff) > 128) continue;
                 const int y = 400 - row;
                 if (box[0] < 0) box = {col, y, col, y};
@@ -260,13 +261,12 @@ TEST(outlineText, attributesPlaceTheGlyphsAsTheFontMeasuresThem) {
          100 + h * diag},
         {"path left ends at the position", [](textInfo& i) { i.setPath(1); }, "HH", 300, 100, -1,
          -1, 300 - 2 * adv + lsb, 100, 300 - adv + lsb + inkW, 100 + h},
-        {"centre and cap alignment", [&](textInfo& i) { i.setAlign(&ctrCap); }, "H", 200, 200,
-         -1, -1, 200 - adv / 2 + lsb, 200 - h, 200 - adv / 2 + lsb + inkW, 200},
-        {"right and top alignment", [&](textInfo& i) { i.setAlign(&rightTop); }, "H", 300, 300,
-         -1, -1, 300 - adv + lsb, 300 - f.ascent * em, 300 - adv + lsb + inkW,
-         300 - f.ascent * em + h},
-        {"boxed-cap restricted text fills its box",
-         [](textInfo& i) { i.setRestrictedType(2); }, "HH", 20, 100, 300, 50, 20 + lsb * 300 / (2 * adv), 100,
+        {"centre and cap alignment", [&](textInfo& i) { i.setAlign(&ctrCap); }, "H", 200, 200, -1,
+         -1, 200 - adv / 2 + lsb, 200 - h, 200 - adv / 2 + lsb + inkW, 200},
+        {"right and top alignment", [&](textInfo& i) { i.setAlign(&rightTop); }, "H", 300, 300, -1,
+         -1, 300 - adv + lsb, 300 - f.ascent * em, 300 - adv + lsb + inkW, 300 - f.ascent * em + h},
+        {"boxed-cap restricted text fills its box", [](textInfo& i) { i.setRestrictedType(2); },
+         "HH", 20, 100, 300, 50, 20 + lsb * 300 / (2 * adv), 100,
          20 + (adv + lsb + inkW) * 300 / (2 * adv), 150},
         {"basic restricted text shrinks to fit", [](textInfo&) {}, "HH", 20, 100, halfW, 200,
          20 + lsb * shrink, 100, 20 + (adv + lsb + inkW) * shrink, 100 + h * shrink},
