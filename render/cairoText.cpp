@@ -47,11 +47,13 @@ struct loadedFace {
 constexpr double measureEm = 1000.0;
 
 // Faces are kept for the life of the process: matching and loading are
-// slow next to drawing, and a file names few fonts.
+// slow next to drawing, and a file names few fonts. The cache is never
+// destroyed, so the faces it holds stay reachable to the end (cairo and
+// fontconfig keep their own references to them).
 std::mutex facesLock;
 std::map<std::string, loadedFace>& faceCache() {
-    static std::map<std::string, loadedFace> faces;
-    return faces;
+    static auto* faces = new std::map<std::string, loadedFace>();
+    return *faces;
 }
 
 double fcWeight(int inWeight) {
