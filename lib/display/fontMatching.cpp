@@ -52,8 +52,10 @@ const familyRow familyRows[] = {
      {"Nimbus Roman", "Liberation Serif", "DejaVu Serif", nullptr},
      false,
      0},
+    // Liberation Mono before the URW Courier: the same metrics, and strokes
+    // heavy enough to stay visible at small sizes
     {{"courier", "nimbusmono", nullptr},
-     {"Nimbus Mono PS", "Liberation Mono", "DejaVu Sans Mono", nullptr},
+     {"Liberation Mono", "Nimbus Mono PS", "DejaVu Sans Mono", nullptr},
      false,
      0},
     {{"avantgarde", "urwgothic", nullptr}, {"URW Gothic", "DejaVu Sans", nullptr}, false, 0},

@@ -187,8 +187,11 @@ textPlacement layoutText(const genText* inText, const std::vector<double>& inAdv
             (path == 0 ? e.right : e.left) += (path == 0 ? 1.0 : -1.0) * (boxW - w);
             fx = fy = 1.0;
         } else {
-            // basic: shrunk to fit, never grown
-            fx = fy = std::min({1.0, fx, fy});
+            // basic: one factor that makes the string as large as the box
+            // holds, grown as well as shrunk, as the stroke font fits it
+            // and as files written for viewers expect (a box drawn with
+            // the default height is filled)
+            fx = fy = std::min(fx, fy);
         }
         for (size_t i = 0; i < n; ++i) {
             out.originX[i] *= fx;
