@@ -174,6 +174,17 @@ class cairoDisplay : public baseDisplay {
     bool outlineTextDraws(const genText* inText);
     int outlineTextDraw(const genText* inText);
     std::shared_ptr<struct cairoTextFaces> myTextFaces;
+    // tavin render --background
+  public:
+    // Paints inColour (0xRRGGBB), or leaves the image clear with
+    // inTransparent, wherever the picture's background would be painted,
+    // from now on; the pens still keep clear of the picture's own colour.
+    void replaceBackground(bool inTransparent, unsigned inColour);
+
+  private:
+    bool myBackgroundReplaced = false;
+    bool myBackgroundClear = false;
+    rgb myReplacement{255, 255, 255};
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "display/charsetDecoding.h"
 #include "display/fontMatching.h"
+#include "display/drawnObject.h"
 #include "display/patternFill.h"
 #include "display/textCursor.h"
 
@@ -136,6 +137,13 @@ class baseDisplay {
     // the stroke font either way.
     void setOutlineText(bool inOn) { myOutlineText = inOn; }
     bool outlineText() const { return myOutlineText; }
+    // ---- WebCGM objects ----
+    // The body of an application structure begins and ends; they nest. The
+    // picture leaves out the primitives of an object that is not visible,
+    // unless the device keeps hidden objects (to write them out hidden).
+    virtual void beginObject(const drawnObject& /*inObject*/) {}
+    virtual void endObject() {}
+    virtual bool keepsHiddenObjects() { return false; }
 
   protected:
     // draws the generated arc as an outline or a filled shape
