@@ -175,10 +175,11 @@ textPlacement layoutText(const genText* inText, const std::vector<double>& inAdv
         double fy = h > 0 ? boxH / h : 1.0;
         if (!isFiniteValue(fx)) fx = 1.0;
         if (!isFiniteValue(fy)) fy = 1.0;
-        if (type == 2 || type == 3) {
-            // boxed: each direction to the box
-        } else if (type == 4 || type == 5) {
-            fx = fy = std::min(fx, fy);
+        // boxed (2, 3): each direction to the box; isotropic (4, 5) and
+        // basic: one factor, the largest the box holds
+        const bool boxed = type == 2 || type == 3;
+        if (boxed) {
+            // fx and fy as they are
         } else if (type == 6 && path <= 1 && n > 1 && fx > 1.0 && fy >= 1.0) {
             // justified: the spaces between the glyphs take up the width
             const double extra = (boxW - w) / static_cast<double>(n - 1);
@@ -187,10 +188,9 @@ textPlacement layoutText(const genText* inText, const std::vector<double>& inAdv
             (path == 0 ? e.right : e.left) += (path == 0 ? 1.0 : -1.0) * (boxW - w);
             fx = fy = 1.0;
         } else {
-            // basic: one factor that makes the string as large as the box
-            // holds, grown as well as shrunk, as the stroke font fits it
-            // and as files written for viewers expect (a box drawn with
-            // the default height is filled)
+            // basic fits as the stroke font does, grown as well as shrunk:
+            // files written for viewers expect a box drawn with the default
+            // height to be filled
             fx = fy = std::min(fx, fy);
         }
         for (size_t i = 0; i < n; ++i) {
