@@ -544,6 +544,7 @@ int cairoDisplay::polymarker(const vdcPts* inPts) {
 }
 
 int cairoDisplay::text(const genText* inText) {
+    if (outlineTextDraws(inText)) return outlineTextDraw(inText);
     mySelectedPen = myTextPen;
     myUseLinePen = false;
     const int result = baseDisplay::text(inText);

@@ -181,6 +181,12 @@ class cairoDisplay : public baseDisplay {
     // the hatch index has none, the path left as it was.
     bool fillWithPrivateHatch(const brush& inBrush);
 
+    // ---- outline text (cairoText.cpp) ----
+    // Whether inText draws in an outline font (see cairoText.cpp for which
+    // text does), and the drawing of it.
+    bool outlineTextDraws(const genText* inText);
+    int outlineTextDraw(const genText* inText);
+    std::shared_ptr<struct cairoTextFaces> myTextFaces;
     // tavin render --background
   public:
     // Paints inColour (0xRRGGBB), or leaves the image clear with

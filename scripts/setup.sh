@@ -17,6 +17,7 @@ packages=(
   fonts-wine
   libwmf-bin fonts-urw-base35 python3-pil python3-numpy
   help2man man-db
+  libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   libxml2-dev
 )
 

@@ -215,8 +215,7 @@ TEST(traceDisplay, recordsEveryCallAsOneLine) {
     std::unique_ptr<vdcPts> line(ints({0, 0, 10, 0, 10, 10, 0, 0}));
     float* rp = new float[2]{200.0f, 100.5f};
     vdcPts* pos = new vdcPts(rp, 1);
-    char* chars = new char[3]{'a', 'b', 'c'};
-    genText txt(nullptr, 1, chars, 3, pos, 0, nullptr, nullptr);
+    genText txt(nullptr, 1, "abc", pos, 0, nullptr, nullptr);
     vdcR width(2.0f);
     vdc* three = new vdc(3);
     vdcR absWidth(three);

@@ -77,15 +77,9 @@ class textFixture {
         if (s.positioned)
             pos = s.realPos ? new vdcPts(new float[2]{s.x, s.y}, 1)
                             : new vdcPts(new int[2]{int(s.x), int(s.y)}, 1);
-        char* chars = nullptr;
-        if (!s.text.empty()) {
-            chars = new char[s.text.size()];
-            std::memcpy(chars, s.text.data(), s.text.size());
-        }
         vdc* boxH = s.boxW >= 0 ? new vdc(s.boxH) : nullptr;
         vdc* boxW = s.boxW >= 0 ? new vdc(s.boxW) : nullptr;
-        myText =
-            std::make_unique<genText>(&myInfo, 1, chars, int(s.text.size()), pos, 0, boxH, boxW);
+        myText = std::make_unique<genText>(&myInfo, 1, s.text, pos, 0, boxH, boxW);
     }
     const genText* text() const { return myText.get(); }
 

@@ -360,13 +360,12 @@ TEST(textTest, TextFlagsAndOwnership) {
         int final;
     } cases[] = {{5, 0, 1, 1}, {0, 0, 0, 0}, {1, 1, 5, 1}, {0, 7, 4, 0}};
     for (const auto& c : cases) {
-        genText t(&info, c.inFinal, nullptr, 0, nullptr, c.inAppend, nullptr, nullptr);
+        genText t(&info, c.inFinal, std::string(), nullptr, c.inAppend, nullptr, nullptr);
         EXPECT_EQ(t.flag, c.flag);
         EXPECT_EQ(t.final(), c.final);
     }
     // The text owns what it is given; the leak checker watches the rest.
-    genText restricted(&info, 1, new char[3]{'a', 'b', 'c'}, 3, new vdcPts(1, 2, 1, 2), 0,
-                       new vdc(10), new vdc(20));
+    genText restricted(&info, 1, "abc", new vdcPts(1, 2, 1, 2), 0, new vdc(10), new vdc(20));
     EXPECT_EQ(restricted.size(), 3);
     EXPECT_EQ(restricted.contents()[2], 'c');
     EXPECT_EQ(restricted.height()->i(), 10);
@@ -374,11 +373,10 @@ TEST(textTest, TextFlagsAndOwnership) {
     EXPECT_EQ(restricted.pos()->ix(0), 1);
     EXPECT_EQ(restricted.info(), &info);
 
-    char fixed[] = "xy";
-    genText unowned(&info, 1, fixed, 0, nullptr, 0, nullptr, nullptr); // size 0: not ours
-    EXPECT_EQ(unowned.size(), 0);
-    genText negative(&info, 1, new char[2]{'a', 'b'}, -2, nullptr, 0, nullptr, nullptr);
-    EXPECT_EQ(negative.size(), 0);
+    // every byte is kept, zero bytes too (a two-byte set has them)
+    genText wide(&info, 1, std::string("\0A\0B", 4), nullptr, 0, nullptr, nullptr);
+    EXPECT_EQ(wide.size(), 4);
+    EXPECT_EQ(wide.text(), std::string("\0A\0B", 4));
 }
 
 } // namespace

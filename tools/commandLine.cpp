@@ -318,6 +318,8 @@ commandLine readCommandLine(int argc, const char* const* argv) {
     CLI::Option* heightOption = valueOption(render, "--height", height);
     bool noAntialias = false;
     render->add_flag("--no-antialias", noAntialias);
+    std::string textFonts;
+    CLI::Option* textFontsOption = valueOption(render, "--text", textFonts);
     selectionOptions renderPictures;
     renderPictures.addTo(render);
     // WebCGM objects
@@ -445,6 +447,12 @@ commandLine readCommandLine(int argc, const char* const* argv) {
             if (widthOption->count() > 0) r.width = side(widthOption, width);
             if (heightOption->count() > 0) r.height = side(heightOption, height);
             r.antialias = !noAntialias;
+            if (textFontsOption->count() > 0) {
+                const std::string t = lower(given(textFontsOption, textFonts, "outline or stroke"));
+                if (t != "outline" && t != "stroke")
+                    throw usageProblem{"--text takes outline or stroke, not '" + textFonts + "'"};
+                r.outlineText = t == "outline";
+            }
             if (dpiOption->count() > 0) r.dpi = wholeNumber(dpiOption, dpi, 1, 10000);
             if (renderMaxOption->count() > 0) r.maxOutput = byteCount(renderMaxOption, renderMax);
             if (backgroundOption->count() > 0) backgroundNamed(backgroundOption, background, r);

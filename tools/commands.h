@@ -46,6 +46,8 @@ struct renderOptions {
     int width = 0;
     int height = 0;
     bool antialias = true;
+    // --text outline|stroke: the fonts text draws in (outline unless asked)
+    bool outlineText = true;
     // WebCGM objects: --layers lists the layers instead of drawing;
     // --hide-layer and --show-layer override a layer's visibility; --object
     // (or a FILE#fragment, kept without its '#') zooms to one object

@@ -76,6 +76,7 @@ struct drawing {
 void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, const renderOptions& inOptions,
                  drawing& ioHow) {
     objectCairoDisplay display(cr, inW, inH, inOptions.antialias, ioHow.kind);
+    display.setOutlineText(inOptions.outlineText);
     if (inOptions.backgroundKind != renderOptions::background::white)
         display.replaceBackground(inOptions.backgroundKind ==
                                       renderOptions::background::transparent,

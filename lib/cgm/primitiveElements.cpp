@@ -2,7 +2,11 @@
 
 #include "basicio/myError.h"
 #include "cgm/cgmContainer.h"
+#include "cgm/cgmMetafile.h"
+#include "cgm/elementCatalogue.h"
 #include "cgm/elementReading.h"
+#include "cgm/fontDescriptionElements.h"
+#include "cgm/metafileDescriptorElements.h"
 #include "cgmio/cgmInput.h"
 #include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
@@ -11,7 +15,9 @@
 #include "values/vdc.h"
 #include "values/vdcPts.h"
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #define PCTAVIN_FINAL_WORDS                                                                        \
     { "NOTFINAL", "FINAL" }
@@ -57,34 +63,27 @@ int readFinal(cgmInput* cgmIn, const char** inList, int inListSize) {
 
 const textInfo* infoOf(cgmContainer* inOwner) { return inOwner ? &inOwner->tInfo : nullptr; }
 
-// Reads the string and builds the genText around it. genText owns the
-// characters only when their count is non-zero, so an empty string the
-// decoder allocated is freed here and never handed on.
+// Reads the string and builds the genText around it, keeping every byte
+// the decoder counted (zero bytes included).
 genText* readText(cgmContainer* inOwner, cgmInput* cgmIn, const char** inList, int inListSize,
                   vdcPts* inPos, vdc* inHeight, vdc* inWidth) {
     int final = readFinal(cgmIn, inList, inListSize);
     int size = 0;
-    char* chars = cgmIn ? cgmIn->getString(size) : nullptr;
-    if (!chars || size <= 0) {
-        delete[] chars;
-        chars = nullptr;
-        size = 0;
-    }
-    return new genText(infoOf(inOwner), final, chars, size, inPos, 0, inHeight, inWidth);
+    const std::unique_ptr<char[]> chars(cgmIn ? cgmIn->getString(size) : nullptr);
+    std::string text;
+    if (chars && size > 0) text.assign(chars.get(), static_cast<size_t>(size));
+    return new genText(infoOf(inOwner), final, std::move(text), inPos, 0, inHeight, inWidth);
 }
 
 // ---- writing ----
 
-// The characters of a text, terminated for the encoder ("" when empty).
-std::string textOf(const genText* inText) {
-    if (!inText || !inText->contents() || inText->size() <= 0) return std::string();
-    return std::string(inText->contents(), static_cast<size_t>(inText->size()));
-}
+// The bytes of a text, every one of them ("" when there is none).
+std::string textOf(const genText* inText) { return inText ? inText->text() : std::string(); }
 
 // The final flag and the string, common to the three text elements.
 void writeTextTail(cgmOutput* inOut, const char** inList, const genText* inText) {
     inOut->outType(inList, inText ? inText->final() : 0);
-    inOut->outString(textOf(inText).c_str());
+    inOut->outString(textOf(inText));
 }
 
 int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
@@ -176,6 +175,44 @@ PCTAVIN_CLOSED_BODY(cgmEllipArcClose, 5, inDisplay->ellipArc(myPts, myType))
 
 // ---- text ----
 
+namespace {
+
+// Hands the display the fonts and character sets the metafile declares,
+// read from its descriptor once for each picture drawn.
+void giveTextResources(cgmContainer* inOwner, baseDisplay* inDisplay) {
+    cgmMetafile* mf = inOwner ? inOwner->mfOwner() : nullptr;
+    if (!mf || inDisplay->textResourcesOwner() == mf) return;
+    fontTable fonts;
+    characterSetList sets;
+    for (baseCGM* e = mf->contents(); e; e = e->next()) {
+        if (isElement<cgmFontList>(e)) {
+            fonts.fonts.clear();
+            for (const std::string& name : static_cast<cgmFontList*>(e)->myFonts)
+                fonts.fonts.push_back(fontRequest{name, {}, 0, 0, 0, {}});
+        } else if (isElement<cgmFontProperties>(e)) {
+            const auto* p = static_cast<cgmFontProperties*>(e);
+            const int i = p->describedFont();
+            if (i < 1 || static_cast<size_t>(i) > fonts.fonts.size()) continue;
+            fontRequest& r = fonts.fonts[static_cast<size_t>(i) - 1];
+            r.family = p->family();
+            r.posture = p->postureOf();
+            r.weight = p->weightOf();
+            r.width = p->widthOf();
+            r.designGroup = p->designGroupOf();
+        } else if (isElement<cgmCharacterSetList>(e)) {
+            const auto* l = static_cast<cgmCharacterSetList*>(e);
+            sets.sets.clear();
+            for (size_t k = 0; k < l->myTypes.size() && k < l->myDesignations.size(); ++k)
+                sets.sets.push_back(characterSetOf(l->myTypes[k], l->myDesignations[k]));
+        } else if (isElement<cgmCharacterCodingAnnouncer>(e)) {
+            sets.codingAnnouncer = static_cast<cgmCharacterCodingAnnouncer*>(e)->announcer;
+        }
+    }
+    inDisplay->setTextResources(mf, std::move(fonts), std::move(sets));
+}
+
+} // namespace
+
 cgmText::cgmText(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmGraphicalPrimitive(inOwner), myText(nullptr) {
     vdcPts* position = readPts(cgmIn, 1);
@@ -195,6 +232,7 @@ int cgmText::cgmOut(cgmOutput* inOut) {
 
 int cgmText::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
+    giveTextResources(owner(), inDisplay);
     if (myText) inDisplay->text(myText);
     return 1;
 }
@@ -224,6 +262,7 @@ int cgmRestrText::cgmOut(cgmOutput* inOut) {
 
 int cgmRestrText::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
+    giveTextResources(owner(), inDisplay);
     if (myText) inDisplay->text(myText);
     return 1;
 }
@@ -244,6 +283,7 @@ int cgmApndText::cgmOut(cgmOutput* inOut) {
 
 int cgmApndText::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
+    giveTextResources(owner(), inDisplay);
     if (myText) inDisplay->text(myText);
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "cgm/textLayoutAttributes.h"
 
+#include "cgm/cgmContainer.h"
 #include "cgm/parameterSequence.h"
 #include "output/cgmOutput.h"
 
@@ -28,6 +29,18 @@ int cgmTextScoreType::cgmOut(cgmOutput* inOut) {
         inOut->outType(onOffList, score.on ? 1 : 0);
     }
     inOut->endCmd();
+    return 1;
+}
+
+int cgmTextScoreType::display(baseDisplay*) {
+    if (!owner()) return 1;
+    for (const textScore& score : myScores)
+        owner()->tInfo.setScore(score.type, score.on);
+    return 1;
+}
+
+int cgmRestrictedTextType::display(baseDisplay*) {
+    if (owner()) owner()->tInfo.setRestrictedType(myType);
     return 1;
 }
 

@@ -26,6 +26,8 @@ class cgmTextScoreType : public cgmAttribute {
     cgmTextScoreType(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
     const std::vector<textScore>& scores() const { return myScores; }
+    // Turns the scores on and off in the owner's text attributes.
+    int display(baseDisplay* inDisplay) override;
 
     static const char* onOffList[];
     static constexpr int onOffListSize = 2;
@@ -51,6 +53,7 @@ class cgmRestrictedTextType : public cgmAttribute {
     int cgmOut(cgmOutput* inOut) override;
     restrictedTextType type() const { return static_cast<restrictedTextType>(myType); }
     int typeIndex() const { return myType; }
+    int display(baseDisplay* inDisplay) override;
 
   private:
     int myType;

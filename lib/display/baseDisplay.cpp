@@ -19,6 +19,7 @@ baseDisplay::baseDisplay() : myPxlExtent(nullptr) {
 baseDisplay::~baseDisplay() { delete myPxlExtent; }
 
 void baseDisplay::newPic() {
+    myTextResourcesOwner = nullptr;
     myTrans = 1;
     myClipRect = nullptr;
     myClip = 0;

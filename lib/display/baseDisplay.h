@@ -1,6 +1,8 @@
 #ifndef PCTAVIN_DISPLAY_BASEDISPLAY_H
 #define PCTAVIN_DISPLAY_BASEDISPLAY_H
 
+#include "display/charsetDecoding.h"
+#include "display/fontMatching.h"
 #include "display/drawnObject.h"
 #include "display/gradient.h"
 #include "display/hatchLines.h"
@@ -161,6 +163,19 @@ class baseDisplay {
     bool pointTransformed() const { return myTransformed; }
     const double* pointTransform() const { return myTransform; }
 
+    // ---- outline text ----
+    // The fonts and character sets of the metafile whose picture is drawn,
+    // handed over by its text elements once for each picture (inOwner
+    // tells whose they are; a new picture forgets them).
+    void setTextResources(const void* inOwner, fontTable inFonts, characterSetList inSets);
+    const void* textResourcesOwner() const { return myTextResourcesOwner; }
+    const fontTable& textFonts() const { return myTextFonts; }
+    const characterSetList& textSets() const { return myTextSets; }
+    // Outline fonts for STRING and CHAR precision text (the default), or
+    // the stroke font for all text. A device without outline fonts draws
+    // the stroke font either way.
+    void setOutlineText(bool inOn) { myOutlineText = inOn; }
+    bool outlineText() const { return myOutlineText; }
     // ---- WebCGM objects ----
     // The body of an application structure begins and ends; they nest. The
     // picture leaves out the primitives of an object that is not visible,
@@ -317,6 +332,11 @@ class baseDisplay {
     std::set<int> myTileTypesReported;
     bool myTransparentCells = false;
     int myTransparentRgb[3] = {0, 0, 0};
+    // ---- outline text ----
+    fontTable myTextFonts;
+    characterSetList myTextSets;
+    const void* myTextResourcesOwner = nullptr;
+    bool myOutlineText = true;
 };
 
 #endif

@@ -4,7 +4,16 @@
 
 #include "display/hersheyString.h"
 
+#include <utility>
+
 int baseDisplay::text(const genText* inText) {
     hersheyString strokes(inText, myTextAt);
     return strokes.display(this);
+}
+
+void baseDisplay::setTextResources(const void* inOwner, fontTable inFonts,
+                                   characterSetList inSets) {
+    myTextResourcesOwner = inOwner;
+    myTextFonts = std::move(inFonts);
+    myTextSets = std::move(inSets);
 }

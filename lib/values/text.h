@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class vdc;
 
@@ -80,6 +82,24 @@ class textInfo {
     float mySpace = 0.0f;
     int myPath = 0; // 0 RIGHT, 1 LEFT, 2 UP, 3 DOWN
 
+    // How restricted text fits its box (1 basic ... 6 justified; others
+    // fit as basic) and the score lines drawn with the text (1 right score
+    // or underline, 2 left score or overline, 3 through score, 4 kendot),
+    // each at most once, in the order they were turned on.
+    int restrictedType() const { return myRestrictedType; }
+    void setRestrictedType(int inVal) { myRestrictedType = inVal; }
+    const std::vector<int>& scores() const { return myScores; }
+    void setScore(int inType, bool inOn) {
+        for (auto it = myScores.begin(); it != myScores.end(); ++it)
+            if (*it == inType) {
+                if (!inOn) myScores.erase(it);
+                return;
+            }
+        if (inOn) myScores.push_back(inType);
+    }
+    int myRestrictedType = 1;
+    std::vector<int> myScores;
+
   private:
     struct heldValues {
         std::optional<genColr> colr;
@@ -98,17 +118,18 @@ class textInfo {
 };
 
 // The payload of TEXT, RESTRICTED TEXT and APPEND TEXT. Appended text has
-// no position; restricted text has a width and a height.
+// no position; restricted text has a width and a height. The string keeps
+// every byte as read: a string in a two-byte character set holds zero
+// bytes, so its length is never taken from a terminator.
 class genText {
   public:
     static constexpr int finalFlag = 1;
     static constexpr int restrictedFlag = 2;
     static constexpr int appendFlag = 4;
 
-    // Takes ownership of inPos, inHeight, inWidth and, when inSize is
-    // non-zero, of inText (allocated with new[], not terminated). Note the
-    // height comes before the width.
-    genText(const textInfo* inTextInfo, int inFinal, char* inText, int inSize, vdcPts* inPos,
+    // Takes ownership of inPos, inHeight and inWidth. Note the height comes
+    // before the width.
+    genText(const textInfo* inTextInfo, int inFinal, std::string inText, vdcPts* inPos,
             int inAppend, vdc* inHeight, vdc* inWidth);
     ~genText();
     genText(const genText&) = delete;
@@ -118,21 +139,19 @@ class genText {
     const vdcPts* pos() const { return myPos; }
     const vdc* width() const { return myWidth; }
     const vdc* height() const { return myHeight; }
-    const char* contents() const { return myContents; }
-    // Number of characters; never negative.
-    int size() const { return mySize; }
+    // The bytes of the string; contents() is never null.
+    const std::string& text() const { return myContents; }
+    const char* contents() const { return myContents.data(); }
+    // Number of bytes; never negative.
+    int size() const { return static_cast<int>(myContents.size()); }
     const textInfo* info() const { return myInfo; }
 
     int flag;
-    vdcPts* myPos;    // owned; nullptr for appended text
-    vdc* myWidth;     // owned; nullptr unless restricted
-    vdc* myHeight;    // owned; nullptr unless restricted
-    char* myContents; // owned when the size given was non-zero
-    int mySize;
+    vdcPts* myPos; // owned; nullptr for appended text
+    vdc* myWidth;  // owned; nullptr unless restricted
+    vdc* myHeight; // owned; nullptr unless restricted
+    std::string myContents;
     const textInfo* myInfo; // not owned
-
-  private:
-    bool myOwnsContents;
 };
 
 #endif

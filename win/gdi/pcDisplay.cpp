@@ -233,6 +233,7 @@ int pcDisplay::polymarker(const vdcPts* inPts) {
 }
 
 int pcDisplay::text(const genText* inText) {
+    if (outlineTextDraws(inText)) return outlineTextDraw(inText);
     SetTextPen();
     UseLinePen = 0;
     const int result = baseDisplay::text(inText);

@@ -11,6 +11,8 @@
 #include <windows.h>
 
 #include <memory>
+#include <set>
+#include <string>
 
 // The viewer's display: draws a picture through GDI on a target DC (the
 // window's paint DC) and records it on a memory-metafile DC in the same
@@ -190,6 +192,12 @@ class pcDisplay : public baseDisplay {
     // Hatches the polygon with the private hatch in force; false when the
     // hatch index has none.
     bool hatchPolygon(const POINT* inPts, int inNo);
+    // ---- outline text (gdiText.cpp) ----
+    // Whether inText draws in a GDI outline font, and the drawing of it;
+    // the fonts that matched nothing, each reported once.
+    bool outlineTextDraws(const genText* inText);
+    int outlineTextDraw(const genText* inText);
+    std::set<std::string> myReportedFonts;
 };
 
 // The palette-relative colour reference of a CGM colour; gives the colour
