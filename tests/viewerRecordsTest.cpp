@@ -88,14 +88,14 @@ std::vector<std::uint8_t> metafile(const std::vector<record>& records) {
 TEST(viewerRecords, savedMetafileHasPlainColoursLinesAndOpaqueSolidFills) {
     const unsigned paletteRgbHigh = 0x0200; // the high word of a palette-relative colour
     const std::vector<record> recorded = {
-        {0x02FA, {0, 1, 0, 0x00FF, paletteRgbHigh}},   // a solid red pen
-        {0x012D, {0}},                                 // selected
+        {0x02FA, {0, 1, 0, 0x00FF, paletteRgbHigh}},     // a solid red pen
+        {0x012D, {0}},                                   // selected
         {0x02FC, {0, 0xFF00, paletteRgbHigh | 0xFF, 0}}, // a solid brush
         {0x012D, {1}},
-        {0x0102, {1}},                                 // transparent
-        {0x0325, {3, 10, 20, 30, 40, 50, 60}},         // a polyline
-        {0x0324, {3, 1, 2, 3, 4, 5, 6}},               // a polygon
-        {0x02FA, {1, 1, 0, 0, paletteRgbHigh}},         // a dashed pen
+        {0x0102, {1}},                          // transparent
+        {0x0325, {3, 10, 20, 30, 40, 50, 60}},  // a polyline
+        {0x0324, {3, 1, 2, 3, 4, 5, 6}},        // a polygon
+        {0x02FA, {1, 1, 0, 0, paletteRgbHigh}}, // a dashed pen
         {0x012D, {2}},
         {0x0324, {3, 1, 2, 3, 4, 5, 6}},
         {0x0000, {}},

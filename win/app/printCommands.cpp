@@ -62,12 +62,12 @@ void CGMWindow::Print() {
     else if (!(dialog.Flags & PD_PAGENUMS))
         choice = cgmObject::printChoice::all;
     HourGlass(hWndThis);
-    const bool printed = CgmObj->Print(dialog.hDC, FObj->GetFileName(), choice, dialog.nFromPage,
-                                       dialog.nToPage);
+    const bool printed =
+        CgmObj->Print(dialog.hDC, FObj->GetFileName(), choice, dialog.nFromPage, dialog.nToPage);
     HourGlass(hWndThis);
     DeleteDC(dialog.hDC);
-    if (!printed) OKMsgBox("*** Tavin Print ***", "The printer could not print\n%s",
-                           FObj->GetFileName());
+    if (!printed)
+        OKMsgBox("*** Tavin Print ***", "The printer could not print\n%s", FObj->GetFileName());
     EnableErrors();
 }
 

@@ -46,7 +46,8 @@ INT_PTR CALLBACK reportsProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPar
         EndDialog(hDlg, 0);
         return TRUE;
     case IDC_COPYREPORTS: {
-        const auto* listing = reinterpret_cast<const std::string*>(GetWindowLongPtrA(hDlg, DWLP_USER));
+        const auto* listing =
+            reinterpret_cast<const std::string*>(GetWindowLongPtrA(hDlg, DWLP_USER));
         if (!listing || !copyText(hDlg, *listing)) MessageBeep(0);
         return TRUE;
     }

@@ -82,8 +82,8 @@ struct object {
 };
 
 struct drawingState {
-    bool penPlain = true;   // the default pen is black and solid
-    bool brushPlain = true; // the default brush is white and solid
+    bool penPlain = true;       // the default pen is black and solid
+    bool brushPlain = true;     // the default brush is white and solid
     unsigned declared = opaque; // the background mode the recording asks for
 };
 
@@ -142,15 +142,16 @@ std::vector<std::uint8_t> rewrite(const std::vector<std::uint8_t>& recording) {
         if (colour && record[colour + 3] == paletteRelative) record[colour + 3] = 0;
 
         if (createsObject(fn)) {
-            const auto slot =
-                std::find_if(objects.begin(), objects.end(), [](const object& o) { return !o.exists; });
+            const auto slot = std::find_if(objects.begin(), objects.end(),
+                                           [](const object& o) { return !o.exists; });
             if (slot != objects.end()) {
                 object made;
                 made.exists = true;
                 if (fn == createPenIndirect && paramBytes >= 2) {
                     made.isPen = true;
                     const unsigned style = word(in, params) & 0x0F;
-                    made.plain = style == 0 || style == 5 || style == 6; // solid, null, inside frame
+                    made.plain =
+                        style == 0 || style == 5 || style == 6; // solid, null, inside frame
                 } else if (fn == createBrushIndirect && paramBytes >= 2) {
                     made.isBrush = true;
                     const unsigned style = word(in, params);
