@@ -6,13 +6,20 @@
 
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
+#include "display/imageSize.h"
 
 namespace {
 
-// One picture on the page: the whole printable area, the picture fitted
-// inside it as in the window.
+// One picture on the page: as large as the printable area lets it be at
+// its own aspect ratio, in the middle.
 void printPicture(HDC printer, cgmPicture* picture) {
-    RECT area = {0, 0, GetDeviceCaps(printer, HORZRES), GetDeviceCaps(printer, VERTRES)};
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    pictureAreaFor(GetDeviceCaps(printer, HORZRES), GetDeviceCaps(printer, VERTRES),
+                   picture->vdcExtent(), left, top, width, height);
+    RECT area = {left, top, left + width, top + height};
     // The printer's palette is none of the window's business.
     paletteHolder palette;
     pcDisplay display(palette, printer, nullptr, printer, &area);
