@@ -35,9 +35,9 @@ bool installGenericDescription() {
     FreeLibrary(spooler);
     char folder[MAX_PATH] = {};
     DWORD needed = 0;
-    if (bytes.empty() || !GetPrinterDriverDirectoryA(nullptr, nullptr, 1,
-                                                     reinterpret_cast<BYTE*>(folder),
-                                                     sizeof folder, &needed))
+    if (bytes.empty() ||
+        !GetPrinterDriverDirectoryA(nullptr, nullptr, 1, reinterpret_cast<BYTE*>(folder),
+                                    sizeof folder, &needed))
         return false;
     return writeFile(std::string(folder) + "\\generic.ppd", bytes);
 }

@@ -40,7 +40,6 @@ enum function : unsigned {
 };
 
 const unsigned headerBytes = 18;
-const unsigned transparent = 1;
 const unsigned opaque = 2;
 const std::uint8_t paletteRelative = 0x02;
 
@@ -127,18 +126,17 @@ std::vector<std::uint8_t> rewrite(const std::vector<std::uint8_t>& recording) {
         const std::size_t start = out.size();
 
         bytes record(in.begin() + static_cast<std::ptrdiff_t>(at),
-                     in.begin() + static_cast<std::ptrdiff_t>(at + size * 2));
+                     in.begin() +
+                         static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(size) * 2));
         // Where the record's colour is, from the record's start; 0 for none.
         std::size_t colour = 0;
         if ((fn == setBkColor || fn == setTextColor || fn == setPixel || fn == floodFill) &&
             paramBytes >= 4)
             colour = 6;
-        else if (fn == extFloodFill && paramBytes >= 6)
-            colour = 8;
+        else if ((fn == extFloodFill || fn == createBrushIndirect) && paramBytes >= 6)
+            colour = 8; // after the fill mode or the brush style
         else if (fn == createPenIndirect && paramBytes >= 10)
             colour = 12;
-        else if (fn == createBrushIndirect && paramBytes >= 6)
-            colour = 8;
         if (colour && record[colour + 3] == paletteRelative) record[colour + 3] = 0;
 
         if (createsObject(fn)) {
@@ -202,8 +200,9 @@ std::vector<std::uint8_t> rewrite(const std::vector<std::uint8_t>& recording) {
             const unsigned count = word(in, params);
             if (paramBytes < 2 + static_cast<std::size_t>(count) * 4) return recording;
             for (unsigned i = 0; i < count && count >= 2; ++i) {
-                const unsigned x = word(in, params + 2 + i * 4);
-                const unsigned y = word(in, params + 4 + i * 4);
+                const std::size_t point = params + 2 + static_cast<std::size_t>(i) * 4;
+                const unsigned x = word(in, point);
+                const unsigned y = word(in, point + 2);
                 putRecord(out, i == 0 ? moveTo : lineTo, {y, x});
             }
         } else {
