@@ -9,7 +9,7 @@ packages=(
   hershey-fonts-data
   clang libclang-rt-14-dev clang-tidy clang-format
   libcli11-dev nlohmann-json3-dev
-  libcairo2-dev libpng-dev librsvg2-bin poppler-utils
+  libcairo2-dev libpng-dev librsvg2-bin poppler-utils ghostscript
   libtiff-dev libjpeg62-turbo-dev
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
   # Wine only recommends its own fonts, and recommendations are left out

@@ -27,8 +27,8 @@ const unsigned listAttributes = 0x4010;
 const int pageTextSize = 150;
 // Places of the popups on the CGM window's menu bar.
 const int createPopup = 2;
-const int viewPopup = 5;
-const int windowPopup = 6;
+const int viewPopup = 6;
+const int windowPopup = 7;
 
 // The drawing area: the screen's work area below a caption and a menu bar.
 RECT drawingArea() {
@@ -192,6 +192,15 @@ LRESULT CGMWindow::OnCommand() {
     case IDM_ZOOMOUT:
         Zoom(LOWORD(wParam) == IDM_ZOOMIN, ZoomPoint());
         return 0;
+    case IDM_PRINT:
+        Print();
+        return 0;
+    case IDM_PRINTSETUP:
+        PrintSetup();
+        return 0;
+    case IDM_ALLREPORTS:
+        ShowAllReports();
+        return 0;
     }
     return 0;
 }
@@ -217,7 +226,7 @@ void CGMWindow::SaveAsMetafile() {
     f.DialogFileSetup("&Save Picture as Windows Metafile File :", "", name.c_str(), ".MET",
                       listAttributes);
     if (!f.OpenWrite(hWndThis)) return;
-    CgmObj->WriteMetaFile(&f);
+    CgmObj->WriteMetaFile(&f, &DrawRect);
 }
 
 void CGMWindow::ShowIndex() {

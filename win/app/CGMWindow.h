@@ -74,6 +74,11 @@ class CGMWindow : public Window, public paletteHolder {
     errorRecord errors;
     bool Fit = false;
     int ZoomStep = 0;
+
+    // Printing and every report (printCommands.cpp).
+    void Print();
+    void PrintSetup();
+    void ShowAllReports();
 };
 
 #endif

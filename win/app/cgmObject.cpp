@@ -5,6 +5,7 @@
 #include "Scroller.h"
 #include "gdi/pcDisplay.h"
 #include "utilities.h"
+#include "gdi/portableMetafile.h"
 #include "viewGeometry.h"
 
 #include "basicio/myError.h"
@@ -13,6 +14,7 @@
 #include "cgm/cgmPicture.h"
 #include "cgm/clearTextConversion.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -299,28 +301,43 @@ int cgmObject::MakeClearText(FileObject* f) {
     return writeClearText(cgmMeta, f->GetHandle());
 }
 
-// The save dialog holds the new file open without sharing; the copy writes
-// the file by name, so the dialog's handle is closed first.
-void cgmObject::WriteMetaFile(FileObject* f) {
-    if (!hMeta) return;
+namespace {
+
+// The file holds the recording rewritten for every reader (see
+// portableMetafile.h); false when it could not be written.
+bool savePortable(HMETAFILE recording, const char* name) {
+    const UINT size = GetMetaFileBitsEx(recording, 0, nullptr);
+    std::vector<std::uint8_t> bits(size);
+    if (!size || GetMetaFileBitsEx(recording, size, bits.data()) != size) return false;
+    const std::vector<std::uint8_t> portable = portableMetafile::rewrite(bits);
+    HANDLE out =
+        CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const BOOL wrote =
+        WriteFile(out, portable.data(), static_cast<DWORD>(portable.size()), &written, nullptr);
+    CloseHandle(out);
+    return wrote && written == portable.size();
+}
+
+} // namespace
+
+// The save dialog holds the new file open without sharing; the file is
+// written by name, so the dialog's handle is closed first. The file gets
+// the whole picture drawn afresh at the drawing area's size (the screen's
+// when that is too large to keep), as the window shows it.
+void cgmObject::WriteMetaFile(FileObject* f, const RECT* rect) {
+    if (!hMeta || !curPic) return;
     f->CloseFile();
-    // Without an off-screen copy each paint records only the part shown;
-    // the file gets the whole picture, drawn afresh at the screen's size.
-    if (!offscreen && curPic) {
-        errorScope reports = reportsHere();
-        const RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN),
-                           GetSystemMetrics(SM_CYSCREEN) - GetSystemMetrics(SM_CYCAPTION) -
-                               GetSystemMetrics(SM_CYMENU)};
-        const windowDC screen(nullptr);
-        const bitmapDC scratch(ownedBitmap(CreateCompatibleBitmap(screen.get(), 1, 1)),
-                               screen.get());
-        if (scratch.dc()) {
-            const ownedMetafile whole = drawCurPic(scratch.dc(), area);
-            if (whole) {
-                const ownedMetafile saved(CopyMetaFileA(whole.get(), f->GetFileName()));
-                return;
-            }
-        }
-    }
-    hMeta.reset(CopyMetaFileA(hMeta.get(), f->GetFileName()));
+    errorScope reports = reportsHere();
+    RECT area = {0, 0, rect->right - rect->left, rect->bottom - rect->top};
+    if (!viewGeometry::keptWhole({area.right, area.bottom}))
+        area = {0, 0, GetSystemMetrics(SM_CXSCREEN),
+                GetSystemMetrics(SM_CYSCREEN) - GetSystemMetrics(SM_CYCAPTION) -
+                    GetSystemMetrics(SM_CYMENU)};
+    const windowDC screen(nullptr);
+    const bitmapDC scratch(ownedBitmap(CreateCompatibleBitmap(screen.get(), 1, 1)), screen.get());
+    const ownedMetafile whole = scratch.dc() ? drawCurPic(scratch.dc(), area) : ownedMetafile();
+    if (!whole || !savePortable(whole.get(), f->GetFileName()))
+        myError("cannot write", f->GetFileName(), 0);
 }

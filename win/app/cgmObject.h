@@ -56,7 +56,17 @@ class cgmObject {
     // device-independent bitmap. False when it could not.
     bool CopyToClipboard(HWND hWnd, const RECT* rect);
     int MakeClearText(FileObject* f);
-    void WriteMetaFile(FileObject* f);
+    void WriteMetaFile(FileObject* f, const RECT* rect);
+
+    // Printing (cgmPrinting.cpp). Which pictures: every one, the ones the
+    // index dialog selected, or the numbers from to to.
+    enum class printChoice { all, selected, numbers };
+    // Every picture's number once the file is indexed; for the print dialog.
+    unsigned PictureCount() { return IndexCgm(); }
+    // Draws each picture chosen on a page of its own, fitted to the
+    // printable area at the printer's resolution, as one document named
+    // title; false when the printer refused.
+    bool Print(HDC printer, const char* title, printChoice choice, unsigned from, unsigned to);
 
   private:
     // Installed round each call into the library.

@@ -36,6 +36,11 @@
 #define IDM_RECENTFIRST 170
 #define IDM_RECENTLAST 177
 
+// Printing and the list of every report.
+#define IDM_PRINT 165
+#define IDM_PRINTSETUP 166
+#define IDM_ALLREPORTS 167
+
 // The MDI client and the window-list ids it hands out.
 #define IDC_MDICLIENT 1
 #define IDM_FIRSTCHILD 200
@@ -53,5 +58,9 @@
 #define IDC_PAGELIST 145
 #define IDC_SELECT 147
 #define IDC_VERSION 148
+
+// Dialog "Reports".
+#define IDC_REPORTLIST 150
+#define IDC_COPYREPORTS 151
 
 #endif

@@ -5,6 +5,7 @@
 // other programs.
 #include "dibSurface.h"
 #include "pcDisplay.h"
+#include "portableMetafile.h"
 
 #include "basicio/myError.h"
 #include "cgm/cgmFile.h"
@@ -25,12 +26,13 @@ namespace {
 
 const char* usageText =
     "usage: gdi_render FILE -o OUT.bmp [--picture N] [--width W] [--height H]\n"
-    "                  [--wmf OUT.wmf] [--frame] [--played]\n"
+    "                  [--wmf OUT.wmf] [--frame] [--played] [--portable]\n"
     "  --width W    image width (1000 when not given); with only one of width and\n"
     "               height the other follows the picture's aspect ratio\n"
     "  --wmf F      also writes the recorded Windows metafile to F\n"
     "  --frame      draws the viewer's red frame round the drawing area\n"
     "  --played     the BMP shows the recording played back, not the first pass\n"
+    "  --portable   the recording as the viewer saves it, for every reader\n"
     "Exit status: 0 drawn, 1 nothing to draw or a file not written, 2 usage error.\n";
 
 const int maxSide = 16384;
@@ -44,6 +46,7 @@ struct options {
     int height = 0;
     bool frame = false;
     bool played = false;
+    bool portable = false;
 };
 
 int usage(const char* inWhy) {
@@ -82,6 +85,8 @@ int parse(int argc, char** argv, options& out) {
             out.frame = true;
         } else if (a == "--played") {
             out.played = true;
+        } else if (a == "--portable") {
+            out.portable = true;
         } else if (a.size() > 1 && a[0] == '-') {
             return usage(("unknown option " + a).c_str());
         } else if (!out.input) {
@@ -150,6 +155,15 @@ bool writeBmp(const dibSurface& inC, const std::string& inName) {
     return std::fclose(f) == 0 && ok;
 }
 
+// The recording rewritten as the viewer saves it; none when it cannot be.
+ownedMetafile portableCopy(HMETAFILE inRecording) {
+    const UINT size = GetMetaFileBitsEx(inRecording, 0, nullptr);
+    std::vector<std::uint8_t> bits(size);
+    if (!size || GetMetaFileBitsEx(inRecording, size, bits.data()) != size) return ownedMetafile();
+    const std::vector<std::uint8_t> portable = portableMetafile::rewrite(bits);
+    return ownedMetafile(SetMetaFileBitsEx(static_cast<UINT>(portable.size()), portable.data()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -194,7 +208,8 @@ int main(int argc, char** argv) {
                 display.clip(0);
                 if (opt.frame) display.ExtentRect();
             }
-            const ownedMetafile recording = meta.close();
+            ownedMetafile recording = meta.close();
+            if (opt.portable && recording) recording = portableCopy(recording.get());
             bool ok = target.bits() != nullptr;
             if (ok && opt.played) {
                 dibSurface back(w, h);
