@@ -121,7 +121,10 @@ class recordingOutput : public cgmOutput {
         return add("outDefaults " + traceFormat::integer(n));
     }
     using cgmOutput::outString;
-    int outString(const std::string& inString) override { return add("outString " + inString); }
+    // every byte, between quotes as the C-string form shows it
+    int outString(const std::string& inString) override {
+        return add("outString \"" + inString + "\"");
+    }
     int outName(int inName) override { return add("outName " + traceFormat::integer(inName)); }
     int outWideInt(long long inVal) override { return add("outWideInt " + std::to_string(inVal)); }
     int outStructuredData(const structuredDataRecord& inRecord) override {
