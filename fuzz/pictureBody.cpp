@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzSupport::quietReports quiet;
     // BEGIN METAFILE "f", METAFILE VERSION 4, BEGIN PICTURE "p", BEGIN
     // PICTURE BODY, the input, END PICTURE, END METAFILE
-    std::vector<uint8_t> whole{0x00, 0x22, 0x01, 'f', 0x10, 0x22, 0x00, 0x04,
-                               0x00, 0x62, 0x01, 'p', 0x00, 0x80};
+    std::vector<uint8_t> whole{0x00, 0x22, 0x01, 'f',  0x10, 0x22, 0x00,
+                               0x04, 0x00, 0x62, 0x01, 'p',  0x00, 0x80};
     whole.insert(whole.end(), data, data + size);
     if (size % 2) whole.push_back(0);
     whole.insert(whole.end(), {0x00, 0xA0, 0x00, 0x40});

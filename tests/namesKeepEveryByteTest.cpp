@@ -28,7 +28,8 @@ bytes everyName() {
     return join({cmd(0, 1, str(awkward)), cmd(1, 1, i16({4})), cmd(1, 2, str(awkward)),
                  cmd(1, 13, join({str("Helvetica"), str(awkward)})),
                  cmd(1, 14, join({i16({0}), str(awkward)})), cmd(0, 3, str(awkward)), cmd(0, 4),
-                 cmd(7, 1, join({i16({1}), str(awkward)})), cmd(7, 2, join({i16({3}), str(awkward)})),
+                 cmd(7, 1, join({i16({1}), str(awkward)})),
+                 cmd(7, 2, join({i16({3}), str(awkward)})),
                  cmd(0, 21, join({str(awkward), str(awkward), i16({0})})), cmd(0, 22), cmd(0, 23),
                  cmd(6, 1, join({i16({5}), str(awkward)})), cmd(0, 5), cmd(0, 2)});
 }
@@ -48,35 +49,49 @@ std::string of(const roundTrip::opened& inFile, getter inGet) {
 }
 
 const place places[] = {
-    {"metafile name", [](const auto& f) { return of<cgmBeginMetafile>(f, [](auto& e) { return e.name(); }); }, true},
+    {"metafile name",
+     [](const auto& f) { return of<cgmBeginMetafile>(f, [](auto& e) { return e.name(); }); }, true},
     {"metafile description",
      [](const auto& f) {
          return of<cgmMetafileDescription>(f, [](auto& e) { return e.mfDescription; });
-     }, true},
-    {"described metafile", [](const auto& f) {
+     },
+     true},
+    {"described metafile",
+     [](const auto& f) {
          const std::string* d = f.metafile()->description();
          return d ? *d : "<none>";
-     }, true},
-    {"font list", [](const auto& f) {
-         return of<cgmFontList>(f, [](auto& e) { return e.myFonts.size() > 1 ? e.myFonts[1] : ""; });
-     }, true},
+     },
+     true},
+    {"font list",
+     [](const auto& f) {
+         return of<cgmFontList>(f,
+                                [](auto& e) { return e.myFonts.size() > 1 ? e.myFonts[1] : ""; });
+     },
+     true},
     {"character set designation",
      [](const auto& f) {
          return of<cgmCharacterSetList>(
              f, [](auto& e) { return e.myDesignations.empty() ? "" : e.myDesignations[0]; });
-     }, true},
+     },
+     true},
     {"picture name", [](const auto& f) { return f.picture->name(); }, true},
-    {"message", [](const auto& f) { return of<cgmMessage>(f, [](auto& e) { return e.myText; }); }, true},
-    {"application data", [](const auto& f) { return of<cgmApplData>(f, [](auto& e) { return e.myData; }); }, true},
+    {"message", [](const auto& f) { return of<cgmMessage>(f, [](auto& e) { return e.myText; }); },
+     true},
+    {"application data",
+     [](const auto& f) { return of<cgmApplData>(f, [](auto& e) { return e.myData; }); }, true},
     {"structure identifier",
      [](const auto& f) {
          return of<cgmBeginApplicationStructure>(f, [](auto& e) { return e.identifier; });
-     }, true},
-    {"structure type", [](const auto& f) {
+     },
+     true},
+    {"structure type",
+     [](const auto& f) {
          return of<cgmBeginApplicationStructure>(f, [](auto& e) { return e.type; });
      },
      true},
-    {"escape data", [](const auto& f) { return of<cgmEscapeElement>(f, [](auto& e) { return e.myData; }); }, false},
+    {"escape data",
+     [](const auto& f) { return of<cgmEscapeElement>(f, [](auto& e) { return e.myData; }); },
+     false},
 };
 
 } // namespace
@@ -118,9 +133,9 @@ TEST(namesKeepEveryByte, pictureIndexNames) {
     const bytes picture = join({cmd(0, 3, str(name)), cmd(0, 4), cmd(0, 5)});
     // the ESCAPE is 18 bytes: its header, the identifier and 13 of text,
     // padded
-    const bytes file = join(
-        {start, cmd(6, 1, join({i16({-64}), str(std::string("1 18 3 x\0y 0", 12))})), picture,
-         cmd(0, 2)});
+    const bytes file =
+        join({start, cmd(6, 1, join({i16({-64}), str(std::string("1 18 3 x\0y 0", 12))})), picture,
+              cmd(0, 2)});
     errorCapture errors;
     byteFile in(file);
     cgmFile opened("indexed.cgm", in.handle());

@@ -4,6 +4,7 @@
 #include "cgm/cgmPicture.h"
 #include "cgm/elementCatalogue.h"
 #include "cgm/segmentElements.h"
+#include "cgm/structureNesting.h"
 
 namespace {
 void applyAttribute(const cgmApplicationStructureAttribute& inAttribute,
@@ -28,8 +29,20 @@ std::vector<applicationStructureNode> applicationStructuresOf(const cgmPicture& 
     // The open structures, outermost first. Only the innermost one gains
     // children, so the vectors holding the others never move.
     std::vector<applicationStructureNode*> open;
+    // Structures nested beyond the deepest the reader takes (reported as
+    // they were read) give no nodes: a tree as deep as the file is long
+    // would take as much stack to walk.
+    long beyondDepth = 0;
     for (const baseCGM* e = inPicture.contents(); e; e = e->next()) {
-        if (const auto* begin = dynamic_cast<const cgmBeginApplicationStructure*>(e)) {
+        const bool tooDeep =
+            open.size() >= static_cast<size_t>(structureNesting::maxStructureDepth);
+        if (isElement<cgmBeginApplicationStructure>(e) && tooDeep) {
+            ++beyondDepth;
+        } else if (isElement<cgmEndApplicationStructure>(e) && beyondDepth > 0) {
+            --beyondDepth;
+        } else if (beyondDepth > 0) {
+            continue;
+        } else if (const auto* begin = dynamic_cast<const cgmBeginApplicationStructure*>(e)) {
             std::vector<applicationStructureNode>& siblings =
                 open.empty() ? roots : open.back()->children;
             siblings.emplace_back();

@@ -65,6 +65,7 @@ cgmBeginSegment::cgmBeginSegment(cgmContainer* inOwner, cgmInput* cgmIn)
     structureNesting& nesting = inOwner->nesting();
     if (nesting.segmentOpen) myError("segment opened inside a segment", myName, 1);
     nesting.segmentOpen = true;
+    nesting.openSegmentId = segmentId;
     nesting.definedSegments.insert(segmentId);
 }
 
@@ -109,7 +110,11 @@ cgmCopySegment::cgmCopySegment(cgmContainer* inOwner, cgmInput* cgmIn)
     matrix.read(cgmIn);
     applySegmentTransformation = readEnum(cgmIn, typeList, typeListSize);
     // A copy can only be of a segment the picture has already stored.
-    if (inOwner && inOwner->nesting().definedSegments.count(segmentId) == 0)
+    if (!inOwner) return;
+    const structureNesting& nesting = inOwner->nesting();
+    if (nesting.segmentOpen && nesting.openSegmentId == segmentId)
+        myError("COPY SEGMENT of the segment it is in", myName, 1);
+    else if (nesting.definedSegments.count(segmentId) == 0)
         myError("COPY SEGMENT of a segment not defined before it", myName, 1);
 }
 
