@@ -8,7 +8,6 @@
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
-#include "cgm/structureNesting.h"
 #include "cgmio/NCARInput.h"
 #include "elementHarness.h"
 #include "render/cairoDisplay.h"
@@ -548,7 +547,7 @@ TEST(hostileFiles, laterElementsThatLie) {
          metafileWith(cmd(4, 5, join({i16({0, 0, 10, 10, 1}), str("boxed")}))),
          "restricted text box of no size"},
         {"application structures nested 10000 deep", metafileWith(deepStructures),
-         "application structures nested too deep"},
+         "application structure left open at END PICTURE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -556,7 +555,7 @@ TEST(hostileFiles, laterElementsThatLie) {
         EXPECT_EQ(o.pictures, 1);
         EXPECT_TRUE(o.has(c.message)) << o.messages();
     }
-    // the tree of the deep structures stops at the deepest the reader takes
+    // the tree of the deep structures stops at the deepest followed, reported
     errorCapture errors;
     byteFile file(metafileWith(deepStructures));
     cgmFile opened("deep.cgm", file.handle());
@@ -570,5 +569,8 @@ TEST(hostileFiles, laterElementsThatLie) {
         ASSERT_EQ(level->size(), 1u);
         ++depth;
     }
-    EXPECT_EQ(depth, structureNesting::maxStructureDepth);
+    EXPECT_EQ(depth, maxStructureDepth);
+    EXPECT_TRUE(errors.has("application structures nested too deep; the deeper ones are drawn as "
+                           "part of the one above"))
+        << errors.messages();
 }

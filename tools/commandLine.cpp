@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -62,6 +63,30 @@ const std::string& given(const CLI::Option* inOption, const std::string& inValue
                          const char* inWhat) {
     if (inValue.empty()) throw usageProblem{nameOf(inOption) + " needs " + inWhat};
     return inValue;
+}
+
+// The WebCGM object options of render: a FILE#fragment that is not itself
+// a file gives its fragment; a layer may be hidden or shown, not both.
+void readObjectOptions(renderOptions& r, const CLI::Option* inObject) {
+    struct stat s {};
+    const std::size_t hash = r.input.rfind('#');
+    if (hash != std::string::npos && hash > 0 && stat(r.input.c_str(), &s) != 0) {
+        r.fragment = r.input.substr(hash + 1);
+        r.input.erase(hash);
+    }
+    if (inObject->count() > 0) {
+        given(inObject, r.object, "an object identifier");
+        if (!r.fragment.empty())
+            throw usageProblem{"--object and a FILE#fragment say the same; give one"};
+    }
+    for (const std::string& hidden : r.hideLayers) {
+        if (hidden.empty()) throw usageProblem{"--hide-layer needs a layer name"};
+        for (const std::string& shown : r.showLayers)
+            if (shown == hidden)
+                throw usageProblem{"layer '" + hidden + "' is both hidden and shown"};
+    }
+    for (const std::string& shown : r.showLayers)
+        if (shown.empty()) throw usageProblem{"--show-layer needs a layer name"};
 }
 
 int side(const CLI::Option* inOption, const std::string& inValue) {
@@ -199,6 +224,17 @@ commandLine readCommandLine(int argc, const char* const* argv) {
     render->add_flag("--no-antialias", noAntialias);
     selectionOptions renderPictures;
     renderPictures.addTo(render);
+    // WebCGM objects
+    render->add_flag("--layers", line.render.listLayers);
+    render->add_option("--hide-layer", line.render.hideLayers)
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    render->add_option("--show-layer", line.render.showLayers)
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    CLI::Option* objectOption = valueOption(render, "--object", line.render.object);
 
     CLI::App* helpCommand = addCommand(app, "help", helpParts);
 
@@ -273,6 +309,12 @@ commandLine readCommandLine(int argc, const char* const* argv) {
         } else {
             renderOptions& r = line.render;
             r.input = theOneFile(renderParts.operands);
+            readObjectOptions(r, objectOption);
+            if (renderOut->count() == 0 && r.listLayers) {
+                r.pictures = renderPictures.read("all");
+                line.what = commandLine::runCommand;
+                return line;
+            }
             if (renderOut->count() == 0)
                 throw usageProblem{"no output given: -o OUT (- for standard output)"};
             given(renderOut, r.output, "a file name");

@@ -11,6 +11,7 @@
 #include "pictureSelection.h"
 
 #include <string>
+#include <vector>
 
 class reportPrinter;
 
@@ -43,6 +44,14 @@ struct renderOptions {
     int width = 0;
     int height = 0;
     bool antialias = true;
+    // WebCGM objects: --layers lists the layers instead of drawing;
+    // --hide-layer and --show-layer override a layer's visibility; --object
+    // (or a FILE#fragment, kept without its '#') zooms to one object
+    bool listLayers = false;
+    std::vector<std::string> hideLayers;
+    std::vector<std::string> showLayers;
+    std::string object;
+    std::string fragment;
 };
 
 int dumpCommand(const dumpOptions& inOptions, reportPrinter& inReports);

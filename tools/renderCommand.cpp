@@ -2,20 +2,27 @@
 // through the Cairo device.
 #include "commands.h"
 
+#include "basicio/myError.h"
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
+#include "cgm/webcgmFragment.h"
 #include "display/imageSize.h"
 #include "inputFile.h"
 #include "outputFile.h"
-#include "render/cairoDisplay.h"
+#include "render/objectCairoDisplay.h"
+#include "render/pngWriter.h"
+#include "renderObjects.h"
 #include "reportPrinter.h"
+#include "values/vdcPts.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,19 +50,63 @@ std::string numberedName(const std::string& inOut, long inN, long inCount) {
     return inOut.substr(0, dot) + "-" + digits + inOut.substr(dot);
 }
 
+bool toPngOutput(void* inOut, const unsigned char* inData, std::size_t inLength) {
+    return static_cast<outputFile*>(inOut)->write(inData, inLength);
+}
+
 cairo_status_t toOutput(void* inOut, const unsigned char* inData, unsigned int inLength) {
     return static_cast<outputFile*>(inOut)->write(inData, inLength) ? CAIRO_STATUS_SUCCESS
                                                                     : CAIRO_STATUS_WRITE_ERROR;
 }
 
+// How a picture is drawn besides its size: for which output, with which
+// layers and objects shown, zoomed to which VDC window if any; the marks
+// of its objects' groups come back for SVG.
+struct drawing {
+    objectCairoDisplay::outputKind kind = objectCairoDisplay::image;
+    const visibilityChoices* choices = nullptr;
+    std::optional<std::array<float, 4>> window;
+    std::vector<svgMark> marks;
+};
+
 // Draws one picture on a fresh device over cr, which is in pixel units:
 // centred at its aspect ratio when the image has another.
-void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, bool inAntialias) {
-    cairoDisplay display(cr, inW, inH, inAntialias);
+void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, bool inAntialias,
+                 drawing& ioHow) {
+    objectCairoDisplay display(cr, inW, inH, inAntialias, ioHow.kind);
     int x = 0, y = 0, w = inW, h = inH;
-    pictureAreaFor(inW, inH, inPic->vdcExtent(), x, y, w, h);
+    if (ioHow.window)
+        zoomedArea(inPic->vdcExtent(), *ioHow.window, inW, inH, x, y, w, h);
+    else
+        pictureAreaFor(inW, inH, inPic->vdcExtent(), x, y, w, h);
     display.setPictureArea(x, y, w, h);
-    inPic->display(&display);
+    inPic->display(&display, ioHow.choices);
+    ioHow.marks = display.marks();
+}
+
+cairo_status_t toText(void* inText, const unsigned char* inData, unsigned int inLength) {
+    static_cast<std::string*>(inText)->append(reinterpret_cast<const char*>(inData), inLength);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// The picture's size and how it is drawn, the picture in memory: zoomed
+// when an object is asked for.
+drawing drawingFor(cgmPicture* inPic, const renderOptions& inOptions,
+                   const visibilityChoices& inChoices, objectCairoDisplay::outputKind inKind,
+                   int& outW, int& outH) {
+    drawing how;
+    how.kind = inKind;
+    how.choices = &inChoices;
+    if (!inOptions.object.empty() || !inOptions.fragment.empty())
+        how.window = objectWindow(*inPic, inOptions);
+    if (how.window) {
+        const std::array<float, 4>& v = *how.window;
+        const vdcPts window(static_cast<double>(v[0]), v[1], v[2], v[3]);
+        imageSizeFor(inOptions.width, inOptions.height, &window, maxSide, outW, outH);
+    } else {
+        imageSizeFor(inOptions.width, inOptions.height, inPic->vdcExtent(), maxSide, outW, outH);
+    }
+    return how;
 }
 
 // Keeps Cairo's word for a failure that no write of ours met.
@@ -94,6 +145,7 @@ class renderer {
     const inputFile& input;
     bool several;
     bool toStream;
+    visibilityChoices choices = choicesOf(opt);
     std::vector<std::string> lines; // what was written, printed when the file is complete
 };
 
@@ -126,22 +178,32 @@ bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) 
         }
         c.picture->readIn();
         int w = 0, h = 0;
-        imageSizeFor(opt.width, opt.height, c.picture->vdcExtent(), maxSide, w, h);
-        cairo_surface_t* surface = opt.format == imageFormat::svg
-                                       ? cairo_svg_surface_create_for_stream(&toOutput, &out, w, h)
-                                       : cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        const bool svg = opt.format == imageFormat::svg;
+        drawing how = drawingFor(c.picture, opt, choices,
+                                 svg ? objectCairoDisplay::svg : objectCairoDisplay::image, w, h);
+        // the SVG is kept to put the objects' groups in before it is written
+        std::string svgText;
+        cairo_surface_t* surface =
+            svg ? cairo_svg_surface_create_for_stream(&toText, &svgText, w, h)
+                : cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         checkSurface(surface, out);
         if (out.good()) {
             cairo_t* cr = cairo_create(surface);
-            drawPicture(c.picture, cr, w, h, opt.antialias);
+            drawPicture(c.picture, cr, w, h, opt.antialias, how);
             cairo_destroy(cr);
             if (opt.format == imageFormat::png) {
-                const cairo_status_t status =
-                    cairo_surface_write_to_png_stream(surface, &toOutput, &out);
-                if (status != CAIRO_STATUS_SUCCESS) out.fail(cairo_status_to_string(status));
+                std::string why;
+                if (!writePng(surface, pngOptions{}, &toPngOutput, &out, why)) out.fail(why);
             }
             cairo_surface_finish(surface);
             checkSurface(surface, out);
+            if (svg && out.good()) {
+                if (!withGroups(svgText, how.marks))
+                    myError("the objects' groups could not be placed in the SVG; it is written "
+                            "without them",
+                            name.c_str(), 1);
+                out.write(svgText);
+            }
         }
         cairo_surface_destroy(surface);
         c.picture->setAside();
@@ -167,10 +229,10 @@ bool renderer::pdf(const std::vector<chosenPicture>& inChosen) {
         for (const chosenPicture& c : inChosen) {
             c.picture->readIn();
             int w = 0, h = 0;
-            imageSizeFor(opt.width, opt.height, c.picture->vdcExtent(), maxSide, w, h);
+            drawing how = drawingFor(c.picture, opt, choices, objectCairoDisplay::pdf, w, h);
             // the page size must be set before anything is drawn on it
             cairo_pdf_surface_set_size(surface, w, h);
-            drawPicture(c.picture, cr, w, h, opt.antialias);
+            drawPicture(c.picture, cr, w, h, opt.antialias, how);
             cairo_show_page(cr);
             c.picture->setAside();
             checkSurface(surface, out);
@@ -228,6 +290,35 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
     if (chosen.empty()) {
         complain("render", input.label() + " has no pictures");
         return 1;
+    }
+    // a fragment's picture part chooses the picture
+    const webcgmFragment fragment = parseFragment(inOptions.fragment);
+    if (!inOptions.fragment.empty() && fragment.problem.empty() &&
+        (fragment.pictureNumber > 0 || !fragment.pictureId.empty())) {
+        std::vector<chosenPicture> named;
+        long n = 0;
+        for (cgmPicture* p = metafile->firstPic; p && named.empty(); p = p->next) {
+            ++n;
+            const char* name = p->name();
+            if (n == fragment.pictureNumber ||
+                (!fragment.pictureId.empty() && name && fragment.pictureId == name))
+                named.push_back({p, n});
+        }
+        if (named.empty())
+            myError("no such picture in the file; the pictures chosen are drawn",
+                    inOptions.fragment.c_str(), 1);
+        else
+            chosen = named;
+    }
+    if (inOptions.listLayers) {
+        const visibilityChoices choices = choicesOf(inOptions);
+        for (const chosenPicture& c : chosen) {
+            c.picture->readIn();
+            std::fputs(layerLines(*c.picture, c.number, choices).c_str(), stdout);
+            c.picture->setAside();
+        }
+        std::fflush(stdout);
+        return 0;
     }
     const bool several = chosen.size() > 1;
     const bool toStream = outputFile::isStream(inOptions.output);

@@ -19,8 +19,6 @@ cgmBeginApplicationStructure::cgmBeginApplicationStructure(cgmContainer* inOwner
     structureNesting& nesting = inOwner->nesting();
     ++nesting.openStructures;
     nesting.structureDescriptorOpen = true;
-    if (nesting.openStructures == structureNesting::maxStructureDepth + 1)
-        myError("application structures nested too deep", "more than 1000 levels", 1);
 }
 
 int cgmBeginApplicationStructure::cgmOut(cgmOutput* inOut) {

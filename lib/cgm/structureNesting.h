@@ -20,13 +20,9 @@ struct structureNesting {
     // segments and copies takes no longer than its length
     std::unordered_set<int> definedSegments;
 
-    // ---- robustness: self-copies and deep nesting ----
+    // ---- robustness: a segment copying itself ----
     // the identifier of the segment open now (while segmentOpen)
     int openSegmentId = 0;
-    // Application structures nest deeper than this in no real file; the
-    // tree of a picture stops there (applicationStructuresOf), and the
-    // first BEGIN beyond it is reported.
-    static constexpr int maxStructureDepth = 1000;
 
     // Reports what END PICTURE leaves open, and closes it.
     void endPicture();

@@ -1,6 +1,7 @@
 #ifndef PCTAVIN_DISPLAY_BASEDISPLAY_H
 #define PCTAVIN_DISPLAY_BASEDISPLAY_H
 
+#include "display/drawnObject.h"
 #include "display/patternFill.h"
 #include "display/textCursor.h"
 
@@ -120,6 +121,14 @@ class baseDisplay {
     // direction) or the points cannot be allocated.
     vdcPts* getArc(const vdcPts* inCentre, const vdc* inRadius, const angle* theta0,
                    const angle* theta1, int closeType, const vdc* r2, const angle* rotation);
+
+    // ---- WebCGM objects ----
+    // The body of an application structure begins and ends; they nest. The
+    // picture leaves out the primitives of an object that is not visible,
+    // unless the device keeps hidden objects (to write them out hidden).
+    virtual void beginObject(const drawnObject& /*inObject*/) {}
+    virtual void endObject() {}
+    virtual bool keepsHiddenObjects() { return false; }
 
   protected:
     // draws the generated arc as an outline or a filled shape
