@@ -167,6 +167,18 @@ class cairoDisplay : public baseDisplay {
     cairo_pattern_t* myPatternSource = nullptr;
     unsigned myPatternSerialUsed = 0;
     patternPlacement myPatternAt;
+
+    // tavin render --background
+  public:
+    // Paints inColour (0xRRGGBB), or leaves the image clear with
+    // inTransparent, wherever the picture's background would be painted,
+    // from now on; the pens still keep clear of the picture's own colour.
+    void replaceBackground(bool inTransparent, unsigned inColour);
+
+  private:
+    bool myBackgroundReplaced = false;
+    bool myBackgroundClear = false;
+    rgb myReplacement{255, 255, 255};
 };
 
 #endif

@@ -6,8 +6,10 @@
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
+#include "cgm/clearTextConversion.h"
 #include "cgm/webcgmFragment.h"
 #include "display/imageSize.h"
+#include "imageGeometry.h"
 #include "inputFile.h"
 #include "outputFile.h"
 #include "render/objectCairoDisplay.h"
@@ -71,9 +73,13 @@ struct drawing {
 
 // Draws one picture on a fresh device over cr, which is in pixel units:
 // centred at its aspect ratio when the image has another.
-void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, bool inAntialias,
+void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, const renderOptions& inOptions,
                  drawing& ioHow) {
-    objectCairoDisplay display(cr, inW, inH, inAntialias, ioHow.kind);
+    objectCairoDisplay display(cr, inW, inH, inOptions.antialias, ioHow.kind);
+    if (inOptions.backgroundKind != renderOptions::background::white)
+        display.replaceBackground(inOptions.backgroundKind ==
+                                      renderOptions::background::transparent,
+                                  inOptions.backgroundColour);
     int x = 0, y = 0, w = inW, h = inH;
     if (ioHow.window)
         zoomedArea(inPic->vdcExtent(), *ioHow.window, inW, inH, x, y, w, h);
@@ -89,22 +95,26 @@ cairo_status_t toText(void* inText, const unsigned char* inData, unsigned int in
     return CAIRO_STATUS_SUCCESS;
 }
 
-// The picture's size and how it is drawn, the picture in memory: zoomed
-// when an object is asked for.
+// How the picture (in memory) is drawn; zoomed when an object is asked
+// for, which then also decides the image's size in ioGeometry.
 drawing drawingFor(cgmPicture* inPic, const renderOptions& inOptions,
                    const visibilityChoices& inChoices, objectCairoDisplay::outputKind inKind,
-                   int& outW, int& outH) {
+                   imageGeometry& ioGeometry) {
     drawing how;
     how.kind = inKind;
     how.choices = &inChoices;
     if (!inOptions.object.empty() || !inOptions.fragment.empty())
         how.window = objectWindow(*inPic, inOptions);
     if (how.window) {
+        // a zoomed picture has no paper size: its pixels at 96 per inch
         const std::array<float, 4>& v = *how.window;
         const vdcPts window(static_cast<double>(v[0]), v[1], v[2], v[3]);
-        imageSizeFor(inOptions.width, inOptions.height, &window, maxSide, outW, outH);
-    } else {
-        imageSizeFor(inOptions.width, inOptions.height, inPic->vdcExtent(), maxSide, outW, outH);
+        imageSizeFor(inOptions.width, inOptions.height, &window, maxSide, ioGeometry.width,
+                     ioGeometry.height);
+        ioGeometry.metric = false;
+        ioGeometry.unitsPerPixel = 0.75;
+        ioGeometry.pageWidth = ioGeometry.width * ioGeometry.unitsPerPixel;
+        ioGeometry.pageHeight = ioGeometry.height * ioGeometry.unitsPerPixel;
     }
     return how;
 }
@@ -119,7 +129,11 @@ class renderer {
   public:
     renderer(const renderOptions& inOptions, const inputFile& inInput, bool inSeveral)
         : opt(inOptions), input(inInput), several(inSeveral),
-          toStream(outputFile::isStream(inOptions.output)) {}
+          toStream(outputFile::isStream(inOptions.output)),
+          imageLimit(inOptions.maxOutput
+                         ? inOptions.maxOutput
+                         : defaultClearTextLimit(static_cast<unsigned long long>(inInput.size()))) {
+    }
 
     // Each picture into a PNG or SVG file of its own; false when one failed.
     bool images(const std::vector<chosenPicture>& inChosen, long inCount);
@@ -136,9 +150,9 @@ class renderer {
     // they come in order with the messages on standard error
     void printLines() {
         for (const std::string& l : lines)
-            std::fputs(l.c_str(), stdout);
+            std::fputs(l.c_str(), toolOut());
         lines.clear();
-        std::fflush(stdout);
+        std::fflush(toolOut());
     }
 
     const renderOptions& opt;
@@ -146,6 +160,8 @@ class renderer {
     bool several;
     bool toStream;
     visibilityChoices choices = choicesOf(opt);
+    // the most bytes an image's pixels (4 each) may take
+    unsigned long long imageLimit;
     std::vector<std::string> lines; // what was written, printed when the file is complete
 };
 
@@ -177,19 +193,35 @@ bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) 
             continue;
         }
         c.picture->readIn();
-        int w = 0, h = 0;
+        imageGeometry g = geometryOf(opt, *c.picture, maxSide);
         const bool svg = opt.format == imageFormat::svg;
         drawing how = drawingFor(c.picture, opt, choices,
-                                 svg ? objectCairoDisplay::svg : objectCairoDisplay::image, w, h);
+                                 svg ? objectCairoDisplay::svg : objectCairoDisplay::image, g);
+        const int w = g.width, h = g.height;
+        if (!svg && static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h) * 4 >
+                        imageLimit) {
+            c.picture->setAside();
+            complain("render", "an image of " + std::to_string(w) + " x " + std::to_string(h) +
+                                   " pixels would pass " + std::to_string(imageLimit) +
+                                   " bytes (--max-output); " + name + " not written");
+            out.discard();
+            ok = false;
+            continue;
+        }
+        const bool clear = opt.backgroundKind == renderOptions::background::transparent;
         // the SVG is kept to put the objects' groups in before it is written
         std::string svgText;
         cairo_surface_t* surface =
-            svg ? cairo_svg_surface_create_for_stream(&toText, &svgText, w, h)
-                : cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+            svg ? cairo_svg_surface_create_for_stream(&toText, &svgText, g.pageWidth, g.pageHeight)
+                : cairo_image_surface_create(clear ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w,
+                                             h);
+        // the page's numbers are millimetres of a metric picture, else points
+        if (svg && g.metric) cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_MM);
         checkSurface(surface, out);
         if (out.good()) {
             cairo_t* cr = cairo_create(surface);
-            drawPicture(c.picture, cr, w, h, opt.antialias, how);
+            if (svg) cairo_scale(cr, g.unitsPerPixel, g.unitsPerPixel);
+            drawPicture(c.picture, cr, w, h, opt, how);
             cairo_destroy(cr);
             if (opt.format == imageFormat::png) {
                 std::string why;
@@ -228,11 +260,17 @@ bool renderer::pdf(const std::vector<chosenPicture>& inChosen) {
         cairo_t* cr = cairo_create(surface);
         for (const chosenPicture& c : inChosen) {
             c.picture->readIn();
-            int w = 0, h = 0;
-            drawing how = drawingFor(c.picture, opt, choices, objectCairoDisplay::pdf, w, h);
+            imageGeometry g = geometryOf(opt, *c.picture, maxSide);
+            drawing how = drawingFor(c.picture, opt, choices, objectCairoDisplay::pdf, g);
+            const int w = g.width, h = g.height;
+            // PDF measures in points
+            const double toPoints = g.metric ? 72 / 25.4 : 1;
             // the page size must be set before anything is drawn on it
-            cairo_pdf_surface_set_size(surface, w, h);
-            drawPicture(c.picture, cr, w, h, opt.antialias, how);
+            cairo_pdf_surface_set_size(surface, g.pageWidth * toPoints, g.pageHeight * toPoints);
+            cairo_save(cr);
+            cairo_scale(cr, g.unitsPerPixel * toPoints, g.unitsPerPixel * toPoints);
+            drawPicture(c.picture, cr, w, h, opt, how);
+            cairo_restore(cr);
             cairo_show_page(cr);
             c.picture->setAside();
             checkSurface(surface, out);
@@ -325,7 +363,7 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
         complain("render", "-o " + inOptions.output +
                                " takes one picture, or a PDF of several; choose one with "
                                "--pictures");
-        std::fputs("try 'tavin render --help'\n", stderr);
+        std::fputs("try 'tavin render --help'\n", toolErr());
         return 2;
     }
 
@@ -333,7 +371,7 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
     const bool ok = inOptions.format == imageFormat::pdf ? r.pdf(chosen) : r.images(chosen, count);
     // a summary of nothing done would only stand beside the reasons
     if (!toStream && (ok || r.rendered > 0))
-        std::printf("rendered: %d, reports: %ld\n", r.rendered, inReports.reports());
-    std::fflush(stdout);
+        std::fprintf(toolOut(), "rendered: %d, reports: %ld\n", r.rendered, inReports.reports());
+    std::fflush(toolOut());
     return ok ? 0 : 1;
 }

@@ -80,8 +80,10 @@ int cgmPicture::readIn() {
         myError("couldn't goTo beginning of picture", nullptr, 1);
         return 0;
     }
+    long complete = myPos; // where the last whole element ended
     while (myInput->getCmd()) {
         std::unique_ptr<baseCGM> element = doCmd(myInput, this);
+        complete = myInput->pos();
         if (!element) continue;
         if (isElement<cgmEndMetafile>(element.get())) {
             // the last picture known: another metafile may follow
@@ -104,6 +106,7 @@ int cgmPicture::readIn() {
         myElements.append(std::move(element));
         if (ends && next) return 1;
     }
+    if (metafile) metafile->inputEndsEarly(complete);
     return 0;
 }
 
