@@ -15,7 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/fuzz/seeds
-rm -rf "$out"
+rm -rf "$out" "$out-pictureBody"
 mkdir -p "$out"
 
 n=0
@@ -83,6 +83,66 @@ write("records.ncgm", ncar(plain + cmd(0, 2) * 600))
 
 write("preambleLANL.cgm", b"\x01" + b"\0" * 359 + plain)
 write("preambleMil.cgm", b"sr" + b"\0" * 558 + plain)
+
+# The later elements, a group to a file, each as the body of one picture
+# of a version 4 metafile. The pictureBody target reads the bodies alone
+# (seeds-pictureBody/); every target gets the whole files.
+def fx32(*values):
+    return b"".join(struct.pack(">i", round(v * 65536)) for v in values)
+
+def record(members):  # a structured data record: its bytes as a string
+    return sstr(members)
+
+def aps(ident, kind, attributes, body):
+    return (cmd(0, 21, sstr(ident) + sstr(kind) + i16(0)) + attributes + cmd(0, 22) + body
+            + cmd(0, 23))
+
+line = cmd(4, 1, i16(0, 0, 100, 100))
+groups = {
+    "segments": cmd(0, 6, i16(5)) + line + cmd(0, 7)
+        + cmd(8, 4, i16(5) + fx32(1, 0.5, -0.5, 1) + i16(10, -20)) + cmd(8, 5, i16(5, 1))
+        + cmd(8, 6, i16(5, 3)) + cmd(8, 7, i16(5, 2)) + cmd(8, 2, i16(1, 3, 45, 86, 1))
+        + cmd(8, 3, i16(1)) + cmd(8, 1, i16(5) + fx32(2, 0, 0, 0.25) + i16(7, 8, 1)),
+    "aps": aps(b"L1", b"layer", cmd(9, 1, sstr(b"layername") + record(i16(14, 1) + sstr(b"Top"))),
+               aps(b"O1", b"grobject",
+                   cmd(9, 1, sstr(b"name") + record(i16(14, 1) + sstr(b"wheel")))
+                   + cmd(9, 1, sstr(b"visibility") + record(i16(14, 1) + sstr(b"off")))
+                   + cmd(9, 1, sstr(b"linkuri")
+                         + record(i16(14, 3) + sstr(b"b.cgm") + sstr(b"") + sstr(b""))),
+                   line)),
+    "figures": cmd(0, 8) + line + cmd(4, 21) + cmd(3, 10) + cmd(4, 1, i16(10, 10, 20, 20))
+        + cmd(0, 9),
+    "curves": cmd(4, 20, i16(10, 20, 1, 0, 0, 1, 5)) + cmd(4, 22, i16(0, 0, 10, 0, 0, 5, 3, 1, 3, -1))
+        + cmd(4, 23, i16(5, 5, 0, 0, 10, 0))
+        + cmd(4, 24, i16(2, 3, 0, 0, 10, 10, 20, 0) + fx32(0, 0, 0.5, 1, 1, 0, 1))
+        + cmd(4, 25, i16(1, 2, 0, 0, 10, 10) + fx32(0, 0.5, 1, 0.25, 0.75, 1, 2))
+        + cmd(4, 26, i16(2, 0, 0, 1, 1, 2, 1, 3, 0, 4, -1, 5, -1, 6, 0)),
+    "tiles": cmd(0, 19, i16(100, 900, 1, 1, 2, 1, 8, 2) + fx32(0.25, 0.5) + i16(0, 0, 16, 2))
+        + cmd(4, 28, i16(5, 0) + bytes([3, 7]) + record(b"") + bytes([0xF0, 0x0F]))
+        + cmd(4, 29, i16(6, 0, 0) + record(i16(6, 1, 8)) + bytes([2, 7, 3, 9])) + cmd(0, 20),
+    "symbols": cmd(5, 48, i16(1)) + cmd(5, 49, bytes([3])) + cmd(5, 50, i16(2, 10, 12))
+        + cmd(5, 51, i16(0, 1, 1, 0)) + cmd(4, 27, i16(3, 1, 2, 3, 4)),
+    "restrictedText": cmd(5, 42, i16(2)) + cmd(4, 5, i16(100, 20, 10, 10, 1) + sstr(b"boxed"))
+        + cmd(4, 5, i16(0, 0, 10, 10, 0) + sstr(b"a")) + aps(b"s", b"grnode", b"",
+                                                             cmd(4, 6, i16(1) + sstr(b"b"))),
+    "structuredData": aps(b"n", b"grobject",
+                          cmd(9, 1, sstr(b"name") + record(i16(14, 1) + sstr(b"x\0y")))
+                          + cmd(9, 1, sstr(b"content") + record(i16(14, 2) + sstr(b"x") + sstr(b"y"))),
+                          line)
+        + cmd(7, 2, i16(1) + sstr(b"app data\0with a zero")) + cmd(6, 1, i16(5) + sstr(b"\0\1\2")),
+}
+import os
+os.makedirs(out + "-pictureBody", exist_ok=True)
+later = cmd(0, 1, sstr(b"later")) + cmd(1, 1, i16(4))
+for name, groupBody in groups.items():
+    with open(f"{out}-pictureBody/{name}.bin", "wb") as f:
+        f.write(groupBody)
+    write(f"later-{name}.cgm", later + cmd(0, 3, sstr(name.encode())) + cmd(0, 4) + groupBody
+          + cmd(0, 5) + cmd(0, 2))
+# names with every byte, a zero among them
+write("zeroInNames.cgm", cmd(0, 1, sstr(b"m\0f")) + cmd(1, 1, i16(4)) + cmd(1, 2, sstr(b"d\0\x7f\xff"))
+      + cmd(1, 13, sstr(b"Helv\0etica") + sstr(b"Times")) + cmd(0, 3, sstr(b"p\0q")) + cmd(0, 4)
+      + line + cmd(0, 5) + cmd(0, 2))
 
 write("clear.cgc", b"""BEGMF 'seed'; MFVERSION 1; VDCTYPE REAL; INTEGERPREC -32768, 32767;
 MFDESC "a % comment % here"; BEGMFDEFAULTS; LINEWIDTH 2.5; ENDMFDEFAULTS;

@@ -4,7 +4,8 @@
 #   scripts/fuzz.sh TARGET SECONDS [extra libFuzzer options...]
 #
 # TARGET is one of the sources in fuzz/: openFile displayFile clearText
-# pictureIndex convertClearText structuredData. The targets are built with the
+# pictureIndex convertClearText structuredData applicationStructures
+# pictureBody. The targets are built with the
 # `fuzz` preset (clang, address and undefined-behaviour sanitizers) into
 # build/fuzz/. Seeds are collected afresh into build/fuzz/seeds/; what the
 # fuzzer learns stays in build/fuzz/corpus/TARGET/ for the next run, and an
@@ -19,7 +20,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ $# -lt 2 ]; then
-  sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'
   exit 2
 fi
 target=$1
@@ -58,4 +59,7 @@ esac
 # default, which would count against the memory limit; a small one still
 # catches uses after free.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:detect_leaks=1}
-exec "build/fuzz/fuzz/fuzz_$target" "${options[@]}" "$@" "$corpus" build/fuzz/seeds
+# a target may have seeds of its own beside the shared ones
+seeds=(build/fuzz/seeds)
+[ -d "build/fuzz/seeds-$target" ] && seeds+=("build/fuzz/seeds-$target")
+exec "build/fuzz/fuzz/fuzz_$target" "${options[@]}" "$@" "$corpus" "${seeds[@]}"

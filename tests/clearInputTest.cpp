@@ -517,7 +517,7 @@ TEST(clearInput, cgmFileOpensAndPagesClearText) {
     cgmMetafile* mf = f.foundMetafile();
     ASSERT_NE(mf, nullptr) << errors.messages();
     EXPECT_EQ(mf->version(), 1);
-    EXPECT_STREQ(mf->description(), "made by hand");
+    EXPECT_EQ(*mf->description(), "made by hand");
     ASSERT_NE(mf->defaults(), nullptr);
     int defaults = 0;
     for (baseCGM* e = mf->defaults()->contents(); e; e = e->next())

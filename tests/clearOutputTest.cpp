@@ -267,14 +267,14 @@ TEST(clearOutput, readBackValuesAreTheValuesWritten) {
         cgmFile file(path.c_str(), handleOf(in));
         cgmMetafile* mf = file.foundMetafile();
         ASSERT_TRUE(mf);
-        EXPECT_STREQ(static_cast<cgmBeginMetafile*>(mf->contents())->name(), "round \"trip\"");
+        EXPECT_EQ(static_cast<cgmBeginMetafile*>(mf->contents())->name(), "round \"trip\"");
         const cgmMetafileDescription* description = nullptr;
         for (baseCGM* e = mf->contents(); e && !description; e = e->next())
             description = dynamic_cast<const cgmMetafileDescription*>(e);
         ASSERT_TRUE(description);
-        EXPECT_STREQ(description->mfDescription,
-                     "a description long enough to be cut into lines: \"ProfileId:WebCGM\" "
-                     "\"ProfileEd:1.0\" \"Source:tests\"");
+        EXPECT_EQ(description->mfDescription,
+                  "a description long enough to be cut into lines: \"ProfileId:WebCGM\" "
+                  "\"ProfileEd:1.0\" \"Source:tests\"");
         const cgmFontList* fonts = nullptr;
         const cgmMetafileElementList* list = nullptr;
         for (baseCGM* e = mf->contents(); e; e = e->next()) {

@@ -78,7 +78,7 @@ TEST(picture, withoutMetafileOrBeginPictureReportsAndStillAnswers) {
     EXPECT_TRUE(errors.has("no beginPicture for cgmPicture"));
     EXPECT_EQ(pic.mf(), 0);
     EXPECT_EQ(pic.mfOwner(), nullptr);
-    EXPECT_EQ(pic.name(), nullptr);
+    EXPECT_EQ(pic.name(), "");
     EXPECT_EQ(pic.lineMode(), 1);
     EXPECT_EQ(pic.colrMode(), 0);
     EXPECT_FLOAT_EQ(pic.scalingFactor(), 1.0f);
@@ -97,9 +97,9 @@ TEST(picture, notInMemoryDisplaysOnlyItsBeginPicture) {
     errorCapture errors;
     cgmMetafile mf(nullptr, nullptr);
     cgmPicture* pic =
-        mf.appendPicture(nullptr, std::make_unique<cgmBeginPicture>(nullptr, "p1", 2), 10);
+        mf.appendPicture(nullptr, std::make_unique<cgmBeginPicture>(nullptr, "p1"), 10);
     EXPECT_EQ(mf.pictures(), pic);
-    EXPECT_STREQ(pic->name(), "p1");
+    EXPECT_EQ(pic->name(), "p1");
     EXPECT_EQ(pic->position(), 10);
     EXPECT_EQ(pic->want(), 1);
     traceDisplay d;
@@ -110,11 +110,11 @@ TEST(picture, notInMemoryDisplaysOnlyItsBeginPicture) {
 
 TEST(picture, theMetafileChainsThePicturesItIsGiven) {
     cgmMetafile mf(nullptr, nullptr);
-    auto begin = [] { return std::make_unique<cgmBeginPicture>(nullptr, nullptr, 0); };
+    auto begin = [] { return std::make_unique<cgmBeginPicture>(nullptr, ""); };
     cgmPicture* p1 = mf.appendPicture(nullptr, begin(), 1);
     cgmPicture* p2 = mf.appendPicture(nullptr, begin(), 2);
     cgmPicture* p3 = mf.appendPicture(nullptr, begin(), 3);
-    EXPECT_STREQ(p2->name(), "");
+    EXPECT_EQ(p2->name(), "");
     EXPECT_EQ(mf.pictures(), p1);
     EXPECT_EQ(p1->next, p2);
     EXPECT_EQ(p2->next, p3);
@@ -212,12 +212,12 @@ TEST(pictureReading, readsPictureByPictureAndDiscoversTheNext) {
     openedFile f(threePictures);
     ASSERT_NE(f.mf, nullptr);
     EXPECT_EQ(f.mf->version(), 2);
-    EXPECT_STREQ(f.mf->description(), "three");
+    EXPECT_EQ(*f.mf->description(), "three");
     EXPECT_EQ(keywords(f.mf->contents()),
               (std::vector<std::string>{"BegMf", "MFVersion", "MFDesc"}));
     cgmPicture* p1 = f.picture(0);
     ASSERT_NE(p1, nullptr);
-    EXPECT_STREQ(p1->name(), "p1");
+    EXPECT_EQ(p1->name(), "p1");
     EXPECT_EQ(p1->next, nullptr);
 
     ASSERT_EQ(p1->readIn(), 1);
@@ -226,7 +226,7 @@ TEST(pictureReading, readsPictureByPictureAndDiscoversTheNext) {
     EXPECT_EQ(traceFormat::points(p1->vdcExtent()), "100,200 500,800");
     cgmPicture* p2 = p1->next;
     ASSERT_NE(p2, nullptr);
-    EXPECT_STREQ(p2->name(), "p2");
+    EXPECT_EQ(p2->name(), "p2");
     EXPECT_EQ(p2->prev, p1);
     // just after its BEGIN PICTURE
     EXPECT_EQ(p2->position(), static_cast<long>(upToPicture2.size()));

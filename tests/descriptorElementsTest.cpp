@@ -127,12 +127,12 @@ TEST(delimiterElements, beginPictureNamesAndCopies) {
     auto d = decodeOne(cmd(0, 3, str("first")), pic);
     auto* bp = dynamic_cast<cgmBeginPicture*>(d->element);
     ASSERT_NE(bp, nullptr);
-    EXPECT_STREQ(bp->name(), "first");
+    EXPECT_EQ(bp->name(), "first");
 
-    cgmBeginPicture copied(nullptr, "abcdef", 3);
-    EXPECT_STREQ(copied.name(), "abc");
-    cgmBeginPicture unnamed(nullptr, "abc", 0);
-    EXPECT_STREQ(unnamed.name(), "");
+    cgmBeginPicture copied(nullptr, std::string("abc\0d", 5));
+    EXPECT_EQ(copied.name(), std::string("abc\0d", 5));
+    cgmBeginPicture unnamed(nullptr, "");
+    EXPECT_EQ(unnamed.name(), "");
     EXPECT_EQ(writtenBy(&unnamed), "startCmd BegPic\noutString \"\"\nendCmd\n");
 }
 

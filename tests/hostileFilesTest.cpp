@@ -4,6 +4,7 @@
 // through a file (every picture read in, drawn and set aside, then the
 // picture index), and must end with a clear report, not a crash or a hang.
 
+#include "cgm/applicationStructureTree.h"
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
@@ -493,4 +494,83 @@ TEST(hostileFiles, geometryFarBeyondThePageOnCairo) {
         else
             EXPECT_TRUE(errors.reports.empty()) << errors.messages();
     }
+}
+
+// The later elements, each lying in its own way: a count beyond its data,
+// a structure never closed, a segment that copies itself, a box of no
+// size, a nesting far deeper than any real file. Each is reported where it
+// stands and reading goes on; nothing takes memory or time beyond what the
+// bytes hold.
+TEST(hostileFiles, laterElementsThatLie) {
+    auto record = [](const bytes& inMembers) {
+        return join({u8({static_cast<int>(inMembers.size())}), inMembers});
+    };
+    const bytes beginStructure = cmd(0, 21, join({str("n"), str("grobject"), i16({0})}));
+    bytes deepStructures;
+    for (int k = 0; k < 10000; ++k)
+        deepStructures = join({deepStructures, beginStructure, cmd(0, 22)});
+    // one row of one tile of 8 by 2 cells
+    const bytes tileArray =
+        cmd(0, 19, join({i16({0, 0, 0, 1, 1, 1, 8, 2}), fx32({1, 1}), i16({0, 0, 8, 2})}));
+    const struct {
+        const char* name;
+        bytes file;
+        const char* message;
+    } cases[] = {
+        {"a structured data record of 30000 strings with one present",
+         metafileWith(
+             join({beginStructure,
+                   cmd(9, 1, join({str("name"), record(join({i16({14, 30000}), str("x")}))})),
+                   cmd(0, 22), cmd(0, 23)})),
+         "structured data record: count beyond the record"},
+        {"a bitonal tile with no cells",
+         metafileWith(join(
+             {tileArray, cmd(4, 28, join({i16({5, 0}), u8({0, 1}), record({})})), cmd(0, 20)})),
+         "tile data shorter than its cells need"},
+        {"a tile of 8 bit cells with 3 bytes of 16",
+         metafileWith(
+             join({tileArray, cmd(4, 29, join({i16({5, 0, 8}), record({}), u8({1, 2, 3})})),
+                   cmd(0, 20)})),
+         "tile data shorter than its cells need"},
+        {"a figure never closed", metafileWith(join({cmd(0, 8), aPolyline})),
+         "figure left open at END PICTURE"},
+        {"a B-spline of order 4 with 2 points",
+         metafileWith(
+             cmd(4, 24, join({i16({4, 2, 0, 0, 10, 10}), fx32({0, 0, 0, 0, 1, 1, 0, 1})}))),
+         "B-spline with fewer control points than its order"},
+        {"a segment copying itself",
+         metafileWith(
+             join({cmd(0, 6, i16({5})), aPolyline,
+                   cmd(8, 1, join({i16({5}), fx32({1, 0, 0, 1}), i16({0, 0, 0})})), cmd(0, 7)})),
+         "a segment copies itself; the copy is not drawn"},
+        {"a restricted text with a box of no size",
+         metafileWith(cmd(4, 5, join({i16({0, 0, 10, 10, 1}), str("boxed")}))),
+         "restricted text box of no size"},
+        {"application structures nested 10000 deep", metafileWith(deepStructures),
+         "application structure left open at END PICTURE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const outcome o = readEverything(c.file);
+        EXPECT_EQ(o.pictures, 1);
+        EXPECT_TRUE(o.has(c.message)) << o.messages();
+    }
+    // the tree of the deep structures stops at the deepest followed, reported
+    errorCapture errors;
+    byteFile file(metafileWith(deepStructures));
+    cgmFile opened("deep.cgm", file.handle());
+    ASSERT_NE(opened.foundMetafile(), nullptr);
+    cgmPicture* pic = opened.foundMetafile()->firstPic;
+    ASSERT_EQ(pic->readIn(), 1);
+    const std::vector<applicationStructureNode> roots = applicationStructuresOf(*pic);
+    int depth = 0;
+    for (const std::vector<applicationStructureNode>* level = &roots; !level->empty();
+         level = &level->front().children) {
+        ASSERT_EQ(level->size(), 1u);
+        ++depth;
+    }
+    EXPECT_EQ(depth, maxStructureDepth);
+    EXPECT_TRUE(errors.has("application structures nested too deep; the deeper ones are drawn as "
+                           "part of the one above"))
+        << errors.messages();
 }

@@ -122,7 +122,7 @@ struct openedFile {
     std::vector<std::string> names() const {
         std::vector<std::string> all;
         for (cgmPicture* p : pictures())
-            all.emplace_back(p->name() ? p->name() : "(none)");
+            all.push_back(p->name());
         return all;
     }
 
@@ -190,7 +190,7 @@ TEST(EscapeElement, KeepsIdAndDataAndWritesNothing) {
     cgmEscapeElement* esc = static_cast<cgmEscapeElement*>(element);
     EXPECT_EQ(esc->myId, 5);
     EXPECT_STREQ(esc->data(), "2 100 5 Pic-1 400 5 Pic-2 0");
-    EXPECT_EQ(esc->dataSize, 27);
+    EXPECT_EQ(esc->size(), 27);
     EXPECT_EQ(opened.metafile->indexed(), 0);
     EXPECT_EQ(opened.pictures().size(), 1u);
 

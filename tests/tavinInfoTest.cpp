@@ -356,13 +356,21 @@ std::vector<unsigned char> smallMetafile(const std::string& inName,
     return out;
 }
 
-// The text lines info writes, made again from its JSON (names of printable
-// ASCII only, quoted as info quotes them).
+// The text lines info writes, made again from its JSON (names quoted as
+// info quotes them).
 std::string textOfJson(const nlohmann::json& j) {
     auto quote = [](const std::string& s) {
         std::string q = "\"";
-        for (char c : s)
-            q += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
+        for (char c : s) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if (u < 0x20 || u >= 0x7F) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\x%02X", u);
+                q += hex;
+            } else {
+                q += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
+            }
+        }
         return q + "\"";
     };
     std::string text = "file: " + j.at("file").get<std::string>() +

@@ -28,7 +28,7 @@ std::string item(const char* inName, const std::string& inValue) {
     return std::string(inName) + ": " + inValue + "\n";
 }
 
-std::string quoted(const std::string& inText) { return reportPrinter::quoted(inText.c_str()); }
+std::string quoted(const std::string& inText) { return reportPrinter::quoted(inText); }
 
 // A coordinate as the clear text would show it, without trailing zeros.
 std::string realText(float inValue) {
@@ -124,10 +124,10 @@ metafileView viewOf(cgmMetafile& inMetafile) {
     if (isElement<cgmBeginMetafile>(first))
         view.name = static_cast<const cgmBeginMetafile*>(first)->name();
     view.version = inMetafile.version();
-    if (const char* description = inMetafile.description()) {
-        view.description = description;
-        view.profileId = descriptionKeyword(description, "ProfileId");
-        view.profileEdition = descriptionKeyword(description, "ProfileEd");
+    if (const std::string* description = inMetafile.description()) {
+        view.description = *description;
+        view.profileId = descriptionKeyword(*description, "ProfileId");
+        view.profileEdition = descriptionKeyword(*description, "ProfileEd");
     }
     view.realVdc = inMetafile.myVdcType() == 1;
     return view;
@@ -136,8 +136,7 @@ metafileView viewOf(cgmMetafile& inMetafile) {
 pictureView viewOf(cgmPicture& inPicture, long inNumber) {
     pictureView view;
     view.number = inNumber;
-    const char* name = inPicture.name();
-    view.name = name ? name : "";
+    view.name = inPicture.name();
     view.structures = structureNodesOf(inPicture);
     view.segments = segmentNamesOf(inPicture);
     return view;

@@ -338,9 +338,8 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
         long n = 0;
         for (cgmPicture* p = metafile->firstPic; p && named.empty(); p = p->next) {
             ++n;
-            const char* name = p->name();
             if (n == fragment.pictureNumber ||
-                (!fragment.pictureId.empty() && name && fragment.pictureId == name))
+                (!fragment.pictureId.empty() && fragment.pictureId == p->name()))
                 named.push_back({p, n});
         }
         if (named.empty())

@@ -75,18 +75,22 @@ std::string reportPrinter::oneLine(const char* inText) {
 }
 
 std::string reportPrinter::quoted(const char* inText) {
+    return quoted(std::string(inText ? inText : ""));
+}
+
+std::string reportPrinter::quoted(const std::string& inText) {
     std::string out = "\"";
-    for (const char* c = inText ? inText : ""; *c; ++c) {
-        unsigned char u = static_cast<unsigned char>(*c);
+    for (const char c : inText) {
+        unsigned char u = static_cast<unsigned char>(c);
         if (u == '"' || u == '\\') {
             out += '\\';
-            out += *c;
+            out += c;
         } else if (u < 0x20 || u >= 0x7F) {
             char hex[8];
             std::snprintf(hex, sizeof hex, "\\x%02X", u);
             out += hex;
         } else {
-            out += *c;
+            out += c;
         }
     }
     return out + "\"";

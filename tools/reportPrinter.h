@@ -49,6 +49,8 @@ class reportPrinter {
     // backslash and bytes that are not printable ASCII are escaped
     // (\", \\, \xNN).
     static std::string quoted(const char* inText);
+    // The same for every byte of inText, zero bytes included (\x00).
+    static std::string quoted(const std::string& inText);
 
     static const std::size_t maxLine = 1000;
     static const std::size_t maxKinds = 1000;

@@ -55,8 +55,8 @@ const vdcPts* cgmMetafile::vdcExtent() const {
     return myVdcType() == 1 ? floatDefVdcExtent.get() : intDefVdcExtent.get();
 }
 
-const char* cgmMetafile::description() const {
-    return myDescriptor.hasDescription ? myDescriptor.description.c_str() : nullptr;
+const std::string* cgmMetafile::description() const {
+    return myDescriptor.hasDescription ? &myDescriptor.description : nullptr;
 }
 
 namespace {
@@ -295,7 +295,7 @@ cgmMetafile* cgmMetafile::readNextMetafile(cgmInput* inInput, bool& outEnded) {
         return read;
     }
     myError("no first picture in the metafile",
-            static_cast<const cgmBeginMetafile*>(read->contents())->name(), 1);
+            static_cast<const cgmBeginMetafile*>(read->contents())->name().c_str(), 1);
     return read;
 }
 

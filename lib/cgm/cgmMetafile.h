@@ -53,7 +53,8 @@ class cgmMetafile : public cgmContainer {
     cgmInput* input() const override { return myInput; }
 
     int version() const { return myDescriptor.version; }
-    const char* description() const;
+    // METAFILE DESCRIPTION's every byte, or none when the metafile has none
+    const std::string* description() const;
     signed char myVdcType() const { return myDescriptor.vdcType; }
     metafileDescriptorValues& descriptor() { return myDescriptor; }
     // Every picture applies all the defaults replacements, so together they

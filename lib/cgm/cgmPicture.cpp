@@ -58,7 +58,10 @@ void cgmPicture::startFromMetafile() {
     myOwnExtent = nullptr;
 }
 
-const char* cgmPicture::name() const { return myBeginPicture ? myBeginPicture->name() : nullptr; }
+const std::string& cgmPicture::name() const {
+    static const std::string none;
+    return myBeginPicture ? myBeginPicture->name() : none;
+}
 
 int cgmPicture::readIn() {
     if (!myElements.empty()) return 1;

@@ -5,6 +5,7 @@
 #include "cgm/elementList.h"
 
 #include <memory>
+#include <string>
 
 class baseCGM;
 class baseDisplay;
@@ -43,7 +44,8 @@ class cgmPicture : public cgmContainer {
     baseCGM* contents() const { return myElements.front(); }
     int want() const { return myWant; }
     void setWant(int inWant) { myWant = inWant; }
-    const char* name() const;
+    // every byte of the picture's name, "" when it has none
+    const std::string& name() const;
     long position() const { return myPos; }
 
     // the metafile's chain of pictures, which the metafile links

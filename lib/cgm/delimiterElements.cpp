@@ -3,22 +3,15 @@
 #include "cgm/cgmContainer.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
+#include "cgm/elementReading.h"
 #include "cgmio/cgmInput.h"
 #include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
 #include "values/vdcPts.h"
 
-#include <cstring>
+#include <utility>
 
 namespace {
-// A string from the decoder is always the caller's, even an empty one.
-char* readName(cgmInput* inInput, int& outSize) {
-    outSize = 0;
-    char* name = inInput ? inInput->getString(outSize) : nullptr;
-    if (outSize < 0 || !name) outSize = 0;
-    return name;
-}
-
 void applyDefaults(cgmMetafile* inMetafile, baseDisplay* inDisplay) {
     if (inMetafile && inMetafile->defaults()) inMetafile->displayDefaults(inDisplay);
 }
@@ -27,16 +20,12 @@ void applyDefaults(cgmMetafile* inMetafile, baseDisplay* inDisplay) {
 // ---- BEGIN METAFILE ----
 
 cgmBeginMetafile::cgmBeginMetafile(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmDelimiter(inOwner), mfName(nullptr), mfNameSize(0) {
-    mfName = readName(cgmIn, mfNameSize);
-}
-
-cgmBeginMetafile::~cgmBeginMetafile() { delete[] mfName; }
+    : cgmDelimiter(inOwner), mfName(readStringParameter(cgmIn)) {}
 
 int cgmBeginMetafile::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
     inOut->startCmd(cgmName());
-    inOut->outString(mfNameSize ? mfName : "");
+    inOut->outString(mfName);
     inOut->endCmd();
     return 1;
 }
@@ -74,25 +63,15 @@ int cgmEndMetafile::display(baseDisplay* inDisplay) {
 // ---- BEGIN PICTURE ----
 
 cgmBeginPicture::cgmBeginPicture(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmDelimiter(inOwner), picName(nullptr), picNameSize(0) {
-    picName = readName(cgmIn, picNameSize);
-}
+    : cgmDelimiter(inOwner), picName(readStringParameter(cgmIn)) {}
 
-cgmBeginPicture::cgmBeginPicture(cgmContainer* inOwner, const char* inName, int inSize)
-    : cgmDelimiter(inOwner), picName(nullptr), picNameSize(0) {
-    if (inSize <= 0 || !inName) return;
-    picName = new char[static_cast<unsigned long>(inSize) + 1];
-    std::memcpy(picName, inName, static_cast<unsigned long>(inSize));
-    picName[inSize] = 0;
-    picNameSize = inSize;
-}
-
-cgmBeginPicture::~cgmBeginPicture() { delete[] picName; }
+cgmBeginPicture::cgmBeginPicture(cgmContainer* inOwner, std::string inName)
+    : cgmDelimiter(inOwner), picName(std::move(inName)) {}
 
 int cgmBeginPicture::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
     inOut->startCmd(cgmName());
-    inOut->outString(picNameSize ? picName : "");
+    inOut->outString(picName);
     inOut->endCmd();
     return 1;
 }

@@ -3,6 +3,8 @@
 
 #include "cgm/baseCGM.h"
 
+#include <string>
+
 class cgmPicture;
 
 // BEGIN METAFILE. It is read before its metafile exists, so the metafile
@@ -10,14 +12,13 @@ class cgmPicture;
 class cgmBeginMetafile : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmBeginMetafile)
     cgmBeginMetafile(cgmContainer* inOwner, cgmInput* cgmIn);
-    ~cgmBeginMetafile() override;
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
     void setOwner(cgmMetafile* inOwner);
-    const char* name() const { return mfName ? mfName : ""; }
+    // every byte of the name, zero bytes included
+    const std::string& name() const { return mfName; }
 
-    char* mfName;
-    int mfNameSize;
+    std::string mfName;
 };
 
 class cgmEndMetafile : public cgmDelimiter {
@@ -32,18 +33,17 @@ class cgmEndMetafile : public cgmDelimiter {
 class cgmBeginPicture : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmBeginPicture)
     cgmBeginPicture(cgmContainer* inOwner, cgmInput* cgmIn);
-    // Copies inSize characters of inName (none when inSize is 0); used when
-    // the pictures are known from an index rather than from reading them.
-    cgmBeginPicture(cgmContainer* inOwner, const char* inName, int inSize);
-    ~cgmBeginPicture() override;
+    // Used when the pictures are known from an index rather than from
+    // reading them.
+    cgmBeginPicture(cgmContainer* inOwner, std::string inName);
     // The picture it begins adopts it.
     void joinPicture(cgmPicture* inPicture);
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
-    const char* name() const { return picName ? picName : ""; }
+    // every byte of the name, zero bytes included
+    const std::string& name() const { return picName; }
 
-    char* picName;
-    int picNameSize;
+    std::string picName;
 };
 
 class cgmBeginPictureBody : public cgmDelimiter {

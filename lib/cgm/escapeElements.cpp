@@ -5,6 +5,7 @@
 #include "cgm/cgmPicture.h"
 #include "cgm/delimiterElements.h"
 #include "cgm/elementCatalogue.h"
+#include "cgm/elementReading.h"
 #include "cgmio/cgmInput.h"
 #include "output/cgmOutput.h"
 
@@ -21,11 +22,10 @@ class indexText {
   public:
     enum result { gotNumber, noNumber, outOfRange };
 
+    // A picture name in the block has its length, so it may hold any byte,
+    // a zero byte included; the numbers around it stop at anything else.
     indexText(const char* inText, unsigned long inSize) : text(inText), size(inSize), at(0) {
         if (!text) size = 0;
-        // the record is text; anything after a NUL is not part of it
-        const void* nul = size ? std::memchr(text, 0, size) : nullptr;
-        if (nul) size = static_cast<unsigned long>(static_cast<const char*>(nul) - text);
     }
 
     // Skips white space, reads an optionally signed decimal number and
@@ -80,12 +80,10 @@ const long shortestEntry = 4;
 } // namespace
 
 cgmEscapeElement::cgmEscapeElement(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmEscape(inOwner), myId(0), dataSize(0), myData(nullptr) {
+    : cgmEscape(inOwner), myId(0) {
     if (!cgmIn) return;
     myId = cgmIn->getInt(0);
-    int size = 0;
-    myData = cgmIn->getString(size);
-    dataSize = (myData && size > 0) ? size : 0;
+    myData = readStringParameter(cgmIn);
 
     if (myId != indexFlag) return;
     cgmMetafile* metafile = mfOwner();
@@ -98,8 +96,6 @@ cgmEscapeElement::cgmEscapeElement(cgmContainer* inOwner, cgmInput* cgmIn)
     if (cgmIn->pos() != saved && cgmIn->goTo(saved) != 0)
         myError("couldn't return from the picture index", nullptr, 1);
 }
-
-cgmEscapeElement::~cgmEscapeElement() { delete[] myData; }
 
 int cgmEscapeElement::cgmOut(cgmOutput*) { return 1; }
 
@@ -179,7 +175,8 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
 
             lastPic = inMF->appendPicture(
                 cgmIn,
-                std::make_unique<cgmBeginPicture>(inMF, text.here(), static_cast<int>(nameLength)),
+                std::make_unique<cgmBeginPicture>(
+                    inMF, std::string(text.here(), static_cast<size_t>(nameLength))),
                 start);
             ++added;
             text.skip(static_cast<unsigned long>(nameLength));
@@ -249,46 +246,36 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
 
 const char* cgmMessage::typeList[] = {"NOACTION", "ACTION"};
 
-cgmMessage::cgmMessage(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmExternal(inOwner), myAction(0), myText(nullptr), textSize(0) {
+cgmMessage::cgmMessage(cgmContainer* inOwner, cgmInput* cgmIn) : cgmExternal(inOwner), myAction(0) {
     if (!cgmIn) return;
     myAction = cgmIn->getType(typeList, typeListSize);
     if (myAction < 0 || myAction >= typeListSize) {
         myError("enumerated value out of range", cgmIn->cmdSignature(), 1);
         myAction = 0;
     }
-    int size = 0;
-    myText = cgmIn->getString(size);
-    textSize = myText ? size : 0;
+    myText = readStringParameter(cgmIn);
 }
-
-cgmMessage::~cgmMessage() { delete[] myText; }
 
 int cgmMessage::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
     inOut->startCmd(cgmName());
     inOut->outType(typeList, myAction);
-    inOut->outString(myText ? myText : "");
+    inOut->outString(myText);
     inOut->endCmd();
     return 1;
 }
 
-cgmApplData::cgmApplData(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmExternal(inOwner), myId(0), myData(nullptr), dataSize(0) {
+cgmApplData::cgmApplData(cgmContainer* inOwner, cgmInput* cgmIn) : cgmExternal(inOwner), myId(0) {
     if (!cgmIn) return;
     myId = cgmIn->getInt(0);
-    int size = 0;
-    myData = cgmIn->getString(size);
-    dataSize = myData ? size : 0;
+    myData = readStringParameter(cgmIn);
 }
-
-cgmApplData::~cgmApplData() { delete[] myData; }
 
 int cgmApplData::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
     inOut->startCmd(cgmName());
     inOut->outInt(myId, 0);
-    inOut->outString(myData ? myData : "");
+    inOut->outString(myData);
     inOut->endCmd();
     return 1;
 }

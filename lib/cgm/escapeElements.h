@@ -3,6 +3,8 @@
 
 #include "cgm/baseCGM.h"
 
+#include <string>
+
 class cgmMetafile;
 
 // ESCAPE. Its identifier and data record are kept as read; an ESCAPE with
@@ -13,7 +15,6 @@ class cgmMetafile;
 class cgmEscapeElement : public cgmEscape {
     PCTAVIN_ELEMENT_STATICS(cgmEscapeElement)
     cgmEscapeElement(cgmContainer* inOwner, cgmInput* cgmIn);
-    ~cgmEscapeElement() override;
 
     // ESCAPE elements are not written to clear text.
     int cgmOut(cgmOutput* inOut) override;
@@ -22,16 +23,15 @@ class cgmEscapeElement : public cgmEscape {
     // picture chain. Gives the number of pictures added.
     int makeIndex(cgmMetafile* inMF, cgmInput* cgmIn);
 
-    const char* data() const { return myData; }
+    const char* data() const { return myData.data(); }
     int id() const { return myId; }
-    int size() const { return dataSize; }
+    int size() const { return static_cast<int>(myData.size()); }
     static int haveNumber(char c);
 
     static constexpr int indexFlag = -64;
 
     int myId;
-    int dataSize;
-    char* myData;
+    std::string myData; // every byte of the data record
 };
 
 // MESSAGE: an action flag and a text for the operator. The program shows
@@ -39,14 +39,12 @@ class cgmEscapeElement : public cgmEscape {
 class cgmMessage : public cgmExternal {
     PCTAVIN_ELEMENT_STATICS(cgmMessage)
     cgmMessage(cgmContainer* inOwner, cgmInput* cgmIn);
-    ~cgmMessage() override;
     int cgmOut(cgmOutput* inOut) override;
 
     static const char* typeList[];
     static constexpr int typeListSize = 2;
     int myAction;
-    char* myText; // owned, NUL-terminated; null when the decoder gave none
-    int textSize;
+    std::string myText; // every byte, zero bytes included
 };
 
 // APPLICATION DATA: an identifier and a data record, kept as read for the
@@ -54,12 +52,10 @@ class cgmMessage : public cgmExternal {
 class cgmApplData : public cgmExternal {
     PCTAVIN_ELEMENT_STATICS(cgmApplData)
     cgmApplData(cgmContainer* inOwner, cgmInput* cgmIn);
-    ~cgmApplData() override;
     int cgmOut(cgmOutput* inOut) override;
 
     int myId;
-    char* myData; // owned, NUL-terminated; null when the decoder gave none
-    int dataSize;
+    std::string myData; // every byte of the data record
 };
 
 #endif

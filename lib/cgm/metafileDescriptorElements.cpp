@@ -59,22 +59,17 @@ int cgmMetafileVersion::cgmOut(cgmOutput* inOut) {
 }
 
 cgmMetafileDescription::cgmMetafileDescription(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmMetafileDescriptor(inOwner), mfDescription(nullptr), mfDescriptionSize(0) {
-    mfDescription = cgmIn->getString(mfDescriptionSize);
-    if (!mfDescription || mfDescriptionSize < 0) mfDescriptionSize = 0;
+    : cgmMetafileDescriptor(inOwner), mfDescription(readStringParameter(cgmIn)) {
     if (cgmMetafile* mf = ownMetafile(inOwner)) {
-        mf->descriptor().hasDescription = mfDescription != nullptr;
-        mf->descriptor().description = mfDescription ? mfDescription : "";
+        mf->descriptor().hasDescription = true;
+        mf->descriptor().description = mfDescription;
     }
 }
-
-// The decoder's string is ours even when it is empty.
-cgmMetafileDescription::~cgmMetafileDescription() { delete[] mfDescription; }
 
 int cgmMetafileDescription::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
     inOut->startCmd(cgmName());
-    inOut->outString(mfDescriptionSize ? mfDescription : "");
+    inOut->outString(mfDescription);
     inOut->endCmd();
     return 1;
 }
@@ -327,7 +322,7 @@ int cgmFontList::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
     inOut->startCmd(cgmName());
     for (const std::string& font : myFonts)
-        inOut->outString(font.c_str());
+        inOut->outString(font);
     inOut->endCmd();
     return 1;
 }
@@ -350,7 +345,7 @@ int cgmCharacterSetList::cgmOut(cgmOutput* inOut) {
     inOut->startCmd(cgmName());
     for (size_t k = 0; k < myTypes.size(); ++k) {
         inOut->outType(typeList, myTypes[k]);
-        inOut->outString(myDesignations[k].c_str());
+        inOut->outString(myDesignations[k]);
     }
     inOut->endCmd();
     return 1;

@@ -24,10 +24,8 @@ class cgmMetafileVersion : public cgmMetafileDescriptor {
 class cgmMetafileDescription : public cgmMetafileDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmMetafileDescription)
     cgmMetafileDescription(cgmContainer* inOwner, cgmInput* cgmIn);
-    ~cgmMetafileDescription() override;
     int cgmOut(cgmOutput* inOut) override;
-    char* mfDescription;
-    int mfDescriptionSize;
+    std::string mfDescription; // every byte, zero bytes included
 };
 
 // The precision elements keep their value in thisPrec and put it in force

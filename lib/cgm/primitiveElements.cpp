@@ -244,6 +244,9 @@ cgmRestrText::cgmRestrText(cgmContainer* inOwner, cgmInput* cgmIn)
     vdcPts* position = readPts(cgmIn, 1);
     // genText takes the height before the width
     myText = readText(inOwner, cgmIn, typeList, typeListSize, position, maxHeight, maxWidth);
+    // No text fits a box of no width or height; it is drawn as of no size.
+    const auto none = [](const vdc* inSize) { return inSize && inSize->f() == 0.0f; };
+    if (none(maxWidth) || none(maxHeight)) myError("restricted text box of no size", myName, 1);
 }
 
 // maxWidth and maxHeight belong to the genText.

@@ -110,11 +110,12 @@ cgmCopySegment::cgmCopySegment(cgmContainer* inOwner, cgmInput* cgmIn)
     matrix.read(cgmIn);
     applySegmentTransformation = readEnum(cgmIn, typeList, typeListSize);
     // A copy can only be of a segment the picture has already stored.
-    if (inOwner && inOwner->nesting().definedSegments.count(segmentId) == 0)
-        myError("COPY SEGMENT of a segment not defined before it", myName, 1);
-    else if (inOwner && inOwner->nesting().segmentOpen &&
-             inOwner->nesting().openSegment == segmentId)
+    if (!inOwner) return;
+    const structureNesting& nesting = inOwner->nesting();
+    if (nesting.segmentOpen && nesting.openSegment == segmentId)
         myError("a segment copies itself; the copy is not drawn", myName, 1);
+    else if (nesting.definedSegments.count(segmentId) == 0)
+        myError("COPY SEGMENT of a segment not defined before it", myName, 1);
 }
 
 int cgmCopySegment::cgmOut(cgmOutput* inOut) {

@@ -97,3 +97,19 @@ TEST(IndexDialog, ListsGoesToRefusesAndSelectsForConversion) {
     EXPECT_EQ(countOf(lower(text), "begmf"), 1) << text;
     EXPECT_EQ(countOf(lower(text), "endmf"), 1) << text;
 }
+
+// Names are shown with every byte: a zero byte as \0, a tab as \x09.
+TEST(IndexDialog, ShowsZeroBytesInNames) {
+    std::string work = workFolder("IndexDialogZeroBytes");
+    std::string sample = work + "zeroBytesInNames.cgm";
+    ASSERT_TRUE(copyFile(fixture("zeroBytesInNames.cgm"), sample));
+    session app;
+    HWND document = openFromCommandLine(app, work, sample);
+    ASSERT_TRUE(document);
+    HWND dialog = openIndex(app);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(listLines(GetDlgItem(dialog, pageList)),
+              (std::vector<std::string>{"  1 : p\\0q ", "  2 : tab\\x09here "}));
+    press(dialog, IDCANCEL);
+    ASSERT_TRUE(app.waitGone(dialog));
+}

@@ -4,6 +4,7 @@
 #include "Window.h"
 #include "cgmObject.h"
 #include "resourceIds.h"
+#include "utilities.h"
 
 #include <cstdio>
 #include <string>
@@ -66,7 +67,7 @@ INT_PTR PageObject::OnInitDialog(HWND hDlg, LPARAM lParam) {
         cgm->GetPictureText(name, cursor);
         ++n;
         char line[lineSize];
-        std::snprintf(line, sizeof line, "%3u : %s ", n, name.c_str());
+        std::snprintf(line, sizeof line, "%3u : %s ", n, ShownName(name).c_str());
         SendDlgItemMessageA(hDlg, IDC_PAGELIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
     } while (cursor);
     cursor = nullptr;

@@ -124,7 +124,7 @@ void cgmObject::GetPictureText(std::string& text, cgmPicture*& pic) const {
     text.clear();
     cgmPicture* at = takePicture(pic);
     if (!at) return;
-    if (const char* name = at->name()) text = name;
+    text = at->name();
 }
 
 int cgmObject::GetSel(cgmPicture*& pic) const {

@@ -106,3 +106,21 @@ std::string ErrorText(DWORD code) {
     }
     return result;
 }
+
+std::string ShownName(const std::string& inName) {
+    std::string shown;
+    shown.reserve(inName.size());
+    for (const char c : inName) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u == 0) {
+            shown += "\\0";
+        } else if (u < 0x20 || u == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", u);
+            shown += hex;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}

@@ -32,6 +32,11 @@ int OKCancelMsgBox(const char* szCaption, const char* szFormat, ...);
 // operation, never nested.
 void HourGlass(HWND hWnd);
 
+// A name from a file as a list box shows it: every byte kept, a zero byte
+// as \0 and the other control characters as \xNN, so a name that holds
+// them is not cut short or garbled.
+std::string ShownName(const std::string& inName);
+
 // The text the system has for an error code of a failed open.
 std::string ErrorText(DWORD code);
 
