@@ -5,6 +5,7 @@
 #include "cgm/elementReading.h"
 #include "cgm/elementWriting.h"
 #include "cgmio/cgmInput.h"
+#include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
 #include "values/vdcPts.h"
 
@@ -75,6 +76,12 @@ int cgmLineEdgeTypeDef::cgmOut(cgmOutput* inOut) {
     for (int dash : dashElements)
         inOut->outInt(dash, 0);
     inOut->endCmd();
+    return 1;
+}
+
+int cgmLineEdgeTypeDef::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->lineEdgeTypeDef(lineType, repeatLength.absolute, repeatLength.value(), dashElements);
     return 1;
 }
 

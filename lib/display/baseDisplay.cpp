@@ -51,6 +51,12 @@ void baseDisplay::newPic() {
     myPatSize = nullptr;
     // A picture's text starts afresh, whatever was drawn before it.
     myTextAt = textCursor();
+    // line and edge ends, joins and dashes
+    myLineCap = myLineDashCap = myLineJoin = myLineContinuation = 1;
+    myEdgeCap = myEdgeDashCap = myEdgeJoin = myEdgeContinuation = 1;
+    myLineTypeOffset = myEdgeTypeOffset = 0.0f;
+    myMitreLimit = 32767.0f;
+    myDefinedDashes.clear();
 }
 
 void baseDisplay::newPicBody(float inWidth, float inHeight, float xOff, float yOff, int xReversed,
