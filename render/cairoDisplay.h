@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <vector>
 
 struct rgbFloats;
 
@@ -83,6 +84,12 @@ class cairoDisplay : public baseDisplay {
         rgb colour;
         int width;
         penStyle style;
+        // ---- line and edge ends, joins and dashes (cairoPens.cpp)
+        int type = 1; // the LINE or EDGE TYPE, for the patterns a file defines
+        int cap = 1;  // as baseDisplay::lineCap numbers them
+        int dashCap = 1;
+        int join = 1;
+        double phase = 0.0; // the initial offset, a fraction of the pattern
     };
     // The fill brush: solid, or a hatch of one-pixel lines in the fill
     // colour over whatever lies below.
@@ -101,6 +108,15 @@ class cairoDisplay : public baseDisplay {
     const pen& edgePen() const { return myEdgePen; }
     const brush& fillBrush() const { return myFillBrush; }
     const rgb& background() const { return myBackground; }
+
+    // ---- later curves and line ends (cairoCurves.cpp, cairoPens.cpp)
+    int bezierPath(const vdcPts* inPts) override;
+    void lineCap(int inCap, int inDashCap) override;
+    void lineJoin(int inJoin) override;
+    void lineTypeOffset(float inVal) override;
+    void edgeCap(int inCap, int inDashCap) override;
+    void edgeJoin(int inJoin) override;
+    void edgeTypeOffset(float inVal) override;
 
   private:
     // Paints the background while nothing has been drawn; then turns the
@@ -167,6 +183,16 @@ class cairoDisplay : public baseDisplay {
     cairo_pattern_t* myPatternSource = nullptr;
     unsigned myPatternSerialUsed = 0;
     patternPlacement myPatternAt;
+    // ---- line and edge ends, joins and dashes (cairoPens.cpp)
+    // The dash lengths of inPen in pixels, none for a solid pen.
+    std::vector<double> dashesOf(const pen& inPen) const;
+    void applyEnds(const pen& inPen, bool inDashed);
+    // Caps and joins other than the round ones need a line stroked whole,
+    // not in pieces meeting under round caps.
+    static bool strokedWhole(const pen& inPen);
+    // Cairo has no triangle cap: the line is stroked butt and a triangle
+    // half a width long added at each open end.
+    void triangleCaps(const double* inXY, unsigned inNo, const pen& inPen);
 };
 
 #endif

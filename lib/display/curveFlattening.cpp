@@ -9,7 +9,9 @@ planePoint lerp(const planePoint& a, const planePoint& b, double t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
-double distance(const planePoint& a, const planePoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(const planePoint& a, const planePoint& b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 bool finitePoint(const planePoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
@@ -31,10 +33,8 @@ void subdivide(const std::function<planePoint(double)>& inCurve, double t0, cons
         const bool flat = distance(m, lerp(a, b, 0.5)) <= inTolerance;
         // a point that is not a number cannot be made flatter by cutting
         if (finitePoint(m) && (inDepth < inMinDepth || !flat)) {
-            subdivide(inCurve, t0, a, tm, m, inTolerance, inDepth + 1, inMinDepth, inMaxDepth,
-                      out);
-            subdivide(inCurve, tm, m, t1, b, inTolerance, inDepth + 1, inMinDepth, inMaxDepth,
-                      out);
+            subdivide(inCurve, t0, a, tm, m, inTolerance, inDepth + 1, inMinDepth, inMaxDepth, out);
+            subdivide(inCurve, tm, m, t1, b, inTolerance, inDepth + 1, inMinDepth, inMaxDepth, out);
             return;
         }
     }
@@ -58,9 +58,11 @@ void appendCubic(std::vector<planePoint>& out, const planePoint& p0, const plane
     const double d2 = std::hypot(p1.x - 2.0 * p2.x + p3.x, p1.y - 2.0 * p2.y + p3.y);
     const double bend = std::max(d1, d2);
     double pieces = 1.0;
-    if (inTolerance > 0.0 && std::isfinite(bend)) pieces = std::ceil(std::sqrt(0.75 * bend / inTolerance));
+    if (inTolerance > 0.0 && std::isfinite(bend))
+        pieces = std::ceil(std::sqrt(0.75 * bend / inTolerance));
     if (!std::isfinite(pieces) || pieces < 1.0) pieces = 1.0;
-    const unsigned n = pieces > inMaxPieces ? std::max(1u, inMaxPieces) : static_cast<unsigned>(pieces);
+    const unsigned n =
+        pieces > inMaxPieces ? std::max(1u, inMaxPieces) : static_cast<unsigned>(pieces);
     for (unsigned i = 1; i < n; ++i)
         out.push_back(cubicAt(p0, p1, p2, p3, static_cast<double>(i) / n));
     out.push_back(p3);
@@ -112,7 +114,8 @@ const char* splineProblem(const bSplineCurve& inSpline) {
     if (inSpline.knots.size() != n + k) return "B-spline without all its knots";
     for (size_t i = 0; i < inSpline.knots.size(); ++i) {
         if (!std::isfinite(inSpline.knots[i])) return "B-spline knot that is not a number";
-        if (i > 0 && inSpline.knots[i] < inSpline.knots[i - 1]) return "B-spline knots that decrease";
+        if (i > 0 && inSpline.knots[i] < inSpline.knots[i - 1])
+            return "B-spline knots that decrease";
     }
     if (!(inSpline.knots[k - 1] < inSpline.knots[n])) return "B-spline whose knots span nothing";
     if (!inSpline.weights.empty()) {

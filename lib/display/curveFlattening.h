@@ -32,8 +32,7 @@ void appendCubic(std::vector<planePoint>& out, const planePoint& p0, const plane
 
 // A path of cubic Béziers, inPts[0] then three points a segment, flattened
 // whole: the first point, then the chords of every segment.
-std::vector<planePoint> flattenBezierPath(const std::vector<planePoint>& inPts,
-                                          double inTolerance);
+std::vector<planePoint> flattenBezierPath(const std::vector<planePoint>& inPts, double inTolerance);
 
 // The parabolic arc from p0 to p2 whose tangents there meet in p1: a
 // quadratic Bézier, written exactly as the cubic out[0..3].

@@ -97,8 +97,9 @@ int baseDisplay::arcCtrReversed(const vdcPts* inPts, const vdc* inRadius) {
     const double r = vdcValue(*inRadius);
     if (!(r > 0.0)) return 1;
     arcSpec arc;
+    // a real list whatever the VDC type: no whole-unit steps on a large picture
     if (!setArcShape(arc, pointX(*inPts, 0), pointY(*inPts, 0), r, r, angle(0.0, 1.0),
-                     getSize(inRadius), inPts->type() != 0))
+                     getSize(inRadius), true))
         return 1;
     arc.clockwise = true;
     const angle theta0(pointY(*inPts, 1), pointX(*inPts, 1));
