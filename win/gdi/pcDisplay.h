@@ -97,6 +97,14 @@ class pcDisplay : public baseDisplay {
     // Number of polylines, polygons and cell arrays drawn so far.
     int drawnElements() const { return noElements; }
 
+    // ---- later curves and line ends (gdiCurves.cpp, pensAndBrushes.cpp)
+    int bezierPath(const vdcPts* inPts) override;
+    void lineCap(int inCap, int inDashCap) override;
+    void lineJoin(int inJoin) override;
+    void edgeCap(int inCap, int inDashCap) override;
+    void edgeJoin(int inJoin) override;
+    void mitreLimit(float inVal) override;
+
   private:
     // The state of one of the device's four pens (or of its brush): the
     // description, the handle made from it and whether they agree.
@@ -179,6 +187,9 @@ class pcDisplay : public baseDisplay {
     bool markerIndexed;
     bool bodyStarted;
     const vdcPts* pendingClip;
+    // ---- line and edge ends: the PS_ENDCAP_ and PS_JOIN_ bits of a pen's
+    // style from the CGM shapes (lineEnds in pensAndBrushes.cpp)
+    void setPenEnds(LOGPEN& ioPen, int& ioOK, int inCap, int inJoin);
 };
 
 // The palette-relative colour reference of a CGM colour; gives the colour
