@@ -57,8 +57,8 @@ void traceDisplay::mitreLimit(float inVal) {
 
 void traceDisplay::lineEdgeTypeDef(int inType, bool inAbsolute, float inRepeat,
                                    const std::vector<int>& inDashes) {
-    std::string line = "lineEdgeTypeDef " + integer(inType) + (inAbsolute ? " abs " : " rel ") +
-                       real(inRepeat);
+    std::string line =
+        "lineEdgeTypeDef " + integer(inType) + (inAbsolute ? " abs " : " rel ") + real(inRepeat);
     for (int d : inDashes)
         line += " " + integer(d);
     add(line);

@@ -57,10 +57,13 @@ void appendCubic(std::vector<planePoint>& out, const planePoint& p0, const plane
     const double d1 = std::hypot(p0.x - 2.0 * p1.x + p2.x, p0.y - 2.0 * p1.y + p2.y);
     const double d2 = std::hypot(p1.x - 2.0 * p2.x + p3.x, p1.y - 2.0 * p2.y + p3.y);
     const double bend = std::max(d1, d2);
-    double pieces = 1.0;
-    if (inTolerance > 0.0 && std::isfinite(bend))
+    // a straight segment is one chord; with no tolerance at all, the most allowed
+    double pieces = inMaxPieces;
+    if (!(bend > 0.0))
+        pieces = 1.0;
+    else if (inTolerance > 0.0)
         pieces = std::ceil(std::sqrt(0.75 * bend / inTolerance));
-    if (!std::isfinite(pieces) || pieces < 1.0) pieces = 1.0;
+    if (!std::isfinite(pieces) || pieces < 1.0) pieces = inMaxPieces;
     const unsigned n =
         pieces > inMaxPieces ? std::max(1u, inMaxPieces) : static_cast<unsigned>(pieces);
     for (unsigned i = 1; i < n; ++i)
