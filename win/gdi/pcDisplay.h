@@ -97,8 +97,10 @@ class pcDisplay : public baseDisplay {
     // Number of polylines, polygons and cell arrays drawn so far.
     int drawnElements() const { return noElements; }
 
-    // ---- later curves and line ends (gdiCurves.cpp, pensAndBrushes.cpp)
-    int bezierPath(const vdcPts* inPts) override;
+    // ---- line ends (pensAndBrushes.cpp). Bézier paths take the shared
+    // flattening of baseDisplay: a Windows metafile holds no Bézier, and
+    // GDI's own flattening (FlattenPath, PolyBezier under Wine) steps about
+    // a pixel from the curve, which shows as corners on a large picture.
     void lineCap(int inCap, int inDashCap) override;
     void lineJoin(int inJoin) override;
     void edgeCap(int inCap, int inDashCap) override;
