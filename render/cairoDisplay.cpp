@@ -483,8 +483,10 @@ int cairoDisplay::polyline(const vdcPts* inPts) {
         appendPath(pointAt(p, start), count, false);
         strokeWith(mySelectedPen, dashOffset);
         if (start + count >= n) break;
-        for (unsigned k = start + 1; k < start + count; ++k)
-            dashOffset += std::hypot(p[2 * k] - p[2 * k - 2], p[2 * k + 1] - p[2 * k - 1]);
+        for (unsigned k = start + 1; k < start + count; ++k) {
+            const double* to = pointAt(p, k);
+            dashOffset += std::hypot(to[0] - to[-2], to[1] - to[-1]);
+        }
     }
     if (mySelectedPen.cap == 5) triangleCaps(p.data(), n, mySelectedPen);
     ++myNoElements;

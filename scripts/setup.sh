@@ -9,8 +9,11 @@ packages=(
   hershey-fonts-data
   clang libclang-rt-14-dev clang-tidy clang-format
   libcli11-dev nlohmann-json3-dev
-  libcairo2-dev librsvg2-bin poppler-utils
+  libcairo2-dev libpng-dev librsvg2-bin poppler-utils
   g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth
+  # Wine only recommends its own fonts, and recommendations are left out
+  # below; the caption buttons need its Marlett (see scripts/wine-run.sh).
+  fonts-wine
   libwmf-bin fonts-urw-base35 python3-pil python3-numpy
   help2man man-db
 )

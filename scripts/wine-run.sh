@@ -120,6 +120,19 @@ fi
 if [ ! -f "$prefix/system.reg" ]; then
   wineboot -i >/dev/null 2>&1 8>&- || true
 fi
+# Wine draws the buttons of window captions (minimise, maximise, restore,
+# close) as characters of the Marlett font. Wine 8 finds fonts through
+# fontconfig and in the prefix's windows\Fonts only, never in its own font
+# folder, and wineboot copies none of that folder's fonts into a prefix:
+# without Marlett there the buttons show as "0 1 r" in another font.
+# fonts-wine holds marlett.ttf; the copy is made once.
+fonts=$prefix/drive_c/windows/Fonts
+for font in marlett.ttf; do
+  if [ ! -f "$fonts/$font" ] && [ -f "/usr/share/wine/fonts/$font" ]; then
+    mkdir -p "$fonts"
+    cp "/usr/share/wine/fonts/$font" "$fonts/$font"
+  fi
+done
 # Held by this script (not by Wine's own processes, which may outlive the
 # program) for the program's whole run: the watcher waits for every holder.
 exec 9>"$usersLock"

@@ -189,6 +189,9 @@ TEST(basicOutput, realsThatAreNoNumberAreReportedAndWrittenAsZero) {
     EXPECT_EQ(errors.reports.size(), 2u);
 }
 
+// Lines are collected and written in blocks: a failure shows when a block
+// goes out, is reported once with its reason, and what comes after it is
+// refused and counted.
 TEST(basicOutput, theFirstFailedWriteIsReportedWithItsReasonAndEveryOneCounted) {
     int fd = open("/dev/full", O_WRONLY);
     if (fd < 0) GTEST_SKIP() << "no /dev/full";
@@ -197,7 +200,8 @@ TEST(basicOutput, theFirstFailedWriteIsReportedWithItsReasonAndEveryOneCounted) 
         basicOutput out("", fd);
         out.outS("LineIndex");
         out.textIntOut(3, 0);
-        EXPECT_EQ(out.endLine(), 0);
+        EXPECT_EQ(out.endLine(), 1);
+        EXPECT_EQ(out.flush(), 0);
         out.outS("EndPic");
         EXPECT_EQ(out.endLine(), 0);
         EXPECT_EQ(out.writeFailures(), 2);
@@ -205,7 +209,12 @@ TEST(basicOutput, theFirstFailedWriteIsReportedWithItsReasonAndEveryOneCounted) 
     close(fd);
     ASSERT_EQ(errors.reports.size(), 1u);
     EXPECT_EQ(errors.reports[0].message, "error on write");
+#ifdef _WIN32
+    // the descriptor is no Win32 handle there: the write fails all the same
+    EXPECT_FALSE(errors.reports[0].detail.empty());
+#else
     EXPECT_EQ(errors.reports[0].detail, "No space left on device");
+#endif
     EXPECT_EQ(errors.reports[0].flag, 1);
 }
 

@@ -31,8 +31,7 @@ structuredDataRecord binaryRecord(const bytes& inRecordBytes) {
 }
 
 structuredDataRecord clearRecord(const std::string& inCommand) {
-    const std::string text = inCommand;
-    byteFile file(bytes(text.begin(), text.end()));
+    byteFile file(bytes(inCommand.begin(), inCommand.end()));
     clearInput in(nullptr, file.handle(), 0);
     structuredDataRecord record;
     if (!in.getCmd() || !in.same("APSATTR")) return record;

@@ -112,7 +112,9 @@ template <typename Writer> class writerOnFile {
     writerOnFile(const writerOnFile&) = delete;
     writerOnFile& operator=(const writerOnFile&) = delete;
 
+    // What the file holds once the writer has sent what it collected.
     std::string text() {
+        out->flush();
         std::string all;
         std::rewind(file);
         int c;

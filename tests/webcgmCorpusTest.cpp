@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,9 +30,13 @@ std::vector<std::string> webcgmFiles() {
         if (!d) continue;
         while (dirent* e = readdir(d)) {
             const std::string name = e->d_name;
-            if (name.size() > 4 &&
-                (name.substr(name.size() - 4) == ".cgm" || name.substr(name.size() - 4) == ".CGM"))
-                files.push_back(dir + "/" + name);
+            if (name.size() <= 4) continue;
+            const std::string suffix = name.substr(name.size() - 4);
+            if (suffix != ".cgm" && suffix != ".CGM") continue;
+            std::string path = dir;
+            path += '/';
+            path += name;
+            files.push_back(std::move(path));
         }
         closedir(d);
     }

@@ -9,6 +9,7 @@
 #include "inputFile.h"
 #include "outputFile.h"
 #include "render/cairoDisplay.h"
+#include "render/pngWriter.h"
 #include "reportPrinter.h"
 
 #include <cairo-pdf.h>
@@ -41,6 +42,10 @@ std::string numberedName(const std::string& inOut, long inN, long inCount) {
         dot == slash + 1)
         return inOut + "-" + digits;
     return inOut.substr(0, dot) + "-" + digits + inOut.substr(dot);
+}
+
+bool toPngOutput(void* inOut, const unsigned char* inData, std::size_t inLength) {
+    return static_cast<outputFile*>(inOut)->write(inData, inLength);
 }
 
 cairo_status_t toOutput(void* inOut, const unsigned char* inData, unsigned int inLength) {
@@ -136,9 +141,8 @@ bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) 
             drawPicture(c.picture, cr, w, h, opt.antialias);
             cairo_destroy(cr);
             if (opt.format == imageFormat::png) {
-                const cairo_status_t status =
-                    cairo_surface_write_to_png_stream(surface, &toOutput, &out);
-                if (status != CAIRO_STATUS_SUCCESS) out.fail(cairo_status_to_string(status));
+                std::string why;
+                if (!writePng(surface, pngOptions{}, &toPngOutput, &out, why)) out.fail(why);
             }
             cairo_surface_finish(surface);
             checkSurface(surface, out);

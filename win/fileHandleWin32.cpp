@@ -4,6 +4,7 @@
 // a handle where a caller holds only a descriptor).
 #include "basicio/fileHandle.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <windows.h>
@@ -18,6 +19,22 @@ HANDLE toHandle(int handle) {
 
 // The most a single call moves: the result must fit the long it returns.
 const unsigned long mostAtOnce = LONG_MAX;
+
+// The C library's word for a Win32 error, so that a failed write can say
+// why as it does on POSIX systems.
+int errnoOf(DWORD inError) {
+    switch (inError) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_ACCESS_DENIED:
+        return EACCES;
+    case ERROR_INVALID_HANDLE:
+        return EBADF;
+    default:
+        return EIO;
+    }
+}
 
 } // namespace
 
@@ -43,8 +60,10 @@ long handleWrite(int handle, const void* location, unsigned long count) {
     const char* from = static_cast<const char*>(location);
     while (total < count) {
         DWORD put = 0;
-        if (!WriteFile(file, from + total, static_cast<DWORD>(count - total), &put, nullptr))
+        if (!WriteFile(file, from + total, static_cast<DWORD>(count - total), &put, nullptr)) {
+            errno = errnoOf(GetLastError());
             return total > 0 ? static_cast<long>(total) : -1;
+        }
         if (put == 0) break;
         total += put;
     }

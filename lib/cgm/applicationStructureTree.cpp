@@ -29,7 +29,10 @@ std::vector<applicationStructureNode> applicationStructuresOf(const cgmPicture& 
     // children, so the vectors holding the others never move.
     std::vector<applicationStructureNode*> open;
     for (const baseCGM* e = inPicture.contents(); e; e = e->next()) {
-        if (const auto* begin = dynamic_cast<const cgmBeginApplicationStructure*>(e)) {
+        // matched by class and id: a dynamic_cast on every element of a
+        // picture of markers costs more than reading it
+        if (isElement<cgmBeginApplicationStructure>(e)) {
+            const auto* begin = static_cast<const cgmBeginApplicationStructure*>(e);
             std::vector<applicationStructureNode>& siblings =
                 open.empty() ? roots : open.back()->children;
             siblings.emplace_back();
@@ -38,9 +41,10 @@ std::vector<applicationStructureNode> applicationStructuresOf(const cgmPicture& 
             open.push_back(&siblings.back());
         } else if (isElement<cgmEndApplicationStructure>(e)) {
             if (!open.empty()) open.pop_back();
-        } else if (const auto* attribute =
-                       dynamic_cast<const cgmApplicationStructureAttribute*>(e)) {
-            if (!open.empty()) applyAttribute(*attribute, *open.back());
+        } else if (isElement<cgmApplicationStructureAttribute>(e)) {
+            if (!open.empty())
+                applyAttribute(*static_cast<const cgmApplicationStructureAttribute*>(e),
+                               *open.back());
         }
     }
     return roots;
@@ -49,7 +53,7 @@ std::vector<applicationStructureNode> applicationStructuresOf(const cgmPicture& 
 std::vector<int> segmentsOf(const cgmPicture& inPicture) {
     std::vector<int> segments;
     for (const baseCGM* e = inPicture.contents(); e; e = e->next())
-        if (const auto* begin = dynamic_cast<const cgmBeginSegment*>(e))
-            segments.push_back(begin->segmentId);
+        if (isElement<cgmBeginSegment>(e))
+            segments.push_back(static_cast<const cgmBeginSegment*>(e)->segmentId);
     return segments;
 }

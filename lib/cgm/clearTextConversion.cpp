@@ -26,7 +26,7 @@ int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inB
     clearOutput output("", inHandle);
     output.limitOutput(inByteLimit);
     int result = inMetafile->chainOwner()->cgmOut(&output);
-    if (output.writeFailures()) return 0;
+    if (!output.flush() || output.writeFailures()) return 0;
     result = endMetafile.cgmOut(&output) && result;
-    return result && output.writeFailures() == 0;
+    return output.flush() && result && output.writeFailures() == 0;
 }

@@ -57,7 +57,7 @@ basicOutput::basicOutput(const char*, int handle)
 }
 
 // The handle belongs to the caller; an unfinished line is not written.
-basicOutput::~basicOutput() = default;
+basicOutput::~basicOutput() { flush(); }
 
 void basicOutput::append(const char* inStr, int inLen) {
     if (!buffer || inLen <= 0) return;
@@ -168,14 +168,31 @@ int basicOutput::putBytes(const unsigned char* location, unsigned long noBytes) 
         failed("output limit of " + std::to_string(myByteLimit) + " bytes reached");
         return 0;
     }
-    errno = 0;
-    long written = writeFile(location, noBytes);
-    if (written < 0 || static_cast<unsigned long>(written) < noBytes) {
-        failed(errno ? std::strerror(errno) : "the file took fewer bytes than written");
+    if (myFileFailed) {
+        ++myWriteFailures;
         return 0;
     }
     myBytesWritten += noBytes;
-    return 1;
+    myPending.insert(myPending.end(), location, location + noBytes);
+    return myPending.size() < pendingSize ? 1 : flush();
+}
+
+int basicOutput::flush() {
+    if (myPending.empty()) return 1;
+    if (myFileFailed) {
+        // the file has failed already: what follows is dropped, counted
+        myPending.clear();
+        ++myWriteFailures;
+        return 0;
+    }
+    errno = 0;
+    const long written = writeFile(myPending.data(), myPending.size());
+    const bool whole = written >= 0 && static_cast<unsigned long>(written) == myPending.size();
+    myPending.clear();
+    if (whole) return 1;
+    myFileFailed = true;
+    failed(errno ? std::strerror(errno) : "the file took fewer bytes than written");
+    return 0;
 }
 
 void basicOutput::failed(const std::string& inReason) {
@@ -188,9 +205,9 @@ int basicOutput::textIntOut(int i, int noSep) { return textWideIntOut(i, noSep);
 
 int basicOutput::textWideIntOut(long long i, int noSep) {
     char digitText[24];
-    std::snprintf(digitText, sizeof digitText, "%lld", i);
+    const auto end = std::to_chars(digitText, digitText + sizeof digitText, i).ptr;
     int result = noSep ? 1 : outSep();
-    return outS(digitText) && result;
+    return outS(digitText, static_cast<int>(end - digitText)) && result;
 }
 
 int basicOutput::textRealOut(float inFloat) {

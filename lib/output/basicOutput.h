@@ -4,6 +4,7 @@
 #include "basicio/basicFile.h"
 
 #include <string>
+#include <vector>
 
 // Text written to an open file handle one line at a time. Tokens are
 // collected into a line of at most lineSize characters, separated by single
@@ -55,6 +56,11 @@ class basicOutput : public basicFile {
     // exactly.
     static float readBack(const char* inText);
 
+    // Sends the lines collected so far to the file: they are written in
+    // blocks, not a system call a line. 1 when everything got out. The
+    // destructor flushes too, but only flush says whether it worked.
+    int flush();
+
     int writeFailures() const { return myWriteFailures; }
     // Why the first failed write failed ("No space left on device", or
     // that the output limit was reached); empty while nothing failed. Only
@@ -92,9 +98,12 @@ class basicOutput : public basicFile {
     int myWriteFailures;
     char myPairedChar;
     std::string myFailureReason;
+    std::vector<unsigned char> myPending; // whole lines not yet written
+    static constexpr unsigned long pendingSize = 64 * 1024;
     unsigned long long myByteLimit = 0;
     unsigned long long myBytesWritten = 0;
     bool myLimitReached = false;
+    bool myFileFailed = false; // a write to the file failed: nothing more goes out
 };
 
 #endif

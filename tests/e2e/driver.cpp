@@ -272,6 +272,49 @@ bool session::escapeKey() const {
     return sendKeys(inputs);
 }
 
+bool session::pressKey(WORD key, WORD modifier) const {
+    if (!focusFrame()) return false;
+    std::vector<INPUT> inputs;
+    if (modifier) keyInput(inputs, modifier, false);
+    keyInput(inputs, key, false);
+    keyInput(inputs, key, true);
+    if (modifier) keyInput(inputs, modifier, true);
+    return sendKeys(inputs);
+}
+
+void session::wheel(HWND window, int delta, WORD keys, POINT at) const {
+    ClientToScreen(window, &at);
+    PostMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(keys, static_cast<WORD>(delta)),
+                 MAKELPARAM(at.x, at.y));
+    Sleep(300);
+}
+
+session::scrollBar session::scrollState(HWND window, int bar) const {
+    auto packed = (reinterpret_cast<std::uintptr_t>(window) << 16) |
+                  static_cast<std::uintptr_t>(bar & 0xFFFF);
+    int state = runInViewer("scrollState", packed);
+    scrollBar result;
+    if (state == -1) return result;
+    result.position = static_cast<short>(state & 0xFFFF);
+    result.maximum = static_cast<short>((static_cast<unsigned>(state) >> 16) & 0xFFFF);
+    return result;
+}
+
+bool session::dropFiles(const std::vector<std::string>& names) const {
+    std::string block(sizeof(HWND), '\0');
+    std::memcpy(&block[0], &myFrame, sizeof(HWND));
+    for (const std::string& name : names)
+        block += name + '\0';
+    block += '\0';
+    // The probe is loaded first: the block is handed to one of its functions.
+    if (menuState(0) == -1 && !probeBase) return false;
+    void* remote = VirtualAllocEx(process.hProcess, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE,
+                                  PAGE_READWRITE);
+    if (!remote) return false;
+    WriteProcessMemory(process.hProcess, remote, block.data(), block.size(), nullptr);
+    return runInViewer("dropFiles", reinterpret_cast<std::uintptr_t>(remote)) == 1;
+}
+
 // Runs one function of the probe library as a thread of the viewer; its
 // result, or -1.
 int session::runInViewer(const char* function, std::uintptr_t parameter) const {
@@ -455,6 +498,36 @@ bool writeFile(const std::string& path, const std::string& bytes) {
 bool fileExists(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+namespace {
+
+const char programKey[] = "Software\\pcTavin";
+const char recentKey[] = "Software\\pcTavin\\Recent Files";
+
+} // namespace
+
+void forgetSettings() {
+    RegDeleteKeyA(HKEY_CURRENT_USER, recentKey);
+    RegDeleteKeyA(HKEY_CURRENT_USER, programKey);
+}
+
+int settingNumber(const std::string& name) {
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (RegGetValueA(HKEY_CURRENT_USER, programKey, name.c_str(), RRF_RT_REG_DWORD, nullptr, &value,
+                     &size) != ERROR_SUCCESS)
+        return -1;
+    return static_cast<int>(value);
+}
+
+std::string recentSetting(const std::string& name) {
+    char text[4096] = "";
+    DWORD size = sizeof text;
+    if (RegGetValueA(HKEY_CURRENT_USER, recentKey, name.c_str(), RRF_RT_REG_SZ, nullptr, text,
+                     &size) != ERROR_SUCCESS)
+        return std::string();
+    return text;
 }
 
 std::string screenPath(const std::string& name) {

@@ -81,6 +81,21 @@ class session {
     bool shiftKey(WORD key) const;
     bool altKey(char letter) const;
     bool escapeKey() const;
+    // A key pressed on the frame, with a modifier key (VK_CONTROL, VK_SHIFT)
+    // held or none.
+    bool pressKey(WORD key, WORD modifier = 0) const;
+    // A wheel turned over a window's client point (delta in WHEEL_DELTA
+    // units, keys as MK_CONTROL, MK_SHIFT), as the system hands it on.
+    void wheel(HWND window, int delta, WORD keys, POINT at) const;
+    // A scroll bar of a window (SB_HORZ, SB_VERT) as the program holds it.
+    struct scrollBar {
+        int position = -1;
+        int maximum = -1;
+    };
+    scrollBar scrollState(HWND window, int bar) const;
+    // Files dropped on the frame, as from the shell; false when the drop
+    // could not be made.
+    bool dropFiles(const std::vector<std::string>& names) const;
     // The state of a menu item of the frame's menu bar as the program
     // shows it (MF_GRAYED and friends), or -1 when it cannot be read.
     int menuState(int id) const;
@@ -112,6 +127,13 @@ bool copyFile(const std::string& from, const std::string& to);
 std::string readFile(const std::string& path);
 bool writeFile(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);
+// What the viewer keeps in the registry (HKCU\Software\pcTavin): forgotten
+// before and after a story that changes it, read by name (a value under the
+// key, or under its sub key "Recent Files" for File1..File8).
+void forgetSettings();
+int settingNumber(const std::string& name);
+std::string recentSetting(const std::string& name);
+
 // Where the screenshots of the main states go (kept as test artefacts).
 std::string screenPath(const std::string& name);
 

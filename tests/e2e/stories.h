@@ -25,7 +25,14 @@ enum ids {
     exitCommand = 121,
     nextPageCommand = 150,
     previousPageCommand = 151,
+    tileCommand = 152,
     closeAllCommand = 155,
+    fitCommand = 160,
+    actualSizeCommand = 161,
+    zoomInCommand = 162,
+    zoomOutCommand = 163,
+    copyCommand = 164,
+    firstRecentCommand = 170,
     filePrompt = 139,
     fileName = 141,
     fileFolder = 143,
@@ -43,6 +50,7 @@ inline std::string lower(std::string text) {
     return text;
 }
 
+inline bool checked(int state) { return state >= 0 && (state & MF_CHECKED) != 0; }
 inline bool grayed(int state) { return state >= 0 && (state & MF_GRAYED) != 0; }
 inline bool enabled(int state) { return state >= 0 && (state & (MF_GRAYED | MF_DISABLED)) == 0; }
 
@@ -53,6 +61,16 @@ inline int countOf(const std::string& text, const std::string& word) {
         ++n;
     return n;
 }
+
+// A story that changes what the viewer remembers starts and ends with it
+// forgotten, so that every other story sees the viewer as first run.
+class freshSettings {
+  public:
+    freshSettings() { forgetSettings(); }
+    ~freshSettings() { forgetSettings(); }
+    freshSettings(const freshSettings&) = delete;
+    freshSettings& operator=(const freshSettings&) = delete;
+};
 
 // The longest caption a document window shows; longer ones are cut.
 const size_t captionLength = 79;

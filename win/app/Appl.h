@@ -11,6 +11,7 @@ class Appl {
     static HINSTANCE hInstance;
     static HINSTANCE hPrevInstance;
     static const char* CmdParam; // the command line; WinMain holds the text
+    static const char* CmdLine;  // the same as the program got it, quotes and all
     static int nCmdShow;
     static HWND hWndClient;
     static HWND hWndFrame;

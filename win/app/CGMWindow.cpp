@@ -7,9 +7,15 @@
 #include "Scroller.h"
 #include "cgmObject.h"
 #include "resourceIds.h"
+#include "settings.h"
 #include "utilities.h"
 
 #include "gdi/gdiHandles.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 HWND CGMWindow::hWindow = nullptr;
 const char CGMWindow::szClass[] = "tvnCGM";
@@ -19,6 +25,10 @@ namespace {
 
 const unsigned listAttributes = 0x4010;
 const int pageTextSize = 150;
+// Places of the popups on the CGM window's menu bar.
+const int createPopup = 2;
+const int viewPopup = 5;
+const int windowPopup = 6;
 
 // The drawing area: the screen's work area below a caption and a menu bar.
 RECT drawingArea() {
@@ -50,8 +60,11 @@ void CGMWindow::Register() {
 
 CGMWindow::CGMWindow(FileObject* myfile) : DrawRect(drawingArea()), FObj(myfile) {
     hMenu = ::LoadMenuA(Appl::hInstance, szMenu);
-    hMenuWindow = GetSubMenu(hMenu, 5);
+    hMenuWindow = GetSubMenu(hMenu, windowPopup);
+    Fit = settings::fitToWindow();
+    ShowViewChecks();
     CreateMdiChild(szClass, "CGM");
+    if (Fit) NewDrawingSize();
 }
 
 CGMWindow::~CGMWindow() {
@@ -92,6 +105,12 @@ LRESULT CGMWindow::WndProc(HWND hWnd, UINT inMessage, WPARAM inWParam, LPARAM in
         break;
     case WM_INITMENUPOPUP:
         return OnInitMenuPopup();
+    case WM_KEYDOWN:
+        return OnKeyDown();
+    case WM_MOUSEWHEEL:
+        return OnMouseWheel(false);
+    case WM_MOUSEHWHEEL:
+        return OnMouseWheel(true);
     case WM_RBUTTONDOWN:
         return 0;
     case WM_MDIACTIVATE:
@@ -122,9 +141,17 @@ LRESULT CGMWindow::OnInitMenuPopup() {
     if (HIWORD(lParam)) return 0;
     HMENU popup = reinterpret_cast<HMENU>(wParam);
     bool valid = CgmObj && CgmObj->IsValidCgm();
-    if (popup == GetSubMenu(hMenu, 2)) {
+    if (popup == GetSubMenu(hMenu, createPopup)) {
         enableCommand(hMenu, IDM_CLEARTEXT, valid);
         enableCommand(hMenu, IDM_WMETAFILE, valid);
+        enableCommand(hMenu, IDM_COPY, valid);
+    }
+    if (popup == GetSubMenu(hMenu, viewPopup)) {
+        ShowViewChecks();
+        const viewGeometry::extent base = BaseSize();
+        enableCommand(hMenu, IDM_ZOOMIN, viewGeometry::nextStep(base, ZoomStep, true) != ZoomStep);
+        enableCommand(hMenu, IDM_ZOOMOUT,
+                      viewGeometry::nextStep(base, ZoomStep, false) != ZoomStep);
     }
     if (popup == hMenuWindow) {
         enableCommand(hMenu, IDM_NEXTPAGE, CgmObj && CgmObj->NextPageExists());
@@ -152,6 +179,18 @@ LRESULT CGMWindow::OnCommand() {
         return 0;
     case IDM_PREVPAGE:
         ChangePage(false);
+        return 0;
+    case IDM_FITWINDOW:
+    case IDM_ACTUALSIZE:
+        SetFit(LOWORD(wParam) == IDM_FITWINDOW);
+        return 0;
+    case IDM_COPY:
+        if (CgmObj && CgmObj->IsValidCgm() && !CgmObj->CopyToClipboard(hWndThis, &DrawRect))
+            MessageBeep(0);
+        return 0;
+    case IDM_ZOOMIN:
+    case IDM_ZOOMOUT:
+        Zoom(LOWORD(wParam) == IDM_ZOOMIN, ZoomPoint());
         return 0;
     }
     return 0;
@@ -248,6 +287,106 @@ void CGMWindow::Size() {
     cxClient = LOWORD(lParam);
     cyClient = HIWORD(lParam);
     if (SBars) SBars->NewSize(cxClient, cyClient);
+    // A fitted picture follows the window: resized, maximised, tiled or
+    // cascaded. A minimised window keeps its drawing for its return.
+    if (Fit && wParam != SIZE_MINIMIZED) NewDrawingSize();
+}
+
+// The picture is fitted to the window's whole inside, the room of the
+// scroll bars included, so that the bars coming and going do not change
+// the fit.
+viewGeometry::extent CGMWindow::BaseSize() const {
+    if (!Fit) return {drawingArea().right, drawingArea().bottom};
+    RECT client = {};
+    GetClientRect(hWndThis, &client);
+    const LONG style = GetWindowLongA(hWndThis, GWL_STYLE);
+    int width = client.right;
+    int height = client.bottom;
+    if (style & WS_VSCROLL) width += GetSystemMetrics(SM_CXVSCROLL);
+    if (style & WS_HSCROLL) height += GetSystemMetrics(SM_CYHSCROLL);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+// The drawing for the view in force; a new size draws the picture again
+// from the model at that size.
+void CGMWindow::NewDrawingSize() {
+    if (!hWndThis || IsIconic(hWndThis)) return;
+    const viewGeometry::extent base = BaseSize();
+    const viewGeometry::extent size = viewGeometry::drawingSize(base, ZoomStep);
+    if (size.width == DrawRect.right && size.height == DrawRect.bottom) return;
+    DrawRect = {0, 0, size.width, size.height};
+    if (SBars) SBars->NewDrawing(size.width, size.height);
+    // A drawing that fits the whole inside needs no bars; bars still shown
+    // would hold on to the room they take. Dropped, the window's new size
+    // sets the ranges against the whole inside.
+    if (Fit && size.width <= base.width && size.height <= base.height)
+        ShowScrollBar(hWndThis, SB_BOTH, FALSE);
+    if (CgmObj) CgmObj->Rescale();
+    InvalidateRect(hWndThis, nullptr, TRUE);
+}
+
+void CGMWindow::SetFit(bool fit) {
+    Fit = fit;
+    ZoomStep = 0;
+    settings::setFitToWindow(fit);
+    ShowViewChecks();
+    NewDrawingSize();
+    if (SBars) SBars->SetPos(0, 0);
+    InvalidateRect(hWndThis, nullptr, TRUE);
+}
+
+void CGMWindow::ShowViewChecks() {
+    CheckMenuRadioItem(hMenu, IDM_FITWINDOW, IDM_ACTUALSIZE, Fit ? IDM_FITWINDOW : IDM_ACTUALSIZE,
+                       MF_BYCOMMAND);
+}
+
+void CGMWindow::Zoom(bool zoomIn, POINT about) {
+    const int step = viewGeometry::nextStep(BaseSize(), ZoomStep, zoomIn);
+    if (step == ZoomStep || !SBars) return;
+    const int oldWidth = DrawRect.right;
+    const int oldHeight = DrawRect.bottom;
+    const int left = SBars->getnHscrollPos();
+    const int top = SBars->getnVscrollPos();
+    ZoomStep = step;
+    NewDrawingSize();
+    SBars->SetPos(viewGeometry::zoomedPosition(left, about.x, oldWidth, DrawRect.right,
+                                               SBars->getnHscrollMax()),
+                  viewGeometry::zoomedPosition(top, about.y, oldHeight, DrawRect.bottom,
+                                               SBars->getnVscrollMax()));
+    InvalidateRect(hWndThis, nullptr, TRUE);
+}
+
+// The mouse when it is over the picture, else the middle of the window.
+POINT CGMWindow::ZoomPoint() const {
+    RECT client = {};
+    GetClientRect(hWndThis, &client);
+    POINT at = {};
+    GetCursorPos(&at);
+    ScreenToClient(hWndThis, &at);
+    if (PtInRect(&client, at)) return at;
+    return {client.right / 2, client.bottom / 2};
+}
+
+LRESULT CGMWindow::OnKeyDown() {
+    if (SBars && SBars->Key(wParam)) return 0;
+    return DefMDIChildProcA(hWndThis, WM_KEYDOWN, wParam, lParam);
+}
+
+// Ctrl zooms about the mouse; otherwise the wheel scrolls.
+LRESULT CGMWindow::OnMouseWheel(bool horizontal) {
+    if (!SBars) return 0;
+    const WORD keys = GET_KEYSTATE_WPARAM(wParam);
+    const int notches = SBars->Notches(GET_WHEEL_DELTA_WPARAM(wParam));
+    if (notches == 0) return 0;
+    if (!horizontal && (keys & MK_CONTROL)) {
+        POINT at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ScreenToClient(hWndThis, &at);
+        for (int i = 0; i < std::abs(notches); ++i)
+            Zoom(notches > 0, at);
+        return 0;
+    }
+    SBars->Wheel(notches, (keys & MK_SHIFT) != 0, horizontal);
+    return 0;
 }
 
 void CGMWindow::DoCaption(const char* mesg) {

@@ -4,6 +4,8 @@
 #include "Window.h"
 #include "errorRecord.h"
 
+#include "viewGeometry.h"
+
 #include "gdi/paletteHolder.h"
 
 class FileObject;
@@ -50,6 +52,16 @@ class CGMWindow : public Window, public paletteHolder {
     void ShowErrors();
     void ChangePage(bool next);
     void EnableErrors();
+    // The view: fitted to the window or at the actual size, zoomed by
+    // steps about a point of the client area, scrolled by keys and wheel.
+    void SetFit(bool fit);
+    void ShowViewChecks();
+    void Zoom(bool zoomIn, POINT about);
+    POINT ZoomPoint() const;
+    viewGeometry::extent BaseSize() const;
+    void NewDrawingSize();
+    LRESULT OnKeyDown();
+    LRESULT OnMouseWheel(bool horizontal);
 
     HMENU hMenu = nullptr;
     HMENU hMenuWindow = nullptr;
@@ -60,6 +72,8 @@ class CGMWindow : public Window, public paletteHolder {
     FileObject* FObj;
     cgmObject* CgmObj = nullptr;
     errorRecord errors;
+    bool Fit = false;
+    int ZoomStep = 0;
 };
 
 #endif

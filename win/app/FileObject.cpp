@@ -78,6 +78,20 @@ int FileObject::OpenRead(HWND hWndParent) {
                            reinterpret_cast<LPARAM>(this)) == 0;
 }
 
+int FileObject::OpenNamed(const std::string& name) {
+    HANDLE handle = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        lastError = GetLastError();
+        return 0;
+    }
+    HFile = toHandleValue(handle);
+    fullName = fullPathOf(name);
+    return 1;
+}
+
+std::string FileObject::FailureText() const { return ErrorText(lastError); }
+
 int FileObject::OpenWrite(HWND hWndParent) {
     return DialogBoxParamA(Appl::hInstance, "FileOpen", hWndParent, FileNewDlgProc,
                            reinterpret_cast<LPARAM>(this)) == 0;

@@ -23,6 +23,11 @@ class FileObject {
                          const char* inExt, unsigned inAttr);
     int OpenRead(HWND hWndParent);
     int OpenWrite(HWND hWndParent);
+    // Opens the named file for reading without the dialog (a dropped or
+    // recent file, or one of several on the command line); on failure the
+    // system's text for why.
+    int OpenNamed(const std::string& name);
+    std::string FailureText() const;
     const char* GetFileName() const { return fullName.c_str(); }
     int GetHandle() const { return HFile; }
     // Closes the handle early, for a writer that reopens the file by name.

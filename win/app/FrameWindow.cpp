@@ -5,10 +5,15 @@
 #include "FileObject.h"
 #include "WMetaWindow.h"
 #include "resourceIds.h"
+#include "settings.h"
+#include "utilities.h"
 #include "pctavinVersion.h"
+
+#include <shellapi.h>
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 const char FrameWindow::szClass[] = "tvnFrame";
 const char FrameWindow::szMenu[] = "tvnMenuInit";
@@ -22,6 +27,28 @@ namespace {
 const char cgmPrompt[] = "&Open and Render CGM Binary or Clear Text File :";
 const char metaPrompt[] = "&Open and Paint Windows Metafile :";
 const unsigned listAttributes = 0x4010; // files, subdirectories and drives
+
+bool metafileName(const std::string& name) {
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos) return false;
+    const std::string suffix = name.substr(dot);
+    return lstrcmpiA(suffix.c_str(), ".met") == 0 || lstrcmpiA(suffix.c_str(), ".wmf") == 0;
+}
+
+int positionOf(HMENU popup, UINT id) {
+    const int count = GetMenuItemCount(popup);
+    for (int i = 0; i < count; ++i)
+        if (GetMenuItemID(popup, i) == id) return i;
+    return -1;
+}
+
+bool separatorAt(HMENU popup, int position) {
+    MENUITEMINFOA item = {};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_FTYPE;
+    return position >= 0 && GetMenuItemInfoA(popup, static_cast<UINT>(position), TRUE, &item) &&
+           (item.fType & MFT_SEPARATOR);
+}
 
 } // namespace
 
@@ -47,7 +74,7 @@ void FrameWindow::LoadAccelerators(HINSTANCE hInstance) {
     hAccel = ::LoadAcceleratorsA(hInstance, szAccel);
 }
 
-FrameWindow::FrameWindow() {
+FrameWindow::FrameWindow() : recent(settings::recentFiles()) {
     CreateWindowA(szClass, szClass, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, 0,
                   CW_USEDEFAULT, 0, nullptr, hMenu, Appl::hInstance, this);
     if (!hWndThis) EndForFailure();
@@ -87,6 +114,9 @@ LRESULT FrameWindow::WndProc(HWND hWnd, UINT inMessage, WPARAM inWParam, LPARAM 
         return OnInitMenuPopup();
     case WM_COMMAND:
         return OnCommand();
+    case WM_DROPFILES:
+        OnDropFiles(reinterpret_cast<HDROP>(inWParam));
+        return 0;
     }
     return DefFrameProcA(hWnd, hWndClient, inMessage, inWParam, inLParam);
 }
@@ -102,6 +132,7 @@ LRESULT FrameWindow::OnCreate() {
     Appl::hWndClient = hWndClient;
     if (!hWndClient) EndForFailure();
     DoCaption("pcTavin");
+    DragAcceptFiles(hWndThis, TRUE);
     PostMessageA(hWndThis, WM_COMMAND, IDM_CMDLINE, 0);
     return 0;
 }
@@ -115,6 +146,8 @@ LRESULT FrameWindow::OnClose(UINT inMessage, WPARAM inWParam, LPARAM inLParam) {
 }
 
 LRESULT FrameWindow::OnInitMenuPopup() {
+    HMENU popup = reinterpret_cast<HMENU>(wParam);
+    if (!HIWORD(lParam) && positionOf(popup, IDM_EXIT) >= 0) ShowRecentFiles(popup);
     HWND child = ActiveChild();
     if (child && IsWindow(child)) SendMessageA(child, WM_INITMENUPOPUP, wParam, lParam);
     return 0;
@@ -157,6 +190,17 @@ LRESULT FrameWindow::OnCommand() {
         EnumChildWindows(hWndClient, CloseEnumProc, 0);
         return 0;
     }
+    if (LOWORD(commandWParam) >= IDM_RECENTFIRST && LOWORD(commandWParam) <= IDM_RECENTLAST) {
+        const size_t index = LOWORD(commandWParam) - IDM_RECENTFIRST;
+        if (index >= recent.names().size()) return 0;
+        // A file that has gone leaves the list.
+        const std::string name = recent.names()[index];
+        if (!OpenNamed(name)) {
+            recent.forget(name);
+            settings::setRecentFiles(recent.names());
+        }
+        return 0;
+    }
     HWND child = ActiveChild();
     if (child && IsWindow(child)) SendMessageA(child, WM_COMMAND, commandWParam, commandLParam);
     return DefFrameProcA(hWndThis, hWndClient, WM_COMMAND, commandWParam, commandLParam);
@@ -174,6 +218,7 @@ void FrameWindow::OpenDocument(bool metafile, const char* spec) {
     file->DialogFileSetup(metafile ? metaPrompt : cgmPrompt, "", spec, metafile ? ".MET" : ".CGM",
                           listAttributes);
     if (!file->OpenRead(hWndThis)) return;
+    Opened(file->GetFileName());
     if (metafile)
         new WMetaWindow(file.release());
     else
@@ -191,9 +236,71 @@ void FrameWindow::CloseActive() {
 // in; a last suffix ".met" in any case means a Windows metafile.
 void FrameWindow::OpenCommandLine() {
     if (!Appl::CmdParam || !*Appl::CmdParam) return;
+    // Several names (and not one name with blanks in it) open each in its
+    // own window, as a drop of them does.
+    const std::vector<std::string> names = commandLineNames(Appl::CmdLine ? Appl::CmdLine : "");
+    if (names.size() > 1 && GetFileAttributesA(Appl::CmdParam) == INVALID_FILE_ATTRIBUTES) {
+        for (const std::string& name : names)
+            OpenNamed(name);
+        return;
+    }
     const char* dot = std::strrchr(Appl::CmdParam, '.');
     bool metafile = dot && lstrcmpiA(dot, ".met") == 0;
     OpenDocument(metafile, Appl::CmdParam);
+}
+
+bool FrameWindow::OpenNamed(const std::string& name) {
+    auto file = std::make_unique<FileObject>();
+    if (!file->OpenNamed(name)) {
+        OKMsgBox("Open Failure", "Could not Open %s\n** %s **", name.c_str(),
+                 file->FailureText().c_str());
+        return false;
+    }
+    Opened(file->GetFileName());
+    if (metafileName(name))
+        new WMetaWindow(file.release());
+    else
+        new CGMWindow(file.release());
+    return true;
+}
+
+void FrameWindow::Opened(const std::string& fullName) {
+    recent.opened(fullName);
+    settings::setRecentFiles(recent.names());
+}
+
+void FrameWindow::OnDropFiles(HDROP drop) {
+    std::vector<std::string> names;
+    const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        const UINT length = DragQueryFileA(drop, i, nullptr, 0);
+        std::vector<char> name(length + 1, '\0');
+        if (DragQueryFileA(drop, i, name.data(), length + 1)) names.emplace_back(name.data());
+    }
+    DragFinish(drop);
+    for (const std::string& name : names)
+        OpenNamed(name);
+}
+
+// The list goes between its own two separators just before Exit; the
+// entries of the last showing go first.
+void FrameWindow::ShowRecentFiles(HMENU popup) {
+    for (UINT id = IDM_RECENTFIRST; id <= IDM_RECENTLAST; ++id)
+        DeleteMenu(popup, id, MF_BYCOMMAND);
+    int exit = positionOf(popup, IDM_EXIT);
+    while (separatorAt(popup, exit - 1) && separatorAt(popup, exit - 2)) {
+        DeleteMenu(popup, static_cast<UINT>(exit - 1), MF_BYPOSITION);
+        DeleteMenu(popup, static_cast<UINT>(exit - 2), MF_BYPOSITION);
+        exit = positionOf(popup, IDM_EXIT);
+    }
+    if (recent.names().empty()) return;
+    auto at = static_cast<UINT>(exit);
+    InsertMenuA(popup, at++, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+    for (size_t i = 0; i < recent.names().size(); ++i) {
+        const std::string text = recentFiles::menuText(i, recent.names()[i]);
+        InsertMenuA(popup, at++, MF_BYPOSITION | MF_STRING, IDM_RECENTFIRST + i, text.c_str());
+    }
+    InsertMenuA(popup, at, MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
 }
 
 INT_PTR CALLBACK FrameWindow::AboutDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM) {

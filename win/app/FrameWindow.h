@@ -2,6 +2,9 @@
 #define PCTAVIN_WIN_APP_FRAMEWINDOW_H
 
 #include "Window.h"
+#include "recentFiles.h"
+
+#include <string>
 
 // The MDI frame: owns the MDI client and the initial menu, runs the
 // message loop, opens files and forwards document commands to the active
@@ -37,9 +40,17 @@ class FrameWindow : public Window {
     void OpenDocument(bool metafile, const char* spec);
     void CloseActive();
     void OpenCommandLine();
+    // A file named by a drop, the recent list or a command line of several
+    // names, opened without the dialog; a last suffix ".met" or ".wmf"
+    // means a Windows metafile. False, after saying why, when it cannot be.
+    bool OpenNamed(const std::string& name);
+    void Opened(const std::string& fullName);
+    void OnDropFiles(HDROP drop);
+    void ShowRecentFiles(HMENU popup);
     HWND ActiveChild() const;
 
     HWND hWndClient = nullptr;
+    recentFiles recent;
 };
 
 #endif

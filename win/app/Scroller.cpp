@@ -1,8 +1,10 @@
 #include "Scroller.h"
 
 #include "Window.h"
+#include "viewGeometry.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 Scroller::Scroller(Window* inWin, int xMax, int yMax)
     : hWnd(inWin->GetHandle()), win(inWin), MaxX(xMax), MaxY(yMax) {
@@ -16,52 +18,44 @@ Scroller::Scroller(Window* inWin, int xMax, int yMax)
     SetScrollPos(hWnd, SB_VERT, nVscrollPos, FALSE);
 }
 
-// A resize keeps the position at the same relative place in the range.
-void Scroller::NewSize(int x, int y) {
-    float XPRat = 1.0f;
-    float YPRat = 1.0f;
-    if (ixMax != 0)
-        XPRat = static_cast<float>(static_cast<double>(ixMax - nHscrollPos) / (ixMax - ixMin));
-    if (iyMax != 0)
-        YPRat = static_cast<float>(static_cast<double>(iyMax - nVscrollPos) / (iyMax - iyMin));
-    int SizeX = MaxX - x;
-    int SizeY = MaxY - y;
-    nHscrollPos =
-        ixMax == ixMin
-            ? 0
-            : static_cast<int>(static_cast<double>(nHscrollPos) / (ixMax - ixMin) * SizeX);
-    nVscrollPos =
-        iyMax == iyMin
-            ? 0
-            : static_cast<int>(static_cast<double>(nVscrollPos) / (iyMax - iyMin) * SizeY);
-    ixMax = static_cast<int>(nHscrollPos + static_cast<double>(SizeX) * XPRat);
-    iyMax = static_cast<int>(nVscrollPos + static_cast<double>(SizeY) * YPRat);
-    ixMax = std::min(ixMax, SizeX);
-    iyMax = std::min(iyMax, SizeY);
-    ixMin = std::max(0, ixMax - SizeX);
-    iyMin = std::max(0, iyMax - SizeY);
+namespace {
 
-    BOOL redraw = FALSE;
-    if (iyMax < GetSystemMetrics(SM_CYHSCROLL) * XRatio) {
-        iyMax = 0;
-        redraw = TRUE;
-    }
+// The position at the same share of the new range as of the old one.
+int samePlace(int position, int oldRange, int newRange) {
+    if (oldRange == 0) return 0;
+    return static_cast<int>(static_cast<double>(position) / oldRange * newRange);
+}
+
+} // namespace
+
+// A resize keeps the position at the same relative place in the range. A
+// bar whose range would be smaller than a scroll bar's thickness (times
+// its ratio) is dropped.
+void Scroller::NewSize(int x, int y) {
+    nHscrollPos = samePlace(nHscrollPos, ixMax - ixMin, MaxX - x);
+    nVscrollPos = samePlace(nVscrollPos, iyMax - iyMin, MaxY - y);
+    ixMin = 0;
+    iyMin = 0;
+
+    iyMax = viewGeometry::scrollRange(MaxY, y, GetSystemMetrics(SM_CYHSCROLL) * XRatio);
     nVscrollPos = std::max(0, std::min(nVscrollPos, iyMax));
-    nVscrollPos = std::min(std::max(nVscrollPos, iyMin), iyMax);
-    SetScrollRange(hWnd, SB_VERT, iyMin, iyMax, redraw);
+    SetScrollRange(hWnd, SB_VERT, iyMin, iyMax, iyMax == 0);
     SetScrollPos(hWnd, SB_VERT, nVscrollPos, TRUE);
 
-    redraw = FALSE;
-    if (ixMax < GetSystemMetrics(SM_CXVSCROLL) * YRatio) {
-        ixMax = 0;
-        redraw = TRUE;
-    }
+    ixMax = viewGeometry::scrollRange(MaxX, x, GetSystemMetrics(SM_CXVSCROLL) * YRatio);
     nHscrollPos = std::max(0, std::min(nHscrollPos, ixMax));
-    nHscrollPos = std::min(std::max(nHscrollPos, ixMin), ixMax);
-    SetScrollRange(hWnd, SB_HORZ, ixMin, ixMax, redraw);
+    SetScrollRange(hWnd, SB_HORZ, ixMin, ixMax, ixMax == 0);
     SetScrollPos(hWnd, SB_HORZ, nHscrollPos, TRUE);
 
-    FullSize = SizeX == 0 && SizeY == 0 ? 1 : 0;
+    FullSize = MaxX == x && MaxY == y ? 1 : 0;
+}
+
+void Scroller::NewDrawing(int xMax, int yMax) {
+    MaxX = xMax;
+    MaxY = yMax;
+    RECT client;
+    GetClientRect(hWnd, &client);
+    NewSize(client.right, client.bottom);
 }
 
 void Scroller::Scroll() {
@@ -69,7 +63,7 @@ void Scroller::Scroll() {
     int minimum = vertical ? iyMin : ixMin;
     int maximum = vertical ? iyMax : ixMax;
     int position = vertical ? nVscrollPos : nHscrollPos;
-    int step = (maximum - minimum) / 10 + 1;
+    int step = viewGeometry::lineStep(minimum, maximum);
     switch (LOWORD(win->GetwParam())) {
     case SB_LINEUP:
         position -= step;
@@ -82,6 +76,12 @@ void Scroller::Scroll() {
         break;
     case SB_PAGEDOWN:
         position += 3 * step;
+        break;
+    case SB_TOP:
+        position = minimum;
+        break;
+    case SB_BOTTOM:
+        position = maximum;
         break;
     case SB_THUMBPOSITION:
         // Win32 carries the position in the high word of the word parameter.
@@ -98,6 +98,61 @@ void Scroller::Scroll() {
     if (GetScrollPos(hWnd, bar) == position) return;
     SetScrollPos(hWnd, bar, position, TRUE);
     InvalidateRect(hWnd, nullptr, TRUE);
+}
+
+namespace {
+
+void scrollBy(HWND window, UINT bar, WORD code, int times = 1) {
+    for (int i = 0; i < times; ++i)
+        SendMessageA(window, bar, MAKEWPARAM(code, 0), 0);
+}
+
+} // namespace
+
+bool Scroller::Key(WPARAM key) {
+    switch (key) {
+    case VK_UP:
+        scrollBy(hWnd, WM_VSCROLL, SB_LINEUP);
+        return true;
+    case VK_DOWN:
+        scrollBy(hWnd, WM_VSCROLL, SB_LINEDOWN);
+        return true;
+    case VK_LEFT:
+        scrollBy(hWnd, WM_HSCROLL, SB_LINEUP);
+        return true;
+    case VK_RIGHT:
+        scrollBy(hWnd, WM_HSCROLL, SB_LINEDOWN);
+        return true;
+    case VK_PRIOR:
+        scrollBy(hWnd, WM_VSCROLL, SB_PAGEUP);
+        return true;
+    case VK_NEXT:
+        scrollBy(hWnd, WM_VSCROLL, SB_PAGEDOWN);
+        return true;
+    case VK_HOME:
+        scrollBy(hWnd, WM_VSCROLL, SB_TOP);
+        scrollBy(hWnd, WM_HSCROLL, SB_TOP);
+        return true;
+    case VK_END:
+        scrollBy(hWnd, WM_VSCROLL, SB_BOTTOM);
+        scrollBy(hWnd, WM_HSCROLL, SB_BOTTOM);
+        return true;
+    }
+    return false;
+}
+
+int Scroller::Notches(int delta) {
+    wheelRest += delta;
+    const int notches = wheelRest / WHEEL_DELTA;
+    wheelRest %= WHEEL_DELTA;
+    return notches;
+}
+
+void Scroller::Wheel(int notches, bool across, bool sideways) {
+    if (notches == 0) return;
+    const bool back = sideways ? notches < 0 : notches > 0;
+    scrollBy(hWnd, across || sideways ? WM_HSCROLL : WM_VSCROLL, back ? SB_LINEUP : SB_LINEDOWN,
+             std::abs(notches));
 }
 
 void Scroller::SetPos(int horz, int vert) {

@@ -83,6 +83,16 @@ LRESULT WMetaWindow::WndProc(HWND hWnd, UINT inMessage, WPARAM inWParam, LPARAM 
     case WM_VSCROLL:
         if (SBars) SBars->Scroll();
         break;
+    case WM_KEYDOWN:
+        if (SBars && SBars->Key(inWParam)) return 0;
+        break;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        if (SBars)
+            SBars->Wheel(SBars->Notches(GET_WHEEL_DELTA_WPARAM(inWParam)),
+                         (GET_KEYSTATE_WPARAM(inWParam) & MK_SHIFT) != 0,
+                         inMessage == WM_MOUSEHWHEEL);
+        return 0;
     case WM_MDIACTIVATE:
         if (reinterpret_cast<HWND>(inLParam) == hWndThis)
             Activate();

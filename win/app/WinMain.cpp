@@ -14,6 +14,7 @@
 HINSTANCE Appl::hInstance = nullptr;
 HINSTANCE Appl::hPrevInstance = nullptr;
 const char* Appl::CmdParam = nullptr;
+const char* Appl::CmdLine = nullptr;
 int Appl::nCmdShow = SW_SHOWNORMAL;
 HWND Appl::hWndClient = nullptr;
 HWND Appl::hWndFrame = nullptr;
@@ -54,6 +55,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
     Appl::nCmdShow = nCmdShow;
     const std::string commandLine = commandLineCopy(lpszCmdLine);
     Appl::CmdParam = commandLine.c_str();
+    const std::string rawLine = lpszCmdLine ? lpszCmdLine : "";
+    Appl::CmdLine = rawLine.c_str();
 
     if (!hPrevInstance) {
         FrameWindow::Register();
@@ -73,5 +76,6 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
         Appl::theFrame = nullptr;
     }
     Appl::CmdParam = nullptr;
+    Appl::CmdLine = nullptr;
     return result;
 }

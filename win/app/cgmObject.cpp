@@ -5,6 +5,7 @@
 #include "Scroller.h"
 #include "gdi/pcDisplay.h"
 #include "utilities.h"
+#include "viewGeometry.h"
 
 #include "basicio/myError.h"
 #include "cgm/cgmFile.h"
@@ -13,6 +14,8 @@
 #include "cgm/clearTextConversion.h"
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 cgmObject::cgmObject(CGMWindow* inWin, FileObject* inFile) : file(inFile), cgmWin(inWin) {}
 
@@ -137,35 +140,47 @@ void cgmObject::SetSel(int sel, cgmPicture*& pic) {
     if (cgmPicture* at = takePicture(pic)) at->setWant(sel);
 }
 
-// The first pass draws on the window and records at once; the recording is
-// then played into an off-screen bitmap of the drawing area's size, from
-// which every later paint and scroll is one block copy.
+// The picture is drawn from the model into an off-screen bitmap of the
+// drawing area's size, recording it as it goes; every later paint and
+// scroll is one block copy from there. A drawing too large to keep whole
+// (or a bitmap the system would not give) is drawn afresh on each paint,
+// the part the window shows only.
 void cgmObject::DisplayCurPic(HWND hWnd, const RECT* rect, Scroller* scroller) {
     const int width = rect->right - rect->left;
     const int height = rect->bottom - rect->top;
+    const int left = scroller->getnHscrollPos();
+    const int top = scroller->getnVscrollPos();
     errorScope reports = reportsHere();
     {
         const paintDC paint(hWnd);
         if (hMeta && offscreen) {
-            BitBlt(paint.get(), 0, 0, width, height, offscreen->dc(), scroller->getnHscrollPos(),
-                   scroller->getnVscrollPos(), SRCCOPY);
+            BitBlt(paint.get(), 0, 0, width, height, offscreen->dc(), left, top, SRCCOPY);
             return;
         }
         if (!curPic) return;
         HourGlass(hWnd);
-        hMeta = drawCurPic(paint.get(), *rect);
+        offscreen.reset();
+        if (viewGeometry::keptWhole({width, height})) {
+            offscreen = std::make_unique<bitmapDC>(
+                ownedBitmap(CreateCompatibleBitmap(paint.get(), width, height)), paint.get());
+            if (!offscreen->dc()) offscreen.reset();
+        }
+        if (offscreen) {
+            hMeta = drawCurPic(offscreen->dc(), *rect);
+            BitBlt(paint.get(), 0, 0, width, height, offscreen->dc(), left, top, SRCCOPY);
+        } else {
+            RECT shown = *rect;
+            OffsetRect(&shown, -left, -top);
+            hMeta = drawCurPic(paint.get(), shown);
+        }
     }
     if (!curPic->next) cgmMeta->setIndexed();
-
-    offscreen.reset();
-    {
-        const windowDC window(hWnd);
-        offscreen = std::make_unique<bitmapDC>(
-            ownedBitmap(CreateCompatibleBitmap(window.get(), width, height)), window.get());
-    }
-    if (!offscreen->dc()) offscreen.reset();
-    if (offscreen) PlayMetaFile(offscreen->dc(), hMeta.get());
     HourGlass(hWnd);
+}
+
+void cgmObject::Rescale() {
+    hMeta.reset();
+    offscreen.reset();
 }
 
 ownedMetafile cgmObject::drawCurPic(HDC inTarget, const RECT& inArea) {
@@ -187,6 +202,98 @@ ownedMetafile cgmObject::drawCurPic(HDC inTarget, const RECT& inArea) {
     return recorder.close();
 }
 
+namespace {
+
+// A global block holding a copy of the bytes; null when there is no memory.
+HGLOBAL globalCopy(const void* bytes, size_t size) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!block) return nullptr;
+    void* at = GlobalLock(block);
+    if (!at) {
+        GlobalFree(block);
+        return nullptr;
+    }
+    std::memcpy(at, bytes, size);
+    GlobalUnlock(block);
+    return block;
+}
+
+// The clipboard owns what it takes; what it refuses is freed here.
+void offerGlobal(UINT format, HGLOBAL block) {
+    if (block && !SetClipboardData(format, block)) GlobalFree(block);
+}
+
+} // namespace
+
+bool cgmObject::CopyToClipboard(HWND hWnd, const RECT* rect) {
+    if (!curPic) return false;
+    errorScope reports = reportsHere();
+    RECT area = {0, 0, rect->right - rect->left, rect->bottom - rect->top};
+    if (!viewGeometry::keptWhole({area.right, area.bottom}))
+        area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const int width = area.right;
+    const int height = area.bottom;
+
+    // Bottom-up, 24 bits: the section's bits are the packed bitmap's.
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    const size_t stride = (static_cast<size_t>(width) * 3 + 3) & ~static_cast<size_t>(3);
+    header.biSizeImage = static_cast<DWORD>(stride * height);
+    void* bits = nullptr;
+    const windowDC window(hWnd);
+    BITMAPINFO info = {};
+    info.bmiHeader = header;
+    ownedBitmap section(CreateDIBSection(window.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!section || !bits) return false;
+    const bitmapDC target(std::move(section), window.get());
+    if (!target.dc()) return false;
+    HourGlass(hWnd);
+    ownedMetafile recording = drawCurPic(target.dc(), area);
+    GdiFlush();
+    HourGlass(hWnd);
+    if (!recording) return false;
+
+    std::vector<BYTE> packed(sizeof header + header.biSizeImage);
+    std::memcpy(packed.data(), &header, sizeof header);
+    std::memcpy(packed.data() + sizeof header, bits, header.biSizeImage);
+
+    // The metafiles' size in hundredths of a millimetre, from the screen's
+    // pixels per inch.
+    METAFILEPICT picture = {};
+    picture.mm = MM_ANISOTROPIC;
+    picture.xExt = MulDiv(width, 2540, GetDeviceCaps(window.get(), LOGPIXELSX));
+    picture.yExt = MulDiv(height, 2540, GetDeviceCaps(window.get(), LOGPIXELSY));
+    const UINT size = GetMetaFileBitsEx(recording.get(), 0, nullptr);
+    std::vector<BYTE> metafileBits(size);
+    if (!size || GetMetaFileBitsEx(recording.get(), size, metafileBits.data()) != size)
+        return false;
+    HENHMETAFILE enhanced = SetWinMetaFileBits(size, metafileBits.data(), window.get(), &picture);
+    picture.hMF = SetMetaFileBitsEx(size, metafileBits.data());
+
+    if (!OpenClipboard(hWnd)) {
+        if (enhanced) DeleteEnhMetaFile(enhanced);
+        if (picture.hMF) DeleteMetaFile(picture.hMF);
+        return false;
+    }
+    EmptyClipboard();
+    if (enhanced && !SetClipboardData(CF_ENHMETAFILE, enhanced)) DeleteEnhMetaFile(enhanced);
+    if (picture.hMF) {
+        HGLOBAL block = globalCopy(&picture, sizeof picture);
+        if (!block || !SetClipboardData(CF_METAFILEPICT, block)) {
+            DeleteMetaFile(picture.hMF);
+            if (block) GlobalFree(block);
+        }
+    }
+    offerGlobal(CF_DIB, globalCopy(packed.data(), packed.size()));
+    CloseClipboard();
+    return true;
+}
+
 int cgmObject::MakeClearText(FileObject* f) {
     errorScope reports = reportsHere();
     return writeClearText(cgmMeta, f->GetHandle());
@@ -197,5 +304,23 @@ int cgmObject::MakeClearText(FileObject* f) {
 void cgmObject::WriteMetaFile(FileObject* f) {
     if (!hMeta) return;
     f->CloseFile();
+    // Without an off-screen copy each paint records only the part shown;
+    // the file gets the whole picture, drawn afresh at the screen's size.
+    if (!offscreen && curPic) {
+        errorScope reports = reportsHere();
+        const RECT area = {0, 0, GetSystemMetrics(SM_CXSCREEN),
+                           GetSystemMetrics(SM_CYSCREEN) - GetSystemMetrics(SM_CYCAPTION) -
+                               GetSystemMetrics(SM_CYMENU)};
+        const windowDC screen(nullptr);
+        const bitmapDC scratch(ownedBitmap(CreateCompatibleBitmap(screen.get(), 1, 1)),
+                               screen.get());
+        if (scratch.dc()) {
+            const ownedMetafile whole = drawCurPic(scratch.dc(), area);
+            if (whole) {
+                const ownedMetafile saved(CopyMetaFileA(whole.get(), f->GetFileName()));
+                return;
+            }
+        }
+    }
     hMeta.reset(CopyMetaFileA(hMeta.get(), f->GetFileName()));
 }

@@ -48,6 +48,13 @@ class cgmObject {
     int GetSel(cgmPicture*& pic) const;
     void SetSel(int sel, cgmPicture*& pic);
     void DisplayCurPic(HWND hWnd, const RECT* rect, Scroller* scroller);
+    // The drawing area changed: the next paint draws the picture again.
+    void Rescale();
+    // Puts the current picture on the clipboard, drawn afresh at the
+    // drawing area's size (or the screen's when that is too large to
+    // keep): as an enhanced metafile, a Windows metafile picture and a
+    // device-independent bitmap. False when it could not.
+    bool CopyToClipboard(HWND hWnd, const RECT* rect);
     int MakeClearText(FileObject* f);
     void WriteMetaFile(FileObject* f);
 
@@ -72,8 +79,9 @@ class cgmObject {
     unsigned Pictures = 0;
     int IsIndexed = 0;
     ownedMetafile hMeta;
-    // The recording played into a bitmap of the drawing area's size; none
-    // when the system could not give one, and then each paint draws again.
+    // The picture drawn at the drawing area's size; none when it is too
+    // large to keep or the system could not give one, and then each paint
+    // draws again.
     std::unique_ptr<bitmapDC> offscreen;
 };
 

@@ -25,6 +25,17 @@
 #define IDM_ARRANGE 154
 #define IDM_CLOSEALL 155
 
+// The View popup of the CGM window, and Copy.
+#define IDM_FITWINDOW 160
+#define IDM_ACTUALSIZE 161
+#define IDM_ZOOMIN 162
+#define IDM_ZOOMOUT 163
+#define IDM_COPY 164
+
+// The recent files under the File popup: the first, and seven more after it.
+#define IDM_RECENTFIRST 170
+#define IDM_RECENTLAST 177
+
 // The MDI client and the window-list ids it hands out.
 #define IDC_MDICLIENT 1
 #define IDM_FIRSTCHILD 200

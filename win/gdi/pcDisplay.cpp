@@ -17,8 +17,10 @@ pcDisplay::pcDisplay(paletteHolder& inPalette, HDC inHdc, HDC inHdcMeta, HDC hdc
       solidpoly(0), hollowpoly(1), Index1Set(0), hdc(inHdc), hdcMeta(inHdcMeta), holder(inPalette),
       lineIndexed(false), edgeIndexed(false), textIndexed(false), fillIndexed(false),
       markerIndexed(false), bodyStarted(false), pendingClip(nullptr) {
-    myPxlExtent.reset(
-        new vdcPts(0, 0, static_cast<int>(rect->right), static_cast<int>(rect->bottom)));
+    // The area may start left of or above the device's origin: a window
+    // that shows part of a large drawing draws it shifted.
+    myPxlExtent.reset(new vdcPts(static_cast<int>(rect->left), static_cast<int>(rect->top),
+                                 static_cast<int>(rect->right), static_cast<int>(rect->bottom)));
     const int horzRes = hdcInfo ? GetDeviceCaps(hdcInfo, HORZRES) : 0;
     const int vertRes = hdcInfo ? GetDeviceCaps(hdcInfo, VERTRES) : 0;
     // Without a screen to ask, a pixel of the usual 96 per inch.
@@ -83,8 +85,8 @@ void pcDisplay::getExtent(RECT* outRect) {
     if (outRect) *outRect = itsExtent;
 }
 
-int pcDisplay::width() { return myPxlExtent ? myPxlExtent->ix(1) : 0; }
-int pcDisplay::height() { return myPxlExtent ? myPxlExtent->iy(1) : 0; }
+int pcDisplay::width() { return myPxlExtent ? myPxlExtent->ix(1) - myPxlExtent->ix(0) : 0; }
+int pcDisplay::height() { return myPxlExtent ? myPxlExtent->iy(1) - myPxlExtent->iy(0) : 0; }
 
 // ------------------------------------------------------------- both DCs
 

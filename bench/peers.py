@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Whole-process figures: pcTavin's tavin beside the other CGM programs that
+are installed, on files made by real writers at three sizes.
+
+    /usr/bin/python3 bench/peers.py [--tavin build/linux/tools/tavin] [--runs 3]
+                                    [--sizes 1,10,100] [--work build/bench-files]
+
+Files: gnuplot (`set terminal cgm`, one long polyline), GNU plotutils'
+`graph -T cgm` (polylines) and `graph -T cgm -m -1` (one-point markers), made
+once into the work folder; the NCAR files of the shared corpus (NCL's own
+output). Peers, where installed: NCAR Graphics' `ctrans` (`-d CTXT` beside
+`tavin text`, `-d sun` beside `tavin render`; it reads NCAR files only).
+For each case the median wall time of the runs and the peak memory (maximum
+resident set, from /usr/bin/time) are printed as a Markdown table, with the
+ratio peer / pcTavin (above 1: pcTavin is faster)."""
+import argparse, math, os, shutil, statistics, subprocess, sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+
+
+def made(path, make):
+    if not os.path.exists(path):
+        make(path)
+    return path
+
+
+def samples(path, n):
+    with open(path, "w") as f:
+        for k in range(n):
+            f.write("%d %.6f\n" % (k, math.sin(k * 0.001) * math.cos(k * 0.00037) + 0.001 * (k % 7)))
+
+
+def gnuplot(out, data):
+    subprocess.run(["gnuplot", "-e", "set terminal cgm; set output '%s'; plot '%s' with lines notitle"
+                    % (out, data)], check=True)
+
+
+def graph(out, data, markers):
+    args = ["graph", "-T", "cgm"] + (["-S", "1", "-m", "-1"] if markers else [])
+    with open(data) as i, open(out, "wb") as o:
+        subprocess.run(args, stdin=i, stdout=o, check=True)
+
+
+def measure(command, runs, cwd):
+    times, peak = [], 0
+    for _ in range(runs):
+        r = subprocess.run(["/usr/bin/time", "-f", "%e %M"] + command, cwd=cwd,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        last = r.stderr.strip().splitlines()[-1].split()
+        times.append(float(last[0]))
+        peak = max(peak, int(last[1]))
+    return statistics.median(times), peak
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--tavin", default=os.path.join(ROOT, "build/linux/tools/tavin"))
+    p.add_argument("--runs", type=int, default=3)
+    p.add_argument("--sizes", default="1,10,100")
+    p.add_argument("--work", default=os.path.join(ROOT, "build/bench-files"))
+    p.add_argument("--corpus", default=os.path.join(ROOT, "../shared/corpus"))
+    a = p.parse_args()
+    os.makedirs(a.work, exist_ok=True)
+    tavin = os.path.abspath(a.tavin)
+    files = []
+    for mb in [int(s) for s in a.sizes.split(",")]:
+        # about 4 bytes a point in these writers' binary output
+        n = mb * 250000
+        data = made(os.path.join(a.work, "samples-%d.txt" % mb), lambda f: samples(f, n))
+        if shutil.which("gnuplot"):
+            files.append(made(os.path.join(a.work, "gnuplot-%dMB.cgm" % mb), lambda f: gnuplot(f, data)))
+        if shutil.which("graph"):
+            files.append(made(os.path.join(a.work, "plotutils-lines-%dMB.cgm" % mb),
+                              lambda f: graph(f, data, False)))
+            files.append(made(os.path.join(a.work, "plotutils-markers-%dMB.cgm" % mb),
+                              lambda f: graph(f, data, True)))
+    ncar = os.path.join(a.corpus, "generated/ncarg")
+    if os.path.isdir(ncar):
+        files += sorted(os.path.join(ncar, f) for f in os.listdir(ncar) if f.endswith(".ncgm"))
+    ctrans = shutil.which("ctrans")
+    print("| file | MB | case | pcTavin s | MB peak | peer | peer s | MB peak | ratio |")
+    print("|---|---|---|---|---|---|---|---|---|")
+    for f in files:
+        size = os.path.getsize(f) / 1e6
+        name = os.path.basename(f)
+        cases = [("read (info)", [tavin, "info", f], None),
+                 ("text", [tavin, "text", f, "-o", "out.cgc", "--force"],
+                  ["sh", "-c", "ctrans -d CTXT '%s' > out.ctxt 2>/dev/null" % f]
+                  if ctrans and f.endswith(".ncgm") else None),
+                 ("render png 1000", [tavin, "render", f, "--all", "-o", "out.png", "--width", "1000",
+                                      "--height", "1000"],
+                  ["sh", "-c", "ctrans -d sun -resolution 1000x1000 '%s' > out.ras 2>/dev/null" % f]
+                  if ctrans and f.endswith(".ncgm") else None)]
+        for label, ours, peer in cases:
+            t, m = measure(ours, a.runs, a.work)
+            row = "| %s | %.1f | %s | %.3f | %.0f |" % (name, size, label, t, m / 1024)
+            if peer:
+                pt, pm = measure(peer, a.runs, a.work)
+                row += " ctrans | %.3f | %.0f | %.2f |" % (pt, pm / 1024, pt / t if t else 0)
+            else:
+                row += " | | | |"
+            print(row, flush=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
