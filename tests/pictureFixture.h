@@ -160,6 +160,17 @@ const fixturePixel expectedFixturePixels[] = {
     {"laterCurves.cgc", 6, "reversed arc: west", 20, 50, 0x000000},
     {"laterCurves.cgc", 6, "reversed arc: south", 50, 80, 0x000000},
     {"laterCurves.cgc", 6, "reversed arc leaves out the north east", 71, 29, 0xffffff},
+    // A file's own dash pattern, scaled to its repeat length; the initial
+    // offset starts it half way through; edges take it too.
+    {"definedLineTypes.cgc", 1, "first dash", 5, 20, 0x000000},
+    {"definedLineTypes.cgc", 1, "first gap", 15, 20, 0xffffff},
+    {"definedLineTypes.cgc", 1, "second dash", 25, 20, 0x000000},
+    {"definedLineTypes.cgc", 1, "offset by half: a gap first", 5, 40, 0xffffff},
+    {"definedLineTypes.cgc", 1, "offset by half: then a dash", 15, 40, 0x000000},
+    {"definedLineTypes.cgc", 1, "edge: a gap", 15, 60, 0xffffff},
+    {"definedLineTypes.cgc", 1, "edge: a dash", 25, 60, 0x000000},
+    {"definedLineTypes.cgc", 2, "dash in pen widths", 1, 50, 0x000000},
+    {"definedLineTypes.cgc", 2, "gap in pen widths", 6, 50, 0xffffff},
 };
 
 // A box of pixels, from (x0, y0) up to but not including (x1, y1).

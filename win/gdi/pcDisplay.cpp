@@ -1,6 +1,7 @@
 #include "pcDisplay.h"
 
 #include "shapeClip.h"
+#include "gdiDashes.h"
 #include "widePenDashes.h"
 
 #include "basicio/myError.h"
@@ -102,6 +103,15 @@ void pcDisplay::selectClipBoth(HRGN inRgn) {
 
 void pcDisplay::polylineBoth(const POINT* inPts, int inNo) {
     if (inNo < 2) return;
+    if (!dashesUsed.empty()) {
+        // round caps of a wide pen reach half a width beyond each dash
+        const bool roundEnds = (penStyleUsed & PS_ENDCAP_MASK) == PS_ENDCAP_ROUND;
+        const double shorten = penWidthUsed > 1 && roundEnds ? penWidthUsed / 2.0 : 0.0;
+        for (const std::vector<POINT>& dash :
+             gdiDashes::cut(inPts, inNo, dashesUsed, dashPhaseUsed, shorten))
+            polylineSolid(dash.data(), static_cast<int>(dash.size()));
+        return;
+    }
     if (penWidthUsed > 1 && (penStyleUsed & PS_STYLE_MASK) != PS_SOLID) {
         for (const std::vector<POINT>& dash :
              widePenDashes::cut(inPts, inNo, penStyleUsed, penWidthUsed, itsExtent))

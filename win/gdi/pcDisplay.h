@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <vector>
 
 // The viewer's display: draws a picture through GDI on a target DC (the
 // window's paint DC) and records it on a memory-metafile DC in the same
@@ -192,6 +193,12 @@ class pcDisplay : public baseDisplay {
     // ---- line and edge ends: the PS_ENDCAP_ and PS_JOIN_ bits of a pen's
     // style from the CGM shapes (lineEnds in pensAndBrushes.cpp)
     void setPenEnds(LOGPEN& ioPen, int& ioOK, int inCap, int inJoin);
+    // The defined dash pattern of the pen selected last, in pixels (empty
+    // when it has none), and where in it lines start; polylineBoth cuts
+    // the dashes (gdiDashes).
+    void takeDefinedDashes(const LOGPEN& inDesc);
+    std::vector<double> dashesUsed;
+    double dashPhaseUsed = 0.0;
 };
 
 // The palette-relative colour reference of a CGM colour; gives the colour

@@ -7,6 +7,7 @@
 #include "values/vdc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -49,6 +50,7 @@ HPEN pcDisplay::makePen(const LOGPEN& inDesc) {
 void pcDisplay::makePenEffective(const LOGPEN& inDesc, ownedPen& ioPen, int& ioOK) {
     penWidthUsed = inDesc.lopnWidth.x;
     penStyleUsed = inDesc.lopnStyle;
+    takeDefinedDashes(inDesc);
     if (ioOK) {
         if (hPenUsed == ioPen.get()) return;
         selectIntoBoth(ioPen.get());
@@ -141,6 +143,7 @@ void pcDisplay::SetHollowPen(COLORREF RGB) {
     hPenUsed = nullptr;
     penWidthUsed = 1;
     penStyleUsed = PS_SOLID;
+    dashesUsed.clear();
 }
 
 void pcDisplay::SetBackBrush(COLORREF RGB) {
@@ -228,7 +231,11 @@ void pcDisplay::setPenType(LOGPEN& ioPen, int& ioOK, int inType) {
         style = PS_DASHDOTDOT;
         break;
     default:
-        return; // other types keep the style
+        // other types keep the style, but a defined one is cut from solid
+        std::vector<double> defined;
+        if (!definedDashes(inType, 1.0, defined)) return;
+        style = PS_SOLID;
+        break;
     }
     style |= ioPen.lopnStyle & (PS_ENDCAP_MASK | PS_JOIN_MASK);
     if (style == ioPen.lopnStyle) return;
@@ -358,4 +365,31 @@ void pcDisplay::mitreLimit(float inVal) {
     const FLOAT limit = inVal >= 1.0f && inVal <= 32767.0f ? inVal : inVal < 1.0f ? 1.0f : 32767.0f;
     SetMiterLimit(hdc, limit, nullptr);
     if (hdcMeta) SetMiterLimit(hdcMeta, limit, nullptr);
+}
+
+// ------------------------------------------------------------ defined dashes
+
+namespace {
+
+// As in the Cairo device: a pattern shorter than this cannot show and is drawn solid.
+constexpr double shortestPeriod = 2.0;
+
+} // namespace
+
+void pcDisplay::takeDefinedDashes(const LOGPEN& inDesc) {
+    dashesUsed.clear();
+    dashPhaseUsed = 0.0;
+    int type = 1;
+    if (&inDesc == &lLinePen) {
+        type = myLineType;
+        dashPhaseUsed = myLineTypeOffset;
+    } else if (&inDesc == &lEdgePen) {
+        type = myEdgeType;
+        dashPhaseUsed = myEdgeTypeOffset;
+    }
+    if (type >= 0 || !definedDashes(type, inDesc.lopnWidth.x, dashesUsed)) return;
+    double period = 0.0;
+    for (double d : dashesUsed)
+        period += d;
+    if (!(period >= shortestPeriod) || !std::isfinite(period)) dashesUsed.clear();
 }
