@@ -3,7 +3,6 @@
 #include "basicio/myError.h"
 #include "display/clipBox.h"
 #include "display/colourLevel.h"
-#include "display/penWidth.h"
 #include "display/polygonMembers.h"
 #include "values/colour.h"
 #include "values/vdc.h"
@@ -216,16 +215,14 @@ void cairoDisplay::edgeType(int inVal) {
     baseDisplay::edgeType(inVal);
 }
 
-int cairoDisplay::penWidth(const vdcR* inVal) { return penWidthPixels(*this, inVal, maxPenWidth); }
-
 void cairoDisplay::lineWidth(const vdcR* inVal) {
     baseDisplay::lineWidth(inVal);
-    myLinePen.width = penWidth(inVal);
+    myLinePen.width = widthPixels(inVal, myLineWidthMode, maxPenWidth);
 }
 
 void cairoDisplay::edgeWidth(const vdcR* inVal) {
     baseDisplay::edgeWidth(inVal);
-    myEdgePen.width = penWidth(inVal);
+    myEdgePen.width = widthPixels(inVal, myEdgeWidthMode, maxPenWidth);
 }
 
 void cairoDisplay::setColour(pen& ioPen, int& outIndex, bool& outIndexed, const genColr& inColr) {

@@ -124,8 +124,6 @@ class cairoDisplay : public baseDisplay {
     // unless a colour table has defined colour index 1.
     void backColr2();
     void adjustPens();
-    // Pen and brush width from a LINE or EDGE WIDTH.
-    int penWidth(const vdcR* inVal);
     static bool styleFor(int inType, penStyle& outStyle);
     void setColour(pen& ioPen, int& outIndex, bool& outIndexed, const genColr& inColr);
 

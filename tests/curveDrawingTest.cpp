@@ -353,7 +353,7 @@ struct cairoPicture {
     cairo_t* cr;
 };
 
-TEST(cairoCurves, triangleCaps) {
+TEST(cairoCurves, triangleCapsAndWidthsInMillimetres) {
     struct pixelCase {
         const char* descriptor;
         const char* body;
@@ -365,6 +365,9 @@ TEST(cairoCurves, triangleCaps) {
         {"LINEWIDTHMODE ABS;", "LINEWIDTH 10; LINECAP 5 1; LINE (20,50) (80,50);", 16, 46, false},
         {"LINEWIDTHMODE ABS;", "LINEWIDTH 10; LINECAP 5 1; LINE (20,50) (80,50);", 84, 50, true},
         {"LINEWIDTHMODE ABS;", "LINEWIDTH 10; LINECAP 5 1; LINE (20,50) (80,50);", 14, 50, false},
+        // millimetres through the device's pixel, 96 to the inch: ten pixels
+        {"LINEWIDTHMODE MM;", "LINEWIDTH 2.6459; LINE (20,50) (80,50);", 50, 46, true},
+        {"LINEWIDTHMODE MM;", "LINEWIDTH 2.6459; LINE (20,50) (80,50);", 50, 44, false},
     };
     for (const pixelCase& c : cases) {
         errorCapture errors;

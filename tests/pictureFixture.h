@@ -171,6 +171,11 @@ const fixturePixel expectedFixturePixels[] = {
     {"definedLineTypes.cgc", 1, "edge: a dash", 25, 60, 0x000000},
     {"definedLineTypes.cgc", 2, "dash in pen widths", 1, 50, 0x000000},
     {"definedLineTypes.cgc", 2, "gap in pen widths", 6, 50, 0xffffff},
+    // A fractional width is that part of the VDC extent's width.
+    {"widthModes.cgc", 1, "within half the line's width", 50, 26, 0x000000},
+    {"widthModes.cgc", 1, "beyond it", 50, 23, 0xffffff},
+    {"widthModes.cgc", 1, "within half the edge's width", 50, 72, 0x000000},
+    {"widthModes.cgc", 1, "beyond it", 50, 66, 0xffffff},
 };
 
 // A box of pixels, from (x0, y0) up to but not including (x1, y1).

@@ -57,6 +57,7 @@ void baseDisplay::newPic() {
     myLineTypeOffset = myEdgeTypeOffset = 0.0f;
     myMitreLimit = 32767.0f;
     myDefinedDashes.clear();
+    myLineWidthMode = myEdgeWidthMode = 1;
 }
 
 void baseDisplay::newPicBody(float inWidth, float inHeight, float xOff, float yOff, int xReversed,

@@ -174,6 +174,17 @@ class baseDisplay {
     // The dash and gap lengths of a defined type in device pixels for a pen
     // inPenWidth pixels wide; false when the type has no definition.
     bool definedDashes(int inType, double inPenWidth, std::vector<double>& outLengths) const;
+    // LINE and EDGE WIDTH SPECIFICATION MODE (0 absolute, 1 scaled,
+    // 2 fractional, 3 millimetres), for the widths that follow.
+    virtual void lineWidthMode(int inMode) { myLineWidthMode = inMode; }
+    virtual void edgeWidthMode(int inMode) { myEdgeWidthMode = inMode; }
+    // The width in whole pixels of a pen for a LINE or EDGE WIDTH read
+    // under inMode, from 1 to inMaxPixels: an absolute width is a VDC
+    // length; a scaled one half its value (the device's nominal pen is
+    // half a pixel, as always); a fractional one that part of the VDC
+    // extent's width, the horizontal side being the one a picture is laid
+    // out along; millimetres through the device's pixel size.
+    int widthPixels(const vdcR* inVal, int inMode, int inMaxPixels);
 
   protected:
     // draws the generated arc as an outline or a filled shape
@@ -268,6 +279,8 @@ class baseDisplay {
         std::vector<double> lengths; // in VDC or pen widths
     };
     std::map<int, dashDefinition> myDefinedDashes;
+    int myLineWidthMode = 1;
+    int myEdgeWidthMode = 1;
 };
 
 #endif

@@ -2,6 +2,8 @@
 #include "display/baseDisplay.h"
 
 #include "basicio/myError.h"
+#include "display/penWidth.h"
+#include "values/vdc.h"
 
 #include <cmath>
 
@@ -41,4 +43,19 @@ bool baseDisplay::definedDashes(int inType, double inPenWidth,
     for (double l : found->second.lengths)
         outLengths.push_back(l * unit);
     return true;
+}
+
+int baseDisplay::widthPixels(const vdcR* inVal, int inMode, int inMaxPixels) {
+    if (!inVal || inVal->type() == 0 || (inMode != 2 && inMode != 3))
+        return penWidthPixels(*this, inVal, inMaxPixels);
+    double pixels = inVal->f();
+    if (inMode == 2)
+        pixels *= static_cast<double>(vdcWidth) * static_cast<double>(useScale);
+    else {
+        const double mmPerPixel = xPxlSize();
+        pixels = mmPerPixel > 0.0 ? pixels / mmPerPixel : 1.0;
+    }
+    if (!(pixels >= 1.0)) return 1; // a NaN too
+    if (pixels > inMaxPixels) return inMaxPixels;
+    return static_cast<int>(pixels);
 }

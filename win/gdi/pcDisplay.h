@@ -115,7 +115,7 @@ class pcDisplay : public baseDisplay {
     void setColour(LOGPEN& ioPen, int& ioOK, int& outIndex, bool& outIndexed,
                    const genColr& inColr);
     void setPenType(LOGPEN& ioPen, int& ioOK, int inType);
-    void setPenWidth(LOGPEN& ioPen, int& ioOK, const vdcR* inVal);
+    void setPenWidth(LOGPEN& ioPen, int& ioOK, const vdcR* inVal, int inMode);
     // Both DCs, target first.
     void selectIntoBoth(HGDIOBJ inObj);
     void selectClipBoth(HRGN inRgn);

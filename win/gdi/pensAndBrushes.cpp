@@ -253,19 +253,19 @@ void pcDisplay::edgeType(int inVal) {
     baseDisplay::edgeType(inVal);
 }
 
-void pcDisplay::setPenWidth(LOGPEN& ioPen, int& ioOK, const vdcR* inVal) {
-    ioPen.lopnWidth.x = penWidthPixels(*this, inVal, maxPenWidth);
+void pcDisplay::setPenWidth(LOGPEN& ioPen, int& ioOK, const vdcR* inVal, int inMode) {
+    ioPen.lopnWidth.x = widthPixels(inVal, inMode, maxPenWidth);
     ioOK = 0;
 }
 
 void pcDisplay::lineWidth(const vdcR* inVal) {
     baseDisplay::lineWidth(inVal);
-    setPenWidth(lLinePen, LinePenOK, inVal);
+    setPenWidth(lLinePen, LinePenOK, inVal, myLineWidthMode);
 }
 
 void pcDisplay::edgeWidth(const vdcR* inVal) {
     baseDisplay::edgeWidth(inVal);
-    setPenWidth(lEdgePen, EdgePenOK, inVal);
+    setPenWidth(lEdgePen, EdgePenOK, inVal, myEdgeWidthMode);
 }
 
 // ------------------------------------------------------------ fill and edges
