@@ -13,7 +13,6 @@ constexpr int capSquare = 4;
 constexpr int capTriangle = 5;
 constexpr int dashCapMatch = 3;
 constexpr int joinMitre = 2;
-constexpr int joinRound = 3;
 constexpr int joinBevel = 4;
 
 // A pattern shorter than this many pixels cannot show; a line dashed that
@@ -96,12 +95,14 @@ bool cairoDisplay::strokedWhole(const pen& inPen) {
 
 void cairoDisplay::triangleCaps(const double* inXY, unsigned inNo, const pen& inPen) {
     if (inNo < 2 || !dashesOf(inPen).empty()) return;
-    if (inXY[0] == inXY[2 * (inNo - 1)] && inXY[1] == inXY[2 * (inNo - 1) + 1]) return;
+    const size_t last = 2 * static_cast<size_t>(inNo - 1);
+    if (inXY[0] == inXY[last] && inXY[1] == inXY[last + 1]) return;
     const double half = inPen.width / 2.0;
     // The end at point inEnd, pointing away from the first point along the
     // line that differs from it.
     auto addEnd = [&](unsigned inEnd, int inStep) {
-        const double ex = inXY[2 * inEnd], ey = inXY[2 * inEnd + 1];
+        const double ex = inXY[2 * static_cast<size_t>(inEnd)];
+        const double ey = inXY[2 * static_cast<size_t>(inEnd) + 1];
         for (long k = static_cast<long>(inEnd) + inStep; k >= 0 && k < static_cast<long>(inNo);
              k += inStep) {
             const double dx = ex - inXY[2 * k], dy = ey - inXY[2 * k + 1];
