@@ -472,7 +472,12 @@ int cairoDisplay::polyline(const vdcPts* inPts) {
     // crossings inside one stroke (a scribble of 30 000 points crosses
     // itself millions of times), and the round caps at a joint cover what
     // the round join would have.
-    const unsigned piece = strokedWhole(mySelectedPen) && n <= wholeStroke ? n : strokePiece;
+    // Under LINE TYPE CONTINUATION restart each segment starts the pattern afresh.
+    const bool restart =
+        myUseLinePen && myLineContinuation == 3 && !dashesOf(mySelectedPen).empty();
+    const unsigned piece = restart                                           ? 2
+                           : strokedWhole(mySelectedPen) && n <= wholeStroke ? n
+                                                                             : strokePiece;
     double dashOffset = 0.0;
     for (unsigned start = 0;; start += piece - 1) {
         const unsigned count = n - start < piece ? n - start : piece;
@@ -480,6 +485,7 @@ int cairoDisplay::polyline(const vdcPts* inPts) {
         appendPath(pointAt(p, start), count, false);
         strokeWith(mySelectedPen, dashOffset);
         if (start + count >= n) break;
+        if (restart) continue;
         for (unsigned k = start + 1; k < start + count; ++k) {
             const double* to = pointAt(p, k);
             dashOffset += std::hypot(to[0] - to[-2], to[1] - to[-1]);

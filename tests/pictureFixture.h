@@ -171,6 +171,10 @@ const fixturePixel expectedFixturePixels[] = {
     {"definedLineTypes.cgc", 1, "edge: a dash", 25, 60, 0x000000},
     {"definedLineTypes.cgc", 2, "dash in pen widths", 1, 50, 0x000000},
     {"definedLineTypes.cgc", 2, "gap in pen widths", 6, 50, 0xffffff},
+    {"definedLineTypes.cgc", 3, "continued: the first gap", 12, 20, 0xffffff},
+    {"definedLineTypes.cgc", 3, "continued: the second dash", 22, 20, 0x000000},
+    {"definedLineTypes.cgc", 3, "restarted: a dash from the vertex", 12, 50, 0x000000},
+    {"definedLineTypes.cgc", 3, "restarted: its first gap", 22, 50, 0xffffff},
     // A fractional width is that part of the VDC extent's width.
     {"widthModes.cgc", 1, "within half the line's width", 50, 26, 0x000000},
     {"widthModes.cgc", 1, "beyond it", 50, 23, 0xffffff},

@@ -227,7 +227,14 @@ int pcDisplay::polyline(const vdcPts* inPts) {
     const std::unique_ptr<POINT[]> pts = mapPoints(inPts, 0);
     if (!pts) return 0;
     if (UseLinePen) SetLinePen();
-    polylineBoth(pts.get(), static_cast<int>(inPts->no()));
+    // Under LINE TYPE CONTINUATION restart each segment starts the pattern afresh.
+    const bool dashed = !dashesUsed.empty() || (penStyleUsed & PS_STYLE_MASK) != PS_SOLID;
+    if (UseLinePen && myLineContinuation == 3 && dashed) {
+        for (unsigned i = 0; i + 1 < inPts->no(); ++i)
+            polylineBoth(pts.get() + i, 2);
+    } else {
+        polylineBoth(pts.get(), static_cast<int>(inPts->no()));
+    }
     ++noElements;
     return 1;
 }
