@@ -114,9 +114,18 @@ void cairoDisplay::backColr2() {
     if (myNoElements != 0) return;
     cairo_new_path(myCr);
     cairo_rectangle(myCr, 0, 0, myWidth, myHeight);
-    cairo_set_source_rgb(myCr, myBackground.r / 255.0, myBackground.g / 255.0,
-                         myBackground.b / 255.0);
-    cairo_fill(myCr);
+    if (myBackgroundReplaced) {
+        cairo_save(myCr);
+        cairo_set_operator(myCr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgba(myCr, myReplacement.r / 255.0, myReplacement.g / 255.0,
+                              myReplacement.b / 255.0, myBackgroundClear ? 0.0 : 1.0);
+        cairo_fill(myCr);
+        cairo_restore(myCr);
+    } else {
+        cairo_set_source_rgb(myCr, myBackground.r / 255.0, myBackground.g / 255.0,
+                             myBackground.b / 255.0);
+        cairo_fill(myCr);
+    }
     if (!myIndex1Set) adjustPens();
 }
 
@@ -583,4 +592,15 @@ int cairoDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
     }
     ++myNoElements;
     return 1;
+}
+
+// ------------------------------------------------ tavin render --background
+
+void cairoDisplay::replaceBackground(bool inTransparent, unsigned inColour) {
+    myBackgroundReplaced = true;
+    myBackgroundClear = inTransparent;
+    myReplacement =
+        rgb{static_cast<int>((inColour >> 16) & 0xFF), static_cast<int>((inColour >> 8) & 0xFF),
+            static_cast<int>(inColour & 0xFF)};
+    backColr2();
 }

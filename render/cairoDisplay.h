@@ -191,6 +191,18 @@ class cairoDisplay : public baseDisplay {
     // Cairo has no triangle cap: the line is stroked butt and a triangle
     // half a width long added at each open end.
     void triangleCaps(const double* inXY, unsigned inNo, const pen& inPen);
+
+    // tavin render --background
+  public:
+    // Paints inColour (0xRRGGBB), or leaves the image clear with
+    // inTransparent, wherever the picture's background would be painted,
+    // from now on; the pens still keep clear of the picture's own colour.
+    void replaceBackground(bool inTransparent, unsigned inColour);
+
+  private:
+    bool myBackgroundReplaced = false;
+    bool myBackgroundClear = false;
+    rgb myReplacement{255, 255, 255};
 };
 
 #endif

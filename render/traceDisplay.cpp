@@ -410,3 +410,11 @@ float traceDisplay::yPxlSize() {
     query("yPxlSize");
     return 1.0f;
 }
+
+// ---- WebCGM objects ----
+
+void traceDisplay::beginObject(const drawnObject& inObject) {
+    add("beginObject \"" + inObject.identifier + "\" " + (inObject.visible ? "visible" : "hidden"));
+}
+
+void traceDisplay::endObject() { add("endObject"); }

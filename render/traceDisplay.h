@@ -139,7 +139,17 @@ class traceDisplay : public baseDisplay {
     void lineEdgeTypeDef(int inType, bool inAbsolute, float inRepeat,
                          const std::vector<int>& inDashes) override;
 
+    // ---- WebCGM objects ----
+    // beginObject "<identifier>" <visible|hidden>, endObject. The trace
+    // keeps hidden objects' primitives only after keepHiddenObjects(true).
+    void beginObject(const drawnObject& inObject) override;
+    void endObject() override;
+    bool keepsHiddenObjects() override { return myKeepsHidden; }
+    void keepHiddenObjects(bool inOn) { myKeepsHidden = inOn; }
+
   private:
+    bool myKeepsHidden = false;
+
     // Writes the lines of newPic / newPicBody calls made since the last call seen.
     void notice();
     void add(const std::string& inLine);

@@ -16,6 +16,7 @@ packages=(
   fonts-wine
   libwmf-bin fonts-urw-base35 python3-pil python3-numpy
   help2man man-db
+  libxml2-dev
 )
 
 missing=()

@@ -648,10 +648,13 @@ TEST(clearInput, damagedFilesAreReportedNotFatal) {
                 p->setAside();
             }
         }
-        // the damage is told, never passed over in silence
+        // the damage is told, never passed over in silence; only a file
+        // cut short (or with no picture left) is severe
         EXPECT_FALSE(errors.reports.empty());
         for (const report& r : errors.reports)
-            EXPECT_NE(r.flag, 0) << r.message;
+            if (r.message != "the metafile is incomplete" && r.message != "no first picture") {
+                EXPECT_NE(r.flag, 0) << r.message;
+            }
     }
 }
 

@@ -102,7 +102,7 @@ TEST(tavinInfo, DescribesTheSample) {
 
 TEST(tavinInfo, UsageErrorsAndUnreadableFiles) {
     EXPECT_EQ(info("").status, 2);
-    EXPECT_EQ(info("a b").status, 2);
+    EXPECT_EQ(info("- b").status, 2);
     run help = info("-h");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("pictures: P, reports: N"), std::string::npos) << help.out;

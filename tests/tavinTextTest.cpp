@@ -107,7 +107,8 @@ TEST_F(tavinText, usageAndFileErrors) {
         {"twoPictures.cgm --pictures 3", 1},
         {"twoPictures.cgm --pictures", 2},
         {"twoPictures.cgm --bogus", 2},
-        {"twoPictures.cgm other.cgm", 2},
+        {"twoPictures.cgm other.cgm -o both.cgc", 2},
+        {"twoPictures.cgm -", 2},
         {"missing.cgm", 1},
         {".", 1},
     };

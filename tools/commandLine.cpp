@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -44,6 +45,15 @@ CLI::App* addCommand(CLI::App& inApp, const char* inName, commonParts& outParts)
     return sub;
 }
 
+// The FILEs of a command that reads several: standard input only alone.
+const std::vector<std::string>& theFiles(const std::vector<std::string>& inOperands) {
+    if (inOperands.empty()) throw usageProblem{"no FILE given"};
+    if (inOperands.size() > 1)
+        for (const std::string& f : inOperands)
+            if (f == "-") throw usageProblem{"- (standard input) cannot be one of several FILEs"};
+    return inOperands;
+}
+
 std::string theOneFile(const std::vector<std::string>& inOperands) {
     if (inOperands.empty()) throw usageProblem{"no FILE given"};
     if (inOperands.size() > 1)
@@ -62,6 +72,30 @@ const std::string& given(const CLI::Option* inOption, const std::string& inValue
                          const char* inWhat) {
     if (inValue.empty()) throw usageProblem{nameOf(inOption) + " needs " + inWhat};
     return inValue;
+}
+
+// The WebCGM object options of render: a FILE#fragment that is not itself
+// a file gives its fragment; a layer may be hidden or shown, not both.
+void readObjectOptions(renderOptions& r, const CLI::Option* inObject) {
+    struct stat s {};
+    const std::size_t hash = r.input.rfind('#');
+    if (hash != std::string::npos && hash > 0 && stat(r.input.c_str(), &s) != 0) {
+        r.fragment = r.input.substr(hash + 1);
+        r.input.erase(hash);
+    }
+    if (inObject->count() > 0) {
+        given(inObject, r.object, "an object identifier");
+        if (!r.fragment.empty())
+            throw usageProblem{"--object and a FILE#fragment say the same; give one"};
+    }
+    for (const std::string& hidden : r.hideLayers) {
+        if (hidden.empty()) throw usageProblem{"--hide-layer needs a layer name"};
+        for (const std::string& shown : r.showLayers)
+            if (shown == hidden)
+                throw usageProblem{"layer '" + hidden + "' is both hidden and shown"};
+    }
+    for (const std::string& shown : r.showLayers)
+        if (shown.empty()) throw usageProblem{"--show-layer needs a layer name"};
 }
 
 int side(const CLI::Option* inOption, const std::string& inValue) {
@@ -127,6 +161,87 @@ std::string extensionOf(const std::string& inPath) {
     return lower(inPath.substr(dot + 1));
 }
 
+// A count of bytes: digits and an optional K, M or G (powers of 1024).
+unsigned long long byteCount(const CLI::Option* inOption, const std::string& inValue) {
+    const std::string& text = given(inOption, inValue, "a number of bytes");
+    const std::string bad =
+        nameOf(inOption) + " takes a number of bytes (K, M or G after it), not '" + text + "'";
+    std::size_t digits = 0;
+    while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])))
+        ++digits;
+    if (digits == 0 || digits > 15 || text.size() > digits + 1) throw usageProblem{bad};
+    unsigned long long v = std::stoull(text.substr(0, digits));
+    if (digits < text.size()) {
+        const char unit = static_cast<char>(std::toupper(static_cast<unsigned char>(text.back())));
+        const int shift = unit == 'K' ? 10 : unit == 'M' ? 20 : unit == 'G' ? 30 : -1;
+        if (shift < 0) throw usageProblem{bad};
+        v <<= shift;
+    }
+    if (v == 0) throw usageProblem{bad};
+    return v;
+}
+
+// A whole number from inLow to inHigh.
+int wholeNumber(const CLI::Option* inOption, const std::string& inValue, long inLow, long inHigh) {
+    const std::string& text = given(inOption, inValue, "a number");
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (errno || *end || !std::isdigit(static_cast<unsigned char>(text[0])) || v < inLow ||
+        v > inHigh)
+        throw usageProblem{nameOf(inOption) + " takes a number from " + std::to_string(inLow) +
+                           " to " + std::to_string(inHigh) + ", not '" + text + "'"};
+    return static_cast<int>(v);
+}
+
+// white, transparent or #RRGGBB.
+void backgroundNamed(const CLI::Option* inOption, const std::string& inValue, renderOptions& out) {
+    const std::string text = lower(given(inOption, inValue, "white, transparent or #RRGGBB"));
+    if (text == "white") {
+        out.backgroundKind = renderOptions::background::white;
+        out.backgroundColour = 0xFFFFFF;
+        return;
+    }
+    if (text == "transparent") {
+        out.backgroundKind = renderOptions::background::transparent;
+        return;
+    }
+    if (text.size() == 7 && text[0] == '#' &&
+        text.find_first_not_of("0123456789abcdef", 1) == std::string::npos) {
+        out.backgroundKind = renderOptions::background::colour;
+        out.backgroundColour = static_cast<unsigned>(std::stoul(text.substr(1), nullptr, 16));
+        return;
+    }
+    throw usageProblem{"--background takes white, transparent or #RRGGBB, not '" + inValue + "'"};
+}
+
+// --outdir DIR and -j N, of the commands that read several files.
+struct batchOptions {
+    std::string outdir;
+    std::string jobs;
+    CLI::Option* outdirOption = nullptr;
+    CLI::Option* jobsOption = nullptr;
+
+    void addTo(CLI::App* inApp) {
+        outdirOption = valueOption(inApp, "--outdir", outdir);
+        jobsOption = valueOption(inApp, "-j,--jobs", jobs);
+    }
+
+    // Into outLine, for the FILEs inFiles; inOutput the -o option.
+    void read(const std::vector<std::string>& inFiles, const CLI::Option* inOutput,
+              commandLine& outLine) const {
+        outLine.inputs = theFiles(inFiles);
+        if (outdirOption->count() > 0) {
+            outLine.outdir = given(outdirOption, outdir, "a folder");
+            if (inOutput->count() > 0)
+                throw usageProblem{"-o and --outdir both say where; give one"};
+        } else if (inFiles.size() > 1 && inOutput->count() > 0) {
+            throw usageProblem{"-o names one output; for several FILEs give --outdir DIR"};
+        }
+        if (jobsOption->count() > 0) outLine.jobs = wholeNumber(jobsOption, jobs, 1, 64);
+    }
+};
+
 bool formatNamed(const std::string& inName, imageFormat& out) {
     if (inName == "png")
         out = imageFormat::png;
@@ -182,12 +297,18 @@ commandLine readCommandLine(int argc, const char* const* argv) {
     selectionOptions infoPictures;
     infoPictures.addTo(info);
     info->add_flag("--json", line.info.json);
+    batchOptions infoBatch;
+    infoBatch.addTo(info);
 
     CLI::App* text = addCommand(app, "text", textParts);
     CLI::Option* textOut = valueOption(text, "-o,--output", line.text.output);
     selectionOptions textPictures;
     textPictures.addTo(text);
     text->add_flag("--force", line.text.force);
+    batchOptions textBatch;
+    textBatch.addTo(text);
+    std::string textMax;
+    CLI::Option* textMaxOption = valueOption(text, "--max-output", textMax);
 
     CLI::App* render = addCommand(app, "render", renderParts);
     CLI::Option* renderOut = valueOption(render, "-o,--output", line.render.output);
@@ -199,6 +320,23 @@ commandLine readCommandLine(int argc, const char* const* argv) {
     render->add_flag("--no-antialias", noAntialias);
     selectionOptions renderPictures;
     renderPictures.addTo(render);
+    // WebCGM objects
+    render->add_flag("--layers", line.render.listLayers);
+    render->add_option("--hide-layer", line.render.hideLayers)
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    render->add_option("--show-layer", line.render.showLayers)
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    CLI::Option* objectOption = valueOption(render, "--object", line.render.object);
+    batchOptions renderBatch;
+    renderBatch.addTo(render);
+    std::string renderMax, dpi, background;
+    CLI::Option* renderMaxOption = valueOption(render, "--max-output", renderMax);
+    CLI::Option* dpiOption = valueOption(render, "--dpi", dpi);
+    CLI::Option* backgroundOption = valueOption(render, "--background", background);
 
     CLI::App* helpCommand = addCommand(app, "help", helpParts);
 
@@ -260,11 +398,14 @@ commandLine readCommandLine(int argc, const char* const* argv) {
             line.dump.input = theOneFile(dumpParts.operands);
             if (dumpOut->count() > 0) given(dumpOut, line.dump.output, "a file name");
         } else if (chosen == info) {
-            line.info.input = theOneFile(infoParts.operands);
+            infoBatch.read(infoParts.operands, infoOut, line);
+            line.info.input = line.inputs[0];
             if (infoOut->count() > 0) given(infoOut, line.info.output, "a file name");
             line.info.pictures = infoPictures.read("all");
         } else if (chosen == text) {
-            line.text.input = theOneFile(textParts.operands);
+            textBatch.read(textParts.operands, textOut, line);
+            line.text.input = line.inputs[0];
+            if (textMaxOption->count() > 0) line.text.maxOutput = byteCount(textMaxOption, textMax);
             if (textOut->count() > 0)
                 given(textOut, line.text.output, "a file name");
             else if (line.text.input == "-")
@@ -272,13 +413,29 @@ commandLine readCommandLine(int argc, const char* const* argv) {
             line.text.pictures = textPictures.read("all");
         } else {
             renderOptions& r = line.render;
-            r.input = theOneFile(renderParts.operands);
-            if (renderOut->count() == 0)
-                throw usageProblem{"no output given: -o OUT (- for standard output)"};
-            given(renderOut, r.output, "a file name");
+            renderBatch.read(renderParts.operands, renderOut, line);
+            r.input = line.inputs[0];
+            readObjectOptions(r, objectOption);
+            if (line.inputs.size() == 1) {
+                line.inputs[0] = r.input; // without a fragment
+            } else if (!r.fragment.empty() || !r.object.empty()) {
+                throw usageProblem{"--object and FILE#fragment choose in one FILE only"};
+            }
+            if (renderOut->count() == 0 && r.listLayers) {
+                r.pictures = renderPictures.read("all");
+                line.what = commandLine::runCommand;
+                return line;
+            }
+            if (renderOut->count() == 0 && line.outdir.empty())
+                throw usageProblem{line.inputs.size() > 1
+                                       ? "several FILEs need --outdir DIR"
+                                       : "no output given: -o OUT (- for standard output)"};
+            if (renderOut->count() > 0) given(renderOut, r.output, "a file name");
             if (formatOption->count() > 0) {
                 if (!formatNamed(lower(given(formatOption, format, "png, svg or pdf")), r.format))
                     throw usageProblem{"--format takes png, svg or pdf, not '" + format + "'"};
+            } else if (!line.outdir.empty()) {
+                r.format = imageFormat::png;
             } else if (!formatNamed(extensionOf(r.output), r.format)) {
                 throw usageProblem{r.output == "-"
                                        ? "-o - needs --format png, svg or pdf"
@@ -288,6 +445,9 @@ commandLine readCommandLine(int argc, const char* const* argv) {
             if (widthOption->count() > 0) r.width = side(widthOption, width);
             if (heightOption->count() > 0) r.height = side(heightOption, height);
             r.antialias = !noAntialias;
+            if (dpiOption->count() > 0) r.dpi = wholeNumber(dpiOption, dpi, 1, 10000);
+            if (renderMaxOption->count() > 0) r.maxOutput = byteCount(renderMaxOption, renderMax);
+            if (backgroundOption->count() > 0) backgroundNamed(backgroundOption, background, r);
             r.pictures = renderPictures.read("1");
         }
     } catch (const usageProblem& p) {

@@ -4,6 +4,7 @@
 #include "commands.h"
 
 #include <string>
+#include <vector>
 
 // What a command line asks tavin to do, read with CLI11.
 struct commandLine {
@@ -13,6 +14,11 @@ struct commandLine {
     std::string error;   // for a usage error: one line
     bool quiet = false;
     bool strict = false;
+    // info, text and render: every FILE given (the command's own input is
+    // the first), the folder their outputs go to, and how many at once
+    std::vector<std::string> inputs;
+    std::string outdir;
+    int jobs = 1;
     dumpOptions dump;
     infoOptions info;
     textOptions text;

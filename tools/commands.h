@@ -10,7 +10,9 @@
 
 #include "pictureSelection.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 class reportPrinter;
 
@@ -31,6 +33,7 @@ struct textOptions {
     std::string output; // empty: FILE with .cgc, or standard output for -
     pictureSelection pictures;
     bool force = false;
+    unsigned long long maxOutput = 0; // 0: defaultClearTextLimit of the input
 };
 
 enum class imageFormat { png, svg, pdf };
@@ -43,12 +46,30 @@ struct renderOptions {
     int width = 0;
     int height = 0;
     bool antialias = true;
+    // WebCGM objects: --layers lists the layers instead of drawing;
+    // --hide-layer and --show-layer override a layer's visibility; --object
+    // (or a FILE#fragment, kept without its '#') zooms to one object
+    bool listLayers = false;
+    std::vector<std::string> hideLayers;
+    std::vector<std::string> showLayers;
+    std::string object;
+    std::string fragment;
+    int dpi = 0;                      // 0: from the picture's metric size, else 96
+    unsigned long long maxOutput = 0; // 0: derived from the input's size
+    // the colour behind the picture: white, none, or 0xRRGGBB
+    enum class background { white, transparent, colour } backgroundKind = background::white;
+    unsigned backgroundColour = 0xFFFFFF;
 };
 
 int dumpCommand(const dumpOptions& inOptions, reportPrinter& inReports);
 int infoCommand(const infoOptions& inOptions, reportPrinter& inReports);
 int textCommand(const textOptions& inOptions, reportPrinter& inReports);
 int renderCommand(const renderOptions& inOptions, reportPrinter& inReports);
+
+// Where a command's own lines go: standard output and standard error, or,
+// while a file of several is worked on, that file's buffers (batchRun.h).
+std::FILE* toolOut();
+std::FILE* toolErr();
 
 // One line on standard error, "tavin COMMAND: TEXT".
 void complain(const char* inCommand, const std::string& inText);

@@ -46,10 +46,13 @@ int infoCommand(const infoOptions& inOptions, reportPrinter& inReports) {
     // the file cannot satisfy writes nothing
     fileView view;
     view.file = inOptions.input;
+    bool unreadPictures = false;
     {
         cgmFile file(input.label().c_str(), input.handle());
         view.decoder = decoderName(file.found());
         if (cgmMetafile* metafile = file.foundMetafile()) {
+            // the file reads its first picture in as it opens
+            unreadPictures = metafile->firstPic && !metafile->firstPic->inMemory();
             metafile->makeIndex();
             for (int k = 0; k < metafile->metafileCount(); ++k)
                 view.metafiles.push_back(viewOf(*metafile->metafileAt(k)));
@@ -68,10 +71,20 @@ int infoCommand(const infoOptions& inOptions, reportPrinter& inReports) {
         return 1;
     }
     view.reports = inReports.reports();
-    out.write(inOptions.json ? infoJson(view) : infoText(view));
+    const std::string text = inOptions.json ? infoJson(view) : infoText(view);
+    const int status = view.metafiles.empty() || unreadPictures ? 1 : 0;
+    if (unreadPictures)
+        complain("info", input.label() + " announces pictures but the first could not be read");
+    if (inOptions.output == "-" && toolOut() != stdout) {
+        // one of several files: its lines wait their turn
+        out.discard();
+        std::fputs(text.c_str(), toolOut());
+        return status;
+    }
+    out.write(text);
     if (!out.commit()) {
         complain("info", "cannot write " + out.label() + ": " + out.reason());
         return 1;
     }
-    return view.metafiles.empty() ? 1 : 0;
+    return status;
 }

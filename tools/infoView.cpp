@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
+#include <cstdio>
 
 namespace {
 
@@ -29,6 +30,21 @@ std::string item(const char* inName, const std::string& inValue) {
 
 std::string quoted(const std::string& inText) { return reportPrinter::quoted(inText.c_str()); }
 
+// A coordinate as the clear text would show it, without trailing zeros.
+std::string realText(float inValue) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(inValue));
+    return text;
+}
+
+// The layer names of a tree, in file order.
+void layerNames(const std::vector<structureNodeView>& inNodes, std::vector<std::string>& out) {
+    for (const structureNodeView& node : inNodes) {
+        if (!node.layerName.empty()) out.push_back(node.layerName);
+        layerNames(node.children, out);
+    }
+}
+
 void structureLines(const structureNodeView& inNode, int inDepth, std::string& out) {
     out += std::string(static_cast<std::size_t>(2 * inDepth), ' ') + "structure " +
            quoted(inNode.identifier) + " type " + quoted(inNode.type);
@@ -37,6 +53,21 @@ void structureLines(const structureNodeView& inNode, int inDepth, std::string& o
     if (!inNode.visibility.empty()) out += " visibility " + quoted(inNode.visibility);
     for (const std::string& link : inNode.links)
         out += " link " + quoted(link);
+    if (!inNode.screentip.empty()) out += " screentip " + quoted(inNode.screentip);
+    if (inNode.viewContext) {
+        out += " view";
+        for (const float v : *inNode.viewContext)
+            out += " " + realText(v);
+    }
+    if (!inNode.region.empty()) {
+        static const char* const shapes[] = {"rectangle", "ellipse", "polygon", "polybezier"};
+        out += " region";
+        for (std::size_t k = 0; k < inNode.region.size(); ++k) {
+            const int shape = inNode.region[k].shape;
+            out += k ? "," : " ";
+            out += shape >= 1 && shape <= 4 ? shapes[shape - 1] : std::to_string(shape);
+        }
+    }
     out += "\n";
     for (const structureNodeView& child : inNode.children)
         structureLines(child, inDepth + 1, out);
@@ -48,7 +79,14 @@ nlohmann::ordered_json structureJson(const structureNodeView& inNode) {
                                    {"name", inNode.name},
                                    {"layerName", inNode.layerName},
                                    {"visibility", inNode.visibility},
-                                   {"links", inNode.links}};
+                                   {"links", inNode.links},
+                                   {"screentip", inNode.screentip},
+                                   {"viewContext", nullptr}};
+    if (inNode.viewContext) node["viewContext"] = *inNode.viewContext;
+    nlohmann::ordered_json region = nlohmann::ordered_json::array();
+    for (const objectRegion& shape : inNode.region)
+        region.push_back({{"shape", shape.shape}, {"coordinates", shape.coordinates}});
+    node["region"] = region;
     nlohmann::ordered_json children = nlohmann::ordered_json::array();
     for (const structureNodeView& child : inNode.children)
         children.push_back(structureJson(child));
@@ -116,6 +154,14 @@ std::string infoText(const fileView& inView) {
         text += item("vdc type", m.realVdc ? "real" : "integer");
         for (const pictureView& p : m.pictures) {
             text += "picture " + std::to_string(p.number) + ": " + quoted(p.name) + "\n";
+            std::vector<std::string> layers;
+            layerNames(p.structures, layers);
+            if (!layers.empty()) {
+                text += "  layers:";
+                for (const std::string& layer : layers)
+                    text += " " + quoted(layer);
+                text += "\n";
+            }
             for (const structureNodeView& node : p.structures)
                 structureLines(node, 1, text);
             if (!p.segments.empty()) {
@@ -141,8 +187,11 @@ std::string infoJson(const fileView& inView) {
             nlohmann::ordered_json structures = nlohmann::ordered_json::array();
             for (const structureNodeView& node : p.structures)
                 structures.push_back(structureJson(node));
+            std::vector<std::string> layers;
+            layerNames(p.structures, layers);
             pictures.push_back({{"number", p.number},
                                 {"name", p.name},
+                                {"layers", layers},
                                 {"structures", structures},
                                 {"segments", p.segments}});
         }

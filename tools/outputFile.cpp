@@ -1,9 +1,11 @@
 #include "outputFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,29 +78,43 @@ bool sameFile(const struct stat& inInfo, const fileIdentity& inInput) {
     return inInput.known && inInfo.st_dev == inInput.device && inInfo.st_ino == inInput.inode;
 }
 
-// The temporary file being written, for the signal handler: Ctrl-C or a
-// closed pipe must not leave it behind either. Commands write one file at
-// a time.
-char pendingName[PATH_MAX + 64];
-volatile std::sig_atomic_t pendingSet = 0;
+// The temporary files being written, for the signal handler: Ctrl-C or a
+// closed pipe must not leave them behind either. Each thread writes one
+// file at a time (several threads work on several files at once), so each
+// has a slot of its own; a lock-free atomic is safe to read in a handler.
+struct pendingFile {
+    char name[PATH_MAX + 64];
+    std::atomic<int> set{0};
+};
+const int pendingSlots = 128;
+pendingFile pending[pendingSlots];
+std::atomic<int> slotsTaken{0};
+thread_local int ownSlot = -1;
 
 extern "C" void removePending(int inSignal) {
-    if (pendingSet) unlink(pendingName);
+    for (pendingFile& p : pending)
+        if (p.set.load()) unlink(p.name);
     std::signal(inSignal, SIG_DFL);
     std::raise(inSignal);
 }
 
+void clearPending() {
+    if (ownSlot >= 0 && ownSlot < pendingSlots) pending[ownSlot].set = 0;
+}
+
 void setPending(const std::string& inName) {
-    static bool installed = false;
-    if (!installed) {
+    static std::once_flag installed;
+    std::call_once(installed, [] {
         for (int s : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
             std::signal(s, &removePending);
-        installed = true;
-    }
-    pendingSet = 0;
-    if (inName.size() >= sizeof pendingName) return;
-    std::memcpy(pendingName, inName.c_str(), inName.size() + 1);
-    pendingSet = 1;
+    });
+    if (ownSlot < 0) ownSlot = slotsTaken++;
+    if (ownSlot >= pendingSlots) return;
+    pendingFile& p = pending[ownSlot];
+    p.set = 0;
+    if (inName.size() >= sizeof p.name) return;
+    std::memcpy(p.name, inName.c_str(), inName.size() + 1);
+    p.set = 1;
 }
 
 mode_t creationMode() {
@@ -250,7 +266,7 @@ bool outputFile::commit() {
         }
     }
     if (!moved) unlink(myTemporary.c_str());
-    pendingSet = 0;
+    clearPending();
     myTemporary.clear();
     return good();
 }
@@ -263,7 +279,7 @@ void outputFile::discard() {
     myHandle = -1;
     if (!myTemporary.empty()) {
         unlink(myTemporary.c_str());
-        pendingSet = 0;
+        clearPending();
         myTemporary.clear();
     }
 }

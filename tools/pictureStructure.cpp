@@ -6,8 +6,9 @@
 namespace {
 
 structureNodeView viewOf(const applicationStructureNode& inNode) {
-    structureNodeView view{inNode.identifier, inNode.type,  inNode.name, inNode.layerName,
-                           inNode.visibility, inNode.links, {}};
+    structureNodeView view{inNode.identifier,  inNode.type,  inNode.name, inNode.layerName,
+                           inNode.visibility,  inNode.links, {},          inNode.screentip,
+                           inNode.viewContext, inNode.region};
     view.children.reserve(inNode.children.size());
     for (const applicationStructureNode& child : inNode.children)
         view.children.push_back(viewOf(child));

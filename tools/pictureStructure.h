@@ -4,6 +4,10 @@
 // What tavin info shows of a picture's inner organisation: its tree of
 // application structures and its segments, as the library gathers them.
 
+#include "display/drawnObject.h"
+
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,9 @@ struct structureNodeView {
     std::string identifier, type, name, layerName, visibility;
     std::vector<std::string> links;
     std::vector<structureNodeView> children;
+    std::string screentip;
+    std::optional<std::array<float, 4>> viewContext; // x1, y1, x2, y2
+    std::vector<objectRegion> region;
 };
 
 // The picture's application structures, outermost first (the picture is

@@ -2,21 +2,29 @@
 // through the Cairo device.
 #include "commands.h"
 
+#include "basicio/myError.h"
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
+#include "cgm/clearTextConversion.h"
+#include "cgm/webcgmFragment.h"
 #include "display/imageSize.h"
+#include "imageGeometry.h"
 #include "inputFile.h"
 #include "outputFile.h"
-#include "render/cairoDisplay.h"
+#include "render/objectCairoDisplay.h"
 #include "render/pngWriter.h"
+#include "renderObjects.h"
 #include "reportPrinter.h"
+#include "values/vdcPts.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,14 +61,62 @@ cairo_status_t toOutput(void* inOut, const unsigned char* inData, unsigned int i
                                                                     : CAIRO_STATUS_WRITE_ERROR;
 }
 
+// How a picture is drawn besides its size: for which output, with which
+// layers and objects shown, zoomed to which VDC window if any; the marks
+// of its objects' groups come back for SVG.
+struct drawing {
+    objectCairoDisplay::outputKind kind = objectCairoDisplay::image;
+    const visibilityChoices* choices = nullptr;
+    std::optional<std::array<float, 4>> window;
+    std::vector<svgMark> marks;
+};
+
 // Draws one picture on a fresh device over cr, which is in pixel units:
 // centred at its aspect ratio when the image has another.
-void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, bool inAntialias) {
-    cairoDisplay display(cr, inW, inH, inAntialias);
+void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, const renderOptions& inOptions,
+                 drawing& ioHow) {
+    objectCairoDisplay display(cr, inW, inH, inOptions.antialias, ioHow.kind);
+    if (inOptions.backgroundKind != renderOptions::background::white)
+        display.replaceBackground(inOptions.backgroundKind ==
+                                      renderOptions::background::transparent,
+                                  inOptions.backgroundColour);
     int x = 0, y = 0, w = inW, h = inH;
-    pictureAreaFor(inW, inH, inPic->vdcExtent(), x, y, w, h);
+    if (ioHow.window)
+        zoomedArea(inPic->vdcExtent(), *ioHow.window, inW, inH, x, y, w, h);
+    else
+        pictureAreaFor(inW, inH, inPic->vdcExtent(), x, y, w, h);
     display.setPictureArea(x, y, w, h);
-    inPic->display(&display);
+    inPic->display(&display, ioHow.choices);
+    ioHow.marks = display.marks();
+}
+
+cairo_status_t toText(void* inText, const unsigned char* inData, unsigned int inLength) {
+    static_cast<std::string*>(inText)->append(reinterpret_cast<const char*>(inData), inLength);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// How the picture (in memory) is drawn; zoomed when an object is asked
+// for, which then also decides the image's size in ioGeometry.
+drawing drawingFor(cgmPicture* inPic, const renderOptions& inOptions,
+                   const visibilityChoices& inChoices, objectCairoDisplay::outputKind inKind,
+                   imageGeometry& ioGeometry) {
+    drawing how;
+    how.kind = inKind;
+    how.choices = &inChoices;
+    if (!inOptions.object.empty() || !inOptions.fragment.empty())
+        how.window = objectWindow(*inPic, inOptions);
+    if (how.window) {
+        // a zoomed picture has no paper size: its pixels at 96 per inch
+        const std::array<float, 4>& v = *how.window;
+        const vdcPts window(static_cast<double>(v[0]), v[1], v[2], v[3]);
+        imageSizeFor(inOptions.width, inOptions.height, &window, maxSide, ioGeometry.width,
+                     ioGeometry.height);
+        ioGeometry.metric = false;
+        ioGeometry.unitsPerPixel = 0.75;
+        ioGeometry.pageWidth = ioGeometry.width * ioGeometry.unitsPerPixel;
+        ioGeometry.pageHeight = ioGeometry.height * ioGeometry.unitsPerPixel;
+    }
+    return how;
 }
 
 // Keeps Cairo's word for a failure that no write of ours met.
@@ -73,7 +129,11 @@ class renderer {
   public:
     renderer(const renderOptions& inOptions, const inputFile& inInput, bool inSeveral)
         : opt(inOptions), input(inInput), several(inSeveral),
-          toStream(outputFile::isStream(inOptions.output)) {}
+          toStream(outputFile::isStream(inOptions.output)),
+          imageLimit(inOptions.maxOutput
+                         ? inOptions.maxOutput
+                         : defaultClearTextLimit(static_cast<unsigned long long>(inInput.size()))) {
+    }
 
     // Each picture into a PNG or SVG file of its own; false when one failed.
     bool images(const std::vector<chosenPicture>& inChosen, long inCount);
@@ -90,15 +150,18 @@ class renderer {
     // they come in order with the messages on standard error
     void printLines() {
         for (const std::string& l : lines)
-            std::fputs(l.c_str(), stdout);
+            std::fputs(l.c_str(), toolOut());
         lines.clear();
-        std::fflush(stdout);
+        std::fflush(toolOut());
     }
 
     const renderOptions& opt;
     const inputFile& input;
     bool several;
     bool toStream;
+    visibilityChoices choices = choicesOf(opt);
+    // the most bytes an image's pixels (4 each) may take
+    unsigned long long imageLimit;
     std::vector<std::string> lines; // what was written, printed when the file is complete
 };
 
@@ -130,15 +193,35 @@ bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) 
             continue;
         }
         c.picture->readIn();
-        int w = 0, h = 0;
-        imageSizeFor(opt.width, opt.height, c.picture->vdcExtent(), maxSide, w, h);
-        cairo_surface_t* surface = opt.format == imageFormat::svg
-                                       ? cairo_svg_surface_create_for_stream(&toOutput, &out, w, h)
-                                       : cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        imageGeometry g = geometryOf(opt, *c.picture, maxSide);
+        const bool svg = opt.format == imageFormat::svg;
+        drawing how = drawingFor(c.picture, opt, choices,
+                                 svg ? objectCairoDisplay::svg : objectCairoDisplay::image, g);
+        const int w = g.width, h = g.height;
+        if (!svg && static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h) * 4 >
+                        imageLimit) {
+            c.picture->setAside();
+            complain("render", "an image of " + std::to_string(w) + " x " + std::to_string(h) +
+                                   " pixels would pass " + std::to_string(imageLimit) +
+                                   " bytes (--max-output); " + name + " not written");
+            out.discard();
+            ok = false;
+            continue;
+        }
+        const bool clear = opt.backgroundKind == renderOptions::background::transparent;
+        // the SVG is kept to put the objects' groups in before it is written
+        std::string svgText;
+        cairo_surface_t* surface =
+            svg ? cairo_svg_surface_create_for_stream(&toText, &svgText, g.pageWidth, g.pageHeight)
+                : cairo_image_surface_create(clear ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w,
+                                             h);
+        // the page's numbers are millimetres of a metric picture, else points
+        if (svg && g.metric) cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_MM);
         checkSurface(surface, out);
         if (out.good()) {
             cairo_t* cr = cairo_create(surface);
-            drawPicture(c.picture, cr, w, h, opt.antialias);
+            if (svg) cairo_scale(cr, g.unitsPerPixel, g.unitsPerPixel);
+            drawPicture(c.picture, cr, w, h, opt, how);
             cairo_destroy(cr);
             if (opt.format == imageFormat::png) {
                 std::string why;
@@ -146,6 +229,13 @@ bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) 
             }
             cairo_surface_finish(surface);
             checkSurface(surface, out);
+            if (svg && out.good()) {
+                if (!withGroups(svgText, how.marks))
+                    myError("the objects' groups could not be placed in the SVG; it is written "
+                            "without them",
+                            name.c_str(), 1);
+                out.write(svgText);
+            }
         }
         cairo_surface_destroy(surface);
         c.picture->setAside();
@@ -170,11 +260,17 @@ bool renderer::pdf(const std::vector<chosenPicture>& inChosen) {
         cairo_t* cr = cairo_create(surface);
         for (const chosenPicture& c : inChosen) {
             c.picture->readIn();
-            int w = 0, h = 0;
-            imageSizeFor(opt.width, opt.height, c.picture->vdcExtent(), maxSide, w, h);
+            imageGeometry g = geometryOf(opt, *c.picture, maxSide);
+            drawing how = drawingFor(c.picture, opt, choices, objectCairoDisplay::pdf, g);
+            const int w = g.width, h = g.height;
+            // PDF measures in points
+            const double toPoints = g.metric ? 72 / 25.4 : 1;
             // the page size must be set before anything is drawn on it
-            cairo_pdf_surface_set_size(surface, w, h);
-            drawPicture(c.picture, cr, w, h, opt.antialias);
+            cairo_pdf_surface_set_size(surface, g.pageWidth * toPoints, g.pageHeight * toPoints);
+            cairo_save(cr);
+            cairo_scale(cr, g.unitsPerPixel * toPoints, g.unitsPerPixel * toPoints);
+            drawPicture(c.picture, cr, w, h, opt, how);
+            cairo_restore(cr);
             cairo_show_page(cr);
             c.picture->setAside();
             checkSurface(surface, out);
@@ -233,13 +329,42 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
         complain("render", input.label() + " has no pictures");
         return 1;
     }
+    // a fragment's picture part chooses the picture
+    const webcgmFragment fragment = parseFragment(inOptions.fragment);
+    if (!inOptions.fragment.empty() && fragment.problem.empty() &&
+        (fragment.pictureNumber > 0 || !fragment.pictureId.empty())) {
+        std::vector<chosenPicture> named;
+        long n = 0;
+        for (cgmPicture* p = metafile->firstPic; p && named.empty(); p = p->next) {
+            ++n;
+            const char* name = p->name();
+            if (n == fragment.pictureNumber ||
+                (!fragment.pictureId.empty() && name && fragment.pictureId == name))
+                named.push_back({p, n});
+        }
+        if (named.empty())
+            myError("no such picture in the file; the pictures chosen are drawn",
+                    inOptions.fragment.c_str(), 1);
+        else
+            chosen = named;
+    }
+    if (inOptions.listLayers) {
+        const visibilityChoices choices = choicesOf(inOptions);
+        for (const chosenPicture& c : chosen) {
+            c.picture->readIn();
+            std::fputs(layerLines(*c.picture, c.number, choices).c_str(), stdout);
+            c.picture->setAside();
+        }
+        std::fflush(stdout);
+        return 0;
+    }
     const bool several = chosen.size() > 1;
     const bool toStream = outputFile::isStream(inOptions.output);
     if (several && inOptions.format != imageFormat::pdf && toStream) {
         complain("render", "-o " + inOptions.output +
                                " takes one picture, or a PDF of several; choose one with "
                                "--pictures");
-        std::fputs("try 'tavin render --help'\n", stderr);
+        std::fputs("try 'tavin render --help'\n", toolErr());
         return 2;
     }
 
@@ -247,7 +372,7 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
     const bool ok = inOptions.format == imageFormat::pdf ? r.pdf(chosen) : r.images(chosen, count);
     // a summary of nothing done would only stand beside the reasons
     if (!toStream && (ok || r.rendered > 0))
-        std::printf("rendered: %d, reports: %ld\n", r.rendered, inReports.reports());
-    std::fflush(stdout);
+        std::fprintf(toolOut(), "rendered: %d, reports: %ld\n", r.rendered, inReports.reports());
+    std::fflush(toolOut());
     return ok ? 0 : 1;
 }

@@ -1,5 +1,9 @@
 #include "reportPrinter.h"
 
+#include "basicio/reportContext.h"
+
+#include <cctype>
+
 reportPrinter::reportPrinter(std::FILE* inOut, bool inQuietWarnings)
     : myOut(inOut), myQuietWarnings(inQuietWarnings), myScope(&handle, this) {}
 
@@ -21,7 +25,17 @@ void reportPrinter::report(const char* inMessage, const char* inDetail, int inFl
     const std::string more = oneLine(inDetail);
     if (!more.empty()) line += " (" + more + ")";
     if (line.size() > maxLine) line = line.substr(0, maxLine) + "...";
-    const auto known = myIndex.find(line);
+    // reports of the same words about the same kind of element are one
+    // kind; the line shows where the first of them was
+    const reportContext& about = currentReportContext();
+    if (about.element) {
+        line += " in ";
+        for (const char* c = about.element; *c; ++c)
+            line += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    }
+    const std::string kindKey = line;
+    if (about.offset >= 0) line += " at " + std::to_string(about.offset);
+    const auto known = myIndex.find(kindKey);
     if (known != myIndex.end()) {
         ++myKinds[known->second].again;
         return;
@@ -30,18 +44,21 @@ void reportPrinter::report(const char* inMessage, const char* inDetail, int inFl
         ++myNotShown;
         return;
     }
-    myIndex.emplace(line, myKinds.size());
+    myIndex.emplace(kindKey, myKinds.size());
     myKinds.push_back({line, 0});
-    std::fprintf(myOut, "%s\n", line.c_str());
+    std::fprintf(myOut, "%s%s\n", myPrefix.c_str(), line.c_str());
 }
 
 void reportPrinter::finish() {
     if (myFinished || !myOut) return;
     myFinished = true;
     for (const kind& k : myKinds)
-        if (k.again > 0) std::fprintf(myOut, "%s ... and %ld more\n", k.line.c_str(), k.again);
+        if (k.again > 0)
+            std::fprintf(myOut, "%s%s ... and %ld more\n", myPrefix.c_str(), k.line.c_str(),
+                         k.again);
     if (myNotShown > 0)
-        std::fprintf(myOut, "report: ... and %ld more of other kinds, not shown\n", myNotShown);
+        std::fprintf(myOut, "%sreport: ... and %ld more of other kinds, not shown\n",
+                     myPrefix.c_str(), myNotShown);
     std::fflush(myOut);
 }
 

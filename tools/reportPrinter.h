@@ -10,16 +10,19 @@
 
 // While it lives, every report of the library on this thread is counted
 // and printed as one line on its stream:
-//   report: severe: MESSAGE (DETAIL)
-//   report: warning: MESSAGE (DETAIL)
-// The part in parentheses is left out when the report has no detail.
+//   report: severe: MESSAGE (DETAIL) in KEYWORD at OFFSET
+//   report: warning: MESSAGE (DETAIL) in KEYWORD at OFFSET
+// The part in parentheses is left out when the report has no detail, the
+// element's keyword (upper case) and the byte offset of its command when
+// the report is not made while an element is read.
 // Line breaks and other control characters inside a message or detail are
 // printed as spaces, so one report is always one line, and a line is cut
 // after maxLine characters.
 //
-// A report made again with the same words is printed once; finish() adds
-// one line for each that came again, with the count:
-//   report: warning: MESSAGE (DETAIL) ... and 10120 more
+// A report made again with the same words about the same kind of element
+// is printed once, where it came first; finish() adds one line for each
+// that came again, with the count:
+//   report: warning: MESSAGE (DETAIL) in TEXT at 1234 ... and 10120 more
 // Past maxKinds different reports the rest are counted and summed up there.
 class reportPrinter {
   public:
@@ -28,6 +31,9 @@ class reportPrinter {
     ~reportPrinter();
     reportPrinter(const reportPrinter&) = delete;
     reportPrinter& operator=(const reportPrinter&) = delete;
+
+    // Of one file among several: inPrefix ("FILE: ") before every line.
+    void setPrefix(const std::string& inPrefix) { myPrefix = inPrefix; }
 
     long reports() const { return myReports; }
     long severe() const { return mySevere; }
@@ -58,13 +64,14 @@ class reportPrinter {
 
     std::FILE* myOut;
     bool myQuietWarnings;
+    std::string myPrefix;
     long myReports = 0;
     long mySevere = 0;
     long myNotShown = 0;
     bool myIgnoring = false;
     bool myFinished = false;
     std::vector<kind> myKinds;                            // in the order first made
-    std::unordered_map<std::string, std::size_t> myIndex; // line to its place in myKinds
+    std::unordered_map<std::string, std::size_t> myIndex; // kind to its place in myKinds
     errorScope myScope; // last: no report arrives before the rest is set
 };
 

@@ -1,4 +1,5 @@
 // tavin: the command-line tool on the pcTavin library.
+#include "batchRun.h"
 #include "commandLine.h"
 #include "commands.h"
 #include "inputFile.h"
@@ -13,7 +14,7 @@
 #include <cstring>
 
 void complain(const char* inCommand, const std::string& inText) {
-    std::fprintf(stderr, "tavin %s: %s\n", inCommand, inText.c_str());
+    std::fprintf(toolErr(), "tavin %s: %s\n", inCommand, inText.c_str());
 }
 
 bool openReplacing(const char* inCommand, outputFile& out, const std::string& inName,
@@ -33,13 +34,6 @@ bool openReplacing(const char* inCommand, outputFile& out, const std::string& in
 }
 
 namespace {
-
-int run(const commandLine& inLine, reportPrinter& inReports) {
-    if (inLine.command == "dump") return dumpCommand(inLine.dump, inReports);
-    if (inLine.command == "info") return infoCommand(inLine.info, inReports);
-    if (inLine.command == "text") return textCommand(inLine.text, inReports);
-    return renderCommand(inLine.render, inReports);
-}
 
 // The status after help or the version went to standard output.
 int written() {
@@ -70,9 +64,7 @@ int main(int argc, char** argv) {
     case commandLine::runCommand:
         break;
     }
-    reportPrinter reports(stderr, line.quiet);
-    int status = run(line, reports);
-    reports.finish();
-    if (status == 0 && (reports.severe() > 0 || (line.strict && reports.reports() > 0))) status = 1;
-    return status;
+    if (line.inputs.size() > 1 || !line.outdir.empty()) return runBatch(line);
+    long reports = 0;
+    return runOnFile(line, line.inputs.empty() ? std::string() : line.inputs[0], "", reports);
 }

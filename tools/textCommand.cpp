@@ -32,7 +32,8 @@ std::string defaultOutput(const std::string& inName) {
 // succeeded; it is given a pipe, and what comes out of the pipe is written
 // into out here, where a failing write is seen with its reason and the
 // library is never the one to meet it.
-bool convert(cgmMetafile* inMetafile, outputFile& out) {
+bool convert(cgmMetafile* inMetafile, outputFile& out, unsigned long long inLimit,
+             bool& outTooLarge) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
         out.fail(std::strerror(errno));
@@ -49,7 +50,7 @@ bool convert(cgmMetafile* inMetafile, outputFile& out) {
             out.write(chunk, static_cast<size_t>(got));
         }
     });
-    const int converted = writeClearText(inMetafile, ends[1]);
+    const int converted = writeClearText(inMetafile, ends[1], inLimit, &outTooLarge);
     close(ends[1]);
     copier.join();
     close(ends[0]);
@@ -94,6 +95,8 @@ int textCommand(const textOptions& inOptions, reportPrinter&) {
         complain("text", input.label() + " holds no metafile that could be read");
         return 1;
     }
+    // the file reads its first picture in as it opens
+    const bool unreadPictures = metafile->firstPic && !metafile->firstPic->inMemory();
     metafile->makeIndex();
     long count = 0;
     long wanted = 0;
@@ -109,10 +112,27 @@ int textCommand(const textOptions& inOptions, reportPrinter&) {
         return 1;
     }
 
-    if (!convert(metafile, out) || !out.commit()) {
+    const unsigned long long limit =
+        inOptions.maxOutput ? inOptions.maxOutput
+                            : defaultClearTextLimit(static_cast<unsigned long long>(input.size()));
+    bool tooLarge = false;
+    const bool converted = convert(metafile, out, limit, tooLarge);
+    if (tooLarge) {
+        out.discard();
+        complain("text", "the clear text of " + input.label() + " would pass " +
+                             std::to_string(limit) + " bytes (--max-output); nothing written");
+        return 1;
+    }
+    if (!converted || !out.commit()) {
         complain("text", "cannot write " + out.label() + ": " + out.reason());
         return 1;
     }
-    if (toFile) std::printf("%s: %ld of %ld pictures written\n", outName.c_str(), wanted, count);
+    if (unreadPictures) {
+        complain("text", input.label() + " announces pictures but the first could not be read");
+        return 1;
+    }
+    if (toFile)
+        std::fprintf(toolOut(), "%s: %ld of %ld pictures written\n", outName.c_str(), wanted,
+                     count);
     return 0;
 }

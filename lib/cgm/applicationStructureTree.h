@@ -1,9 +1,15 @@
 #ifndef PCTAVIN_CGM_APPLICATIONSTRUCTURETREE_H
 #define PCTAVIN_CGM_APPLICATIONSTRUCTURETREE_H
 
+#include "display/drawnObject.h"
+
+#include <array>
+#include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+class cgmApplicationStructureAttribute;
 class cgmPicture;
 
 // One application structure of a picture, with what WebCGM says of it.
@@ -14,13 +20,45 @@ struct applicationStructureNode {
     std::string layerName;          // `layername`
     std::string visibility;         // `visibility`: "on", "off" or "" when unset
     std::vector<std::string> links; // the uri of each `linkuri`
+    std::string screentip;          // `screentip`
+    // `viewcontext`: x1, y1, x2, y2 in VDC
+    std::optional<std::array<float, 4>> viewContext;
+    std::vector<objectRegion> region; // `region`, its shapes
     std::vector<applicationStructureNode> children;
 };
 
+// How deep application structures are followed. WebCGM objects nest a few
+// levels; a file nesting thousands would only make every walk over the
+// tree deep. Structures below this depth count as part of the one above.
+constexpr int maxStructureDepth = 64;
+
 // The application structures of a picture that has been read in, nested as
 // in the file. An end without its begin closes nothing; structures left
-// open at the end of the picture end there.
-std::vector<applicationStructureNode> applicationStructuresOf(const cgmPicture& inPicture);
+// open at the end of the picture end there. Nesting beyond
+// maxStructureDepth and identifiers given twice are reported once each,
+// unless inReport is false (the caller reports them itself).
+std::vector<applicationStructureNode> applicationStructuresOf(const cgmPicture& inPicture,
+                                                              bool inReport = true);
+
+// What a WebCGM attribute tells of its structure, into ioNode (children
+// aside): name, layer name, visibility, links, screentip, view context.
+void applyStructureAttribute(const cgmApplicationStructureAttribute& inAttribute,
+                             applicationStructureNode& ioNode);
+
+// Reports once what is wrong with the structures of a picture as they open:
+// nesting deeper than maxStructureDepth, an identifier given twice.
+class structureProblems {
+  public:
+    explicit structureProblems(bool inReport) : myReport(inReport) {}
+    // A structure of inIdentifier opens at inDepth (0 at the picture).
+    void opening(const std::string& inIdentifier, int inDepth);
+
+  private:
+    bool myReport;
+    bool myTooDeep = false;
+    bool myRepeated = false;
+    std::unordered_set<std::string> mySeen;
+};
 
 // The segment identifiers a picture defines, in order.
 std::vector<int> segmentsOf(const cgmPicture& inPicture);

@@ -127,7 +127,7 @@ void cgmFile::readMetafile() {
             // a metafile of no pictures may be followed by one that has some
             metafile->readFollowing(in);
         } else if (!begin) {
-            myError("no first picture", name(), 1);
+            myError("no first picture", name(), 0);
             return;
         } else {
             metafile->appendPicture(in, std::move(begin), 0);

@@ -14,6 +14,7 @@
 #include "values/vdcPts.h"
 
 #include <cstdio>
+#include <string>
 
 cgmMetafile::cgmMetafile(std::unique_ptr<baseCGM> inStart, cgmInput* inInput)
     : defExtent(), intDefVdcExtent(new vdcPts(0, 0, 32767, 32767)),
@@ -201,8 +202,10 @@ std::unique_ptr<cgmBeginPicture> cgmMetafile::readDescriptor(bool& outEnded) {
     outEnded = false;
     std::unique_ptr<cgmBeginPicture> begin;
     cgmInput* in = myInput;
+    long complete = in ? in->pos() : 0; // where the last whole element ended
     while (in && in->getCmd()) {
         std::unique_ptr<baseCGM> e = doCmd(in, this);
+        complete = in->pos();
         if (!e) continue;
         if (isElement<cgmBeginPicture>(e.get())) {
             begin.reset(static_cast<cgmBeginPicture*>(e.release()));
@@ -220,6 +223,7 @@ std::unique_ptr<cgmBeginPicture> cgmMetafile::readDescriptor(bool& outEnded) {
             myError("illegal command in metafile descriptor area", e->cgmName(), 1);
         myElements.append(std::move(e));
     }
+    if (in && !begin && !outEnded) inputEndsEarly(complete);
     if (in) {
         myStartPrecisions = in->metafilePrecisions();
         myKeptPrecisions = true;
@@ -324,4 +328,13 @@ const colrValueExtent* cgmMetafile::keepExtent(const colrValueExtent& inExtent) 
 
 void cgmMetafile::setColrValueExtent(const colrValueExtent& inExtent) {
     myExtentInForce = keepExtent(inExtent);
+}
+
+void cgmMetafile::inputEndsEarly(long inByte) {
+    cgmMetafile& file = *chainOwner();
+    // a picture read again meets the same end again
+    if (file.myEndsAt >= 0) return;
+    file.myEndsAt = inByte < 0 ? 0 : inByte;
+    const std::string where = "input ends at byte " + std::to_string(file.myEndsAt);
+    myError("the metafile is incomplete", where.c_str(), 0);
 }

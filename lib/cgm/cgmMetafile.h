@@ -137,6 +137,14 @@ class cgmMetafile : public cgmContainer {
     // often padding or garbage.
     static bool beginMetafileFollows(cgmInput& inInput);
 
+    // damage: a file that ends before its END METAFILE
+    // The input stopped at inByte (the first byte after the last complete
+    // element) with the metafile unfinished: reported once, as severe, and
+    // kept on the file's metafile for the clear text to say so.
+    void inputEndsEarly(long inByte);
+    // Where the input stopped, -1 while the file is whole as far as read.
+    long inputEndsAt() { return chainOwner()->myEndsAt; }
+
     colrValueExtent defExtent;
     std::unique_ptr<vdcPts> intDefVdcExtent;
     std::unique_ptr<vdcPts> floatDefVdcExtent;
@@ -162,6 +170,7 @@ class cgmMetafile : public cgmContainer {
     int myNumber = 0;
     int myPictureCount = 0;
     std::vector<std::unique_ptr<cgmMetafile>> myFollowing; // of the file's metafile
+    long myEndsAt = -1; // of the file's metafile: see inputEndsEarly
 };
 
 #endif

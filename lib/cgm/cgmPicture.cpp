@@ -4,6 +4,7 @@
 #include "cgm/cgmMetafile.h"
 #include "cgm/delimiterElements.h"
 #include "cgm/elementCatalogue.h"
+#include "cgm/objectVisibility.h"
 #include "cgm/pictureDescriptorElements.h"
 #include "cgm/tileElements.h"
 #include "cgmio/cgmInput.h"
@@ -76,8 +77,10 @@ int cgmPicture::readIn() {
         myError("couldn't goTo beginning of picture", nullptr, 1);
         return 0;
     }
+    long complete = myPos; // where the last whole element ended
     while (myInput->getCmd()) {
         std::unique_ptr<baseCGM> element = doCmd(myInput, this);
+        complete = myInput->pos();
         if (!element) continue;
         if (isElement<cgmEndMetafile>(element.get())) {
             // the last picture known: another metafile may follow
@@ -100,10 +103,11 @@ int cgmPicture::readIn() {
         myElements.append(std::move(element));
         if (ends && next) return 1;
     }
+    if (metafile) metafile->inputEndsEarly(complete);
     return 0;
 }
 
-int cgmPicture::display(baseDisplay* inDisplay) {
+int cgmPicture::display(baseDisplay* inDisplay, const visibilityChoices* inChoices) {
     if (!inDisplay) {
         myError("no inDisplay for cgmPicture", "exiting", 0);
         return 0;
@@ -121,8 +125,11 @@ int cgmPicture::display(baseDisplay* inDisplay) {
     for (; e && !isElement<cgmBeginPictureBody>(e) && !isElement<cgmEndPicture>(e); e = e->next())
         e->display(inDisplay);
     if (tInfo.height() == 0.0f) tInfo.setHeight(0.01f * vdcExtent()->height());
+    // WebCGM objects: the walk leaves out what hidden objects draw
+    objectWalk objects(inDisplay, inChoices);
     for (; e && !isElement<cgmEndPicture>(e); e = e->next())
-        e->display(inDisplay);
+        if (objects.admit(e)) e->display(inDisplay);
+    objects.finish();
     if (e) e->display(inDisplay);
     return 1;
 }

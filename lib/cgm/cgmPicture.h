@@ -11,6 +11,7 @@ class baseDisplay;
 class cgmBeginPicture;
 class cgmInput;
 class cgmOutput;
+struct visibilityChoices;
 
 // One picture of a metafile. Only its BEGIN PICTURE and file position are
 // kept while it is not in memory; readIn brings its elements in and
@@ -32,7 +33,9 @@ class cgmPicture : public cgmContainer {
     cgmInput* input() const override { return myInput; }
 
     int readIn();
-    int display(baseDisplay* inDisplay);
+    // inChoices: which layers and objects to show or hide over the file's
+    // own visibility; none keeps the file's.
+    int display(baseDisplay* inDisplay, const visibilityChoices* inChoices = nullptr);
     int cgmOut(cgmOutput* inOut);
     void setAside();
     int inMemory() const { return !myElements.empty(); }

@@ -6,6 +6,8 @@
 #include "cgm/elementCatalogue.h"
 #include "output/clearOutput.h"
 
+#include <string>
+
 unsigned long long defaultClearTextLimit(unsigned long long inInputSize) {
     constexpr unsigned long long megabyte = 1024ull * 1024;
     const unsigned long long scaled =
@@ -13,7 +15,9 @@ unsigned long long defaultClearTextLimit(unsigned long long inInputSize) {
     return scaled > 1024 * megabyte ? scaled : 1024 * megabyte;
 }
 
-int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inByteLimit) {
+int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inByteLimit,
+                   bool* outLimitReached) {
+    if (outLimitReached) *outLimitReached = false;
     if (!inMetafile) {
         myError("no metafile to convert", nullptr, 1);
         return 0;
@@ -26,7 +30,22 @@ int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inB
     clearOutput output("", inHandle);
     output.limitOutput(inByteLimit);
     int result = inMetafile->chainOwner()->cgmOut(&output);
-    if (!output.flush() || output.writeFailures()) return 0;
-    result = endMetafile.cgmOut(&output) && result;
-    return output.flush() && result && output.writeFailures() == 0;
+    if (!output.flush() || output.writeFailures()) {
+        if (outLimitReached) *outLimitReached = output.limitReached();
+        return 0;
+    }
+    const long endsAt = inMetafile->inputEndsAt();
+    if (endsAt >= 0) {
+        // the text must not pass for the whole metafile: a reader sees
+        // where the input stopped, and no END METAFILE it never had
+        const std::string note =
+            "% input ends at byte " + std::to_string(endsAt) + ": the metafile is incomplete %";
+        output.outS(note.c_str());
+        output.endLine();
+    } else {
+        result = endMetafile.cgmOut(&output) && result;
+    }
+    const bool flushed = output.flush();
+    if (outLimitReached) *outLimitReached = output.limitReached();
+    return flushed && result && output.writeFailures() == 0;
 }

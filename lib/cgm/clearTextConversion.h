@@ -12,14 +12,20 @@ class cgmMetafile;
 // mean nothing in another file. An END METAFILE among the metafile's own
 // elements (a damaged file) is not written: the file is ended once.
 //
+// A file that ends before its END METAFILE (cut short) ends in a comment
+// instead, "% input ends at byte N: the metafile is incomplete %"; the
+// damage itself was reported (severe) while reading.
+//
 // The first failed write is reported with its reason and ends the
 // conversion, leaving a partial file; the result is 1 only when everything
 // was written, 0 otherwise (also when there is no metafile or no handle).
 // The handle stays open.
 //
 // With inByteLimit not 0 the conversion stops, reported, before the text
-// would grow past that many bytes, and gives 0.
-int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inByteLimit = 0);
+// would grow past that many bytes, and gives 0; outLimitReached, when
+// given, then says that this was the reason.
+int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inByteLimit = 0,
+                   bool* outLimitReached = nullptr);
 
 // The limit a conversion of an inInputSize-byte file should have: the
 // larger of 1 GB and 64 times the input plus 64 MB. No real file comes

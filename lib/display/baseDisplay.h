@@ -1,6 +1,7 @@
 #ifndef PCTAVIN_DISPLAY_BASEDISPLAY_H
 #define PCTAVIN_DISPLAY_BASEDISPLAY_H
 
+#include "display/drawnObject.h"
 #include "display/patternFill.h"
 #include "display/textCursor.h"
 
@@ -185,6 +186,14 @@ class baseDisplay {
     // extent's width, the horizontal side being the one a picture is laid
     // out along; millimetres through the device's pixel size.
     int widthPixels(const vdcR* inVal, int inMode, int inMaxPixels);
+
+    // ---- WebCGM objects ----
+    // The body of an application structure begins and ends; they nest. The
+    // picture leaves out the primitives of an object that is not visible,
+    // unless the device keeps hidden objects (to write them out hidden).
+    virtual void beginObject(const drawnObject& /*inObject*/) {}
+    virtual void endObject() {}
+    virtual bool keepsHiddenObjects() { return false; }
 
   protected:
     // draws the generated arc as an outline or a filled shape
