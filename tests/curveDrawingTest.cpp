@@ -141,6 +141,8 @@ TEST(curveFlattening, splinesThatCannotBeEvaluatedSayWhy) {
         const char* problem;
     } cases[] = {
         {spline(0, three, {0, 0, 0}), "B-spline order below 1"},
+        {spline(65, std::vector<planePoint>(65), std::vector<double>(130, 0.0)),
+         "B-spline order too high to draw"},
         {spline(4, three, {0, 0, 0, 0, 1, 1, 1}),
          "B-spline with fewer control points than its order"},
         {spline(3, three, {0, 0, 0, 1, 1}), "B-spline without all its knots"},

@@ -42,9 +42,9 @@ void subdivide(const std::function<planePoint(double)>& inCurve, double t0, cons
 }
 
 // The deepest subdivision that keeps inPieces pieces within the budget.
-unsigned depthFor(size_t inPieces, unsigned inWanted) {
+unsigned depthFor(size_t inPieces, unsigned inWanted, size_t inBudget = flatPointBudget) {
     unsigned depth = 0;
-    while (depth < inWanted && (inPieces << (depth + 1)) <= flatPointBudget)
+    while (depth < inWanted && (inPieces << (depth + 1)) <= inBudget)
         ++depth;
     return depth;
 }
@@ -113,6 +113,7 @@ const char* splineProblem(const bSplineCurve& inSpline) {
     const size_t k = inSpline.order > 0 ? static_cast<size_t>(inSpline.order) : 0;
     const size_t n = inSpline.points.size();
     if (k < 1) return "B-spline order below 1";
+    if (k > static_cast<size_t>(maxSplineOrder)) return "B-spline order too high to draw";
     if (n < k) return "B-spline with fewer control points than its order";
     if (inSpline.knots.size() != n + k) return "B-spline without all its knots";
     for (size_t i = 0; i < inSpline.knots.size(); ++i) {
@@ -182,7 +183,11 @@ std::vector<planePoint> flattenSpline(const bSplineCurve& inSpline, double inTol
         if (u[i] > cuts.back() && u[i] < hi) cuts.push_back(u[i]);
     cuts.push_back(hi);
     const size_t spans = cuts.size() - 1;
-    const unsigned maxDepth = depthFor(spans, 10);
+    // Each point costs order^2 steps; the points are bounded by that work
+    // too, so a high order on many spans stays quick.
+    const size_t order = p + 1;
+    const size_t workBudget = (size_t(1) << 28) / (order * order);
+    const unsigned maxDepth = depthFor(spans, 10, std::min<size_t>(flatPointBudget, workBudget));
     const unsigned minDepth = std::min(3u, maxDepth);
     const auto curve = [&inSpline](double t) { return splinePoint(inSpline, t); };
     for (size_t k = 0; k < spans; ++k) {

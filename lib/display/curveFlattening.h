@@ -59,6 +59,11 @@ struct bSplineCurve {
     double end = 0.0;
 };
 
+// A point costs de Boor's algorithm order^2 steps: a file of a few
+// hundred kilobytes could otherwise ask for a spline of order 100 000 and
+// keep the device busy for days. No drawing needs orders near this bound.
+constexpr int maxSplineOrder = 64;
+
 // Null when the spline can be evaluated; otherwise what is wrong with it.
 // An interval reaching beyond the knots is not wrong: it is cut to them.
 const char* splineProblem(const bSplineCurve& inSpline);
