@@ -293,7 +293,10 @@ void cairoDisplay::intStyle(int inVal) {
     }
 }
 
-void cairoDisplay::edgeVis(int inVal) { myEdgeSeen = inVal != 0; }
+void cairoDisplay::edgeVis(int inVal) {
+    baseDisplay::edgeVis(inVal);
+    myEdgeSeen = inVal != 0;
+}
 
 void cairoDisplay::colrs(const colrTable* inTable) {
     if (!inTable) return;

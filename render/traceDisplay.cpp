@@ -411,6 +411,17 @@ float traceDisplay::yPxlSize() {
     return 1.0f;
 }
 
+// ---------------------------------------------------------------- segments
+
+void traceDisplay::setPointTransform(const double* inMatrix) {
+    std::string line = "pointTransform";
+    if (!inMatrix) line += " none";
+    for (int k = 0; inMatrix && k < 6; ++k)
+        line += " " + real(inMatrix[k]);
+    add(line);
+    baseDisplay::setPointTransform(inMatrix);
+}
+
 // ---- WebCGM objects ----
 
 void traceDisplay::beginObject(const drawnObject& inObject) {

@@ -121,6 +121,8 @@ class traceDisplay : public baseDisplay {
     vdcPts* pxlExtent() override;
     float xPxlSize() override;
     float yPxlSize() override;
+    // ---- segments: "pointTransform a b c d e f" or "pointTransform none"
+    void setPointTransform(const double* inMatrix) override;
 
     // ---- later curves and line ends (traceCurves.cpp)
     //   bezierPath <n>: x,y ...      lineCap <cap> <dash cap>, lineJoin <j>,

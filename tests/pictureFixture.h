@@ -180,6 +180,23 @@ const fixturePixel expectedFixturePixels[] = {
     {"widthModes.cgc", 1, "beyond it", 50, 23, 0xffffff},
     {"widthModes.cgc", 1, "within half the edge's width", 50, 72, 0x000000},
     {"widthModes.cgc", 1, "beyond it", 50, 66, 0xffffff},
+    // ---- figures, primitive contexts and segments
+    // A figure fills as one shape, an inner region a hole...
+    {"figuresContextsSegments.cgc", 1, "inside the figure", 20, 80, 0xff0000},
+    {"figuresContextsSegments.cgc", 1, "in the hole", 50, 50, 0xffffff},
+    // ...its edges only where the pieces run and where CONNECTING EDGE says.
+    {"figuresContextsSegments.cgc", 2, "along a piece", 50, 90, 0x0000ff},
+    {"figuresContextsSegments.cgc", 2, "a gap after CONNECTING EDGE", 90, 50, 0x0000ff},
+    {"figuresContextsSegments.cgc", 2, "the closing line, no CONNECTING EDGE", 10, 50, 0xffffff},
+    {"figuresContextsSegments.cgc", 2, "a gap, no CONNECTING EDGE", 30, 75, 0xffffff},
+    {"figuresContextsSegments.cgc", 2, "the closing line after CONNECTING EDGE", 22, 80, 0x0000ff},
+    // A restored context draws in its colour and width.
+    {"figuresContextsSegments.cgc", 3, "the colour saved", 50, 50, 0xff0000},
+    {"figuresContextsSegments.cgc", 3, "beyond the width saved", 50, 48, 0xffffff},
+    {"figuresContextsSegments.cgc", 3, "no edge: visibility set after the save", 50, 10, 0xffffff},
+    // A segment copied lands where its matrix moves it, in the state in force.
+    {"figuresContextsSegments.cgc", 4, "the segment", 15, 85, 0xff0000},
+    {"figuresContextsSegments.cgc", 4, "its copy", 65, 25, 0x0000ff},
 };
 
 // A box of pixels, from (x0, y0) up to but not including (x1, y1).

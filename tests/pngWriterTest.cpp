@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -42,7 +43,7 @@ cairo_surface_t* testImage(cairo_format_t inFormat) {
         for (int x = 0; x < 37; ++x) {
             const std::uint32_t a = inFormat == CAIRO_FORMAT_ARGB32 ? (x * 7) & 0xFF : 0xFF;
             const std::uint32_t r = (x * 5 * a) / 255, g = (y * 20 * a) / 255, b = (a * a) / 255;
-            reinterpret_cast<std::uint32_t*>(data + y * stride)[x] =
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride)[x] =
                 (a << 24) | (r << 16) | (g << 8) | b;
         }
     cairo_surface_mark_dirty(image);
@@ -66,9 +67,11 @@ TEST(pngWriter, whatIsWrittenReadsBackAsTheImage) {
             for (int y = 0; y < 11; ++y)
                 for (int x = 0; x < 37; ++x) {
                     std::uint32_t p = reinterpret_cast<const std::uint32_t*>(
-                        cairo_image_surface_get_data(image) + y * stride)[x];
+                        cairo_image_surface_get_data(image) +
+                        static_cast<std::ptrdiff_t>(y) * stride)[x];
                     std::uint32_t q = reinterpret_cast<const std::uint32_t*>(
-                        cairo_image_surface_get_data(back) + y * backStride)[x];
+                        cairo_image_surface_get_data(back) +
+                        static_cast<std::ptrdiff_t>(y) * backStride)[x];
                     if (format == CAIRO_FORMAT_RGB24) p &= 0xFFFFFF, q &= 0xFFFFFF;
                     // premultiplied colours round when undone and done again
                     for (int shift = 0; shift < 32; shift += 8) {

@@ -6,6 +6,7 @@
 #include "cgm/elementCatalogue.h"
 #include "cgm/objectVisibility.h"
 #include "cgm/pictureDescriptorElements.h"
+#include "cgm/pictureDrawing.h"
 #include "cgm/tileElements.h"
 #include "cgmio/cgmInput.h"
 #include "values/colour.h"
@@ -122,13 +123,15 @@ int cgmPicture::display(baseDisplay* inDisplay, const visibilityChoices* inChoic
         return 0;
     }
     baseCGM* e = myElements.front();
+    pictureDrawing drawing(*inDisplay, e);
     for (; e && !isElement<cgmBeginPictureBody>(e) && !isElement<cgmEndPicture>(e); e = e->next())
-        e->display(inDisplay);
+        drawing.draw(e);
     if (tInfo.height() == 0.0f) tInfo.setHeight(0.01f * vdcExtent()->height());
     // WebCGM objects: the walk leaves out what hidden objects draw
     objectWalk objects(inDisplay, inChoices);
     for (; e && !isElement<cgmEndPicture>(e); e = e->next())
-        if (objects.admit(e)) e->display(inDisplay);
+        if (objects.admit(e)) drawing.draw(e);
+    drawing.finish();
     objects.finish();
     if (e) e->display(inDisplay);
     return 1;

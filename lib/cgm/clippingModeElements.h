@@ -9,7 +9,9 @@
 
 enum class clippingMode { locus = 0, shape = 1, locusThenShape = 2 };
 
-// LINE, MARKER and EDGE CLIPPING MODE.
+// LINE, MARKER and EDGE CLIPPING MODE. The devices clip shapes; a marker
+// clipped by its locus is kept or left out by its position (see
+// pictureDrawing), lines and edges are clipped as shapes in every mode.
 class clippingModeElement : public cgmControl {
   public:
     clippingModeElement(cgmContainer* inOwner, cgmInput* cgmIn);

@@ -8,7 +8,14 @@
 // ---- BEGIN FIGURE, END FIGURE ----
 
 cgmBeginFigure::cgmBeginFigure(cgmContainer* inOwner, cgmInput*) : cgmDelimiter(inOwner) {
-    if (inOwner) inOwner->nesting().figureOpen = true;
+    if (!inOwner) return;
+    structureNesting& nesting = inOwner->nesting();
+    if (nesting.figureOpen)
+        myError("BEGIN FIGURE inside a figure; the figure open is drawn first", myName, 1);
+    if (nesting.compoundLineOpen)
+        myError("BEGIN FIGURE inside a compound line; the line is drawn first", myName, 1);
+    nesting.compoundLineOpen = false;
+    nesting.figureOpen = true;
 }
 
 cgmEndFigure::cgmEndFigure(cgmContainer* inOwner, cgmInput*) : cgmDelimiter(inOwner) {
@@ -28,4 +35,28 @@ int cgmBeginProtectionRegion::cgmOut(cgmOutput* inOut) {
     inOut->startCmd(cgmName());
     inOut->outInt(regionIndex, 0);
     return inOut->endCmd();
+}
+
+// ---- BEGIN COMPOUND LINE, END COMPOUND LINE ----
+
+cgmBeginCompoundLine::cgmBeginCompoundLine(cgmContainer* inOwner, cgmInput*)
+    : cgmDelimiter(inOwner) {
+    if (!inOwner) return;
+    structureNesting& nesting = inOwner->nesting();
+    if (nesting.figureOpen)
+        myError("BEGIN COMPOUND LINE inside a figure; its lines are edges of the figure", myName,
+                1);
+    else if (nesting.compoundLineOpen)
+        myError("BEGIN COMPOUND LINE inside a compound line; the open one is drawn first", myName,
+                1);
+    else
+        nesting.compoundLineOpen = true;
+}
+
+cgmEndCompoundLine::cgmEndCompoundLine(cgmContainer* inOwner, cgmInput*) : cgmDelimiter(inOwner) {
+    if (!inOwner || inOwner->nesting().figureOpen) return;
+    structureNesting& nesting = inOwner->nesting();
+    if (!nesting.compoundLineOpen)
+        myError("END COMPOUND LINE without BEGIN COMPOUND LINE", myName, 1);
+    nesting.compoundLineOpen = false;
 }

@@ -5,8 +5,8 @@
 
 // The delimiters that group primitives into one shape: a figure (one area
 // from many outlines), a protection region's outline, a compound line and
-// a compound text path. They are kept and written back; drawing them as
-// groups comes later.
+// a compound text path. They are kept and written back; figures and
+// compound lines are drawn as one shape or line (see pictureDrawing).
 
 class cgmBeginFigure : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmBeginFigure)
@@ -27,8 +27,15 @@ class cgmBeginProtectionRegion : public cgmDelimiter {
 };
 
 PCTAVIN_PLAIN_ELEMENT(cgmEndProtectionRegion, cgmDelimiter)
-PCTAVIN_PLAIN_ELEMENT(cgmBeginCompoundLine, cgmDelimiter)
-PCTAVIN_PLAIN_ELEMENT(cgmEndCompoundLine, cgmDelimiter)
+class cgmBeginCompoundLine : public cgmDelimiter {
+    PCTAVIN_ELEMENT_STATICS(cgmBeginCompoundLine)
+    cgmBeginCompoundLine(cgmContainer* inOwner, cgmInput* cgmIn);
+};
+
+class cgmEndCompoundLine : public cgmDelimiter {
+    PCTAVIN_ELEMENT_STATICS(cgmEndCompoundLine)
+    cgmEndCompoundLine(cgmContainer* inOwner, cgmInput* cgmIn);
+};
 PCTAVIN_PLAIN_ELEMENT(cgmBeginCompoundTextPath, cgmDelimiter)
 PCTAVIN_PLAIN_ELEMENT(cgmEndCompoundTextPath, cgmDelimiter)
 

@@ -65,6 +65,7 @@ cgmBeginSegment::cgmBeginSegment(cgmContainer* inOwner, cgmInput* cgmIn)
     structureNesting& nesting = inOwner->nesting();
     if (nesting.segmentOpen) myError("segment opened inside a segment", myName, 1);
     nesting.segmentOpen = true;
+    nesting.openSegment = segmentId;
     nesting.definedSegments.insert(segmentId);
 }
 
@@ -111,6 +112,9 @@ cgmCopySegment::cgmCopySegment(cgmContainer* inOwner, cgmInput* cgmIn)
     // A copy can only be of a segment the picture has already stored.
     if (inOwner && inOwner->nesting().definedSegments.count(segmentId) == 0)
         myError("COPY SEGMENT of a segment not defined before it", myName, 1);
+    else if (inOwner && inOwner->nesting().segmentOpen &&
+             inOwner->nesting().openSegment == segmentId)
+        myError("a segment copies itself; the copy is not drawn", myName, 1);
 }
 
 int cgmCopySegment::cgmOut(cgmOutput* inOut) {

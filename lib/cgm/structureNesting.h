@@ -19,6 +19,10 @@ struct structureNesting {
     // the segment identifiers defined so far; a set, so a file of many
     // segments and copies takes no longer than its length
     std::unordered_set<int> definedSegments;
+    // ---- figures, primitive contexts and segments
+    // the identifier of the segment open, when segmentOpen
+    int openSegment = 0;
+    bool compoundLineOpen = false;
 
     // Reports what END PICTURE leaves open, and closes it.
     void endPicture();

@@ -128,8 +128,15 @@ int baseDisplay::getPts(const vdcPts* inPts, float*& outPtr, int close) {
     const float yFlipBase = useOff[1] + devHeight - yUse;
     const float yAdd = useOff[1] + yUse;
     for (size_t i = 0; i < n; ++i) {
-        const float x = xSign * inPts->x(i);
-        const float y = ySign * inPts->y(i);
+        float x = xSign * inPts->x(i);
+        float y = ySign * inPts->y(i);
+        if (myTransformed) {
+            const double u = inPts->x(i), v = inPts->y(i);
+            x = xSign *
+                static_cast<float>(myTransform[0] * u + myTransform[1] * v + myTransform[2]);
+            y = ySign *
+                static_cast<float>(myTransform[3] * u + myTransform[4] * v + myTransform[5]);
+        }
         out[2 * i] = x * s + xAdd;
         out[2 * i + 1] = flip ? yFlipBase - y * s : y * s + yAdd;
     }

@@ -187,6 +187,40 @@ class baseDisplay {
     // out along; millimetres through the device's pixel size.
     int widthPixels(const vdcR* inVal, int inMode, int inMaxPixels);
 
+    // ---- figures, primitive contexts and segments
+    // The attribute and control state baseDisplay keeps, as a value: what
+    // SAVE PRIMITIVE CONTEXT saves and a copied segment starts from. The
+    // pointers lead into elements of the picture, which outlive its drawing.
+    struct stateSnapshot {
+        int trans, clip, lineIndex, lineType, markerIndex, markerType, textIndex, fontIndex;
+        int textPrec, textPath, charSetIndex, altCharSetIndex, fillIndex, intStyle, hatchIndex;
+        int patIndex, edgeIndex, edgeType, edgeVis;
+        float charExpan, charSpace;
+        const vdcPts* clipRect;
+        const vdcR* lineWidth;
+        const vdcR* markerSize;
+        const vdc* charHeight;
+        const vdcPts* charOri;
+        const alignment* textAlign;
+        const vdcR* edgeWidth;
+        const vdcPts* fillRefPt;
+        const vdcPts* patSize;
+    };
+    stateSnapshot snapshot() const;
+    // Puts a snapshot back through the setters, so that a device's pens and
+    // brushes follow; only what differs from the state in force is set.
+    // Colours are not kept here: the caller sets them again.
+    void restore(const stateSnapshot& inState);
+    // Maps as inOther does (a display that collects for it flattens curves
+    // as finely).
+    void copyMappingFrom(const baseDisplay& inOther);
+    // The 2 x 3 matrix every point goes through before it is mapped, for
+    // copied segments: x' = m[0] x + m[1] y + m[2], y' = m[3] x + m[4] y +
+    // m[5]. Null gives the identity back.
+    virtual void setPointTransform(const double* inMatrix);
+    bool pointTransformed() const { return myTransformed; }
+    const double* pointTransform() const { return myTransform; }
+
     // ---- WebCGM objects ----
     // The body of an application structure begins and ends; they nest. The
     // picture leaves out the primitives of an object that is not visible,
@@ -290,6 +324,10 @@ class baseDisplay {
     std::map<int, dashDefinition> myDefinedDashes;
     int myLineWidthMode = 1;
     int myEdgeWidthMode = 1;
+
+    // ---- figures, primitive contexts and segments
+    bool myTransformed = false;
+    double myTransform[6] = {1.0, 0.0, 0.0, 0.0, 1.0, 0.0};
 };
 
 #endif

@@ -99,7 +99,7 @@ class basicOutput : public basicFile {
     char myPairedChar;
     std::string myFailureReason;
     std::vector<unsigned char> myPending; // whole lines not yet written
-    static constexpr unsigned long pendingSize = 64 * 1024;
+    static constexpr unsigned long pendingSize = 64ul * 1024;
     unsigned long long myByteLimit = 0;
     unsigned long long myBytesWritten = 0;
     bool myLimitReached = false;

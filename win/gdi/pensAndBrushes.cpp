@@ -312,7 +312,10 @@ void pcDisplay::intStyle(int inVal) {
     FillBrushOK = 0;
 }
 
-void pcDisplay::edgeVis(int inVal) { edgeseen = inVal ? 1 : 0; }
+void pcDisplay::edgeVis(int inVal) {
+    baseDisplay::edgeVis(inVal);
+    edgeseen = inVal ? 1 : 0;
+}
 
 // ------------------------------------------------------ line and edge ends
 

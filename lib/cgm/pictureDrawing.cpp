@@ -1,0 +1,325 @@
+#include "cgm/pictureDrawing.h"
+
+#include "basicio/myError.h"
+#include "cgm/clippingModeElements.h"
+#include "cgm/controlElements.h"
+#include "cgm/curveElements.h"
+#include "cgm/elementCatalogue.h"
+#include "cgm/groupingElements.h"
+#include "cgm/primitiveContextElements.h"
+#include "cgm/primitiveElements.h"
+#include "cgm/segmentElements.h"
+#include "values/vdcPts.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+// The elements a primitive context holds: every attribute and control,
+// but not the tables (they are not taken back) and not the context and
+// region elements themselves.
+bool heldInContext(const baseCGM* inElement) {
+    const int cls = inElement->cgmClass();
+    if (cls != cgmControl::myClass && cls != cgmAttribute::myClass) return false;
+    if (isElement<cgmNewRegion>(inElement) || isElement<cgmSavePrimitiveContext>(inElement) ||
+        isElement<cgmRestorePrimitiveContext>(inElement))
+        return false;
+    // COLOUR TABLE and PATTERN TABLE
+    if (cls == cgmAttribute::myClass &&
+        (inElement->cgmElement() == 34 || inElement->cgmElement() == 32))
+        return false;
+    return true;
+}
+
+// A float point list of its own for x, y pairs; null when it cannot be had.
+std::unique_ptr<vdcPts> pointList(const std::vector<float>& inXY) {
+    const size_t n = inXY.size() / 2;
+    float* p = new (std::nothrow) float[2 * n + 2];
+    if (!p) return nullptr;
+    std::copy(inXY.begin(), inXY.end(), p);
+    return std::make_unique<vdcPts>(p, static_cast<unsigned>(n));
+}
+
+void matrixOf(const segmentMatrix& inM, double* out) {
+    out[0] = inM.xScale;
+    out[1] = inM.xRotation;
+    out[2] = inM.xTranslation.f();
+    out[3] = inM.yRotation;
+    out[4] = inM.yScale;
+    out[5] = inM.yTranslation.f();
+}
+
+} // namespace
+
+pictureDrawing::pictureDrawing(baseDisplay& inDevice, const baseCGM* inFirst) : myDevice(inDevice) {
+    unsigned long long elements = 0;
+    for (const baseCGM* e = inFirst; e; e = e->next())
+        ++elements;
+    // Copies may draw each element of the picture many times over, but not
+    // without end: a chain of copies of copies doubles at every link.
+    myCopyBudget = 256 * elements + 100000;
+}
+
+pictureDrawing::~pictureDrawing() = default;
+
+pictureDrawing::context pictureDrawing::current() const {
+    context c;
+    c.elements = myInForce;
+    c.state = myDevice.snapshot();
+    return c;
+}
+
+void pictureDrawing::reinstate(const context& inContext) {
+    myDevice.restore(inContext.state);
+    // The elements again in the order they came, so a later one of two
+    // that set the same thing wins as it did; colours and what baseDisplay
+    // does not keep come back this way.
+    std::vector<std::pair<unsigned long long, baseCGM*>> ordered;
+    ordered.reserve(inContext.elements.size());
+    for (const auto& kept : inContext.elements)
+        ordered.push_back(kept.second);
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& kept : ordered) {
+        noteClipping(kept.second);
+        kept.second->display(&myDevice);
+    }
+    myInForce = inContext.elements;
+}
+
+void pictureDrawing::beginPath(pathCollector::pathKind inKind) {
+    const bool figure = inKind == pathCollector::pathKind::figure;
+    // Reading has reported these already.
+    if (myFigure) {
+        // a compound line inside a figure: its lines are edges of the figure
+        if (!figure) return;
+        endFigure();
+    }
+    endCompoundLine();
+    (figure ? myFigure : myLine) = std::make_unique<pathCollector>(myDevice, inKind);
+}
+
+void pictureDrawing::endFigure() {
+    const std::unique_ptr<pathCollector> figure = std::move(myFigure);
+    if (!figure) return;
+    std::vector<float> xy;
+    std::vector<int> flags;
+    if (!figure->figureSet(xy, flags)) return;
+    const std::unique_ptr<vdcPts> pts = pointList(xy);
+    if (pts) myDevice.polygonSet(pts.get(), flags.data());
+}
+
+void pictureDrawing::endCompoundLine() {
+    const std::unique_ptr<pathCollector> line = std::move(myLine);
+    if (!line) return;
+    for (const std::vector<float>& run : line->lineRuns()) {
+        const std::unique_ptr<vdcPts> pts = pointList(run);
+        if (pts) myDevice.polyline(pts.get());
+    }
+}
+
+void pictureDrawing::finish() {
+    // Reading reported what is left open; it is drawn as it stands.
+    endFigure();
+    endCompoundLine();
+}
+
+void pictureDrawing::compose(const double* inOuter, const double* inInner, double* outMatrix) {
+    // outer after inner
+    outMatrix[0] = inOuter[0] * inInner[0] + inOuter[1] * inInner[3];
+    outMatrix[1] = inOuter[0] * inInner[1] + inOuter[1] * inInner[4];
+    outMatrix[2] = inOuter[0] * inInner[2] + inOuter[1] * inInner[5] + inOuter[2];
+    outMatrix[3] = inOuter[3] * inInner[0] + inOuter[4] * inInner[3];
+    outMatrix[4] = inOuter[3] * inInner[1] + inOuter[4] * inInner[4];
+    outMatrix[5] = inOuter[3] * inInner[2] + inOuter[4] * inInner[5] + inOuter[5];
+}
+
+void pictureDrawing::copySegment(const baseCGM* inCopy) {
+    const auto* copy = static_cast<const cgmCopySegment*>(inCopy);
+    const auto found = mySegments.find(copy->segmentId);
+    // A copy of a segment not stored, or of the one open, was reported as
+    // it was read.
+    if (found == mySegments.end() || !found->second.end) return;
+    // A segment defined again can make copies lead round in a circle.
+    if (std::find(myCopying.begin(), myCopying.end(), copy->segmentId) != myCopying.end()) {
+        myError("segment copies lead back to a segment being copied; the copy is not drawn",
+                nullptr, 1);
+        return;
+    }
+    if (myCopying.size() >= maxCopyDepth) {
+        if (!myDepthReported)
+            myError("segment copies nest too deep; the deeper copies are not drawn", nullptr, 1);
+        myDepthReported = true;
+        return;
+    }
+    const segment& seg = found->second;
+    unsigned long long count = 0;
+    for (const baseCGM* e = seg.begin->next(); e && e != seg.end; e = e->next())
+        ++count;
+    if (myCopied + count > myCopyBudget) {
+        if (!myBudgetReported)
+            myError("segment copies draw too many elements; the rest are not copied", nullptr, 1);
+        myBudgetReported = true;
+        return;
+    }
+    myCopied += count;
+
+    double m[6];
+    matrixOf(copy->matrix, m);
+    const auto own = mySegmentTransforms.find(copy->segmentId);
+    if (copy->applySegmentTransformation == 1 && own != mySegmentTransforms.end()) {
+        const double copyMatrix[6] = {m[0], m[1], m[2], m[3], m[4], m[5]};
+        compose(copyMatrix, own->second.data(), m);
+    }
+    const bool wasTransformed = myDevice.pointTransformed();
+    double outer[6];
+    std::copy(myDevice.pointTransform(), myDevice.pointTransform() + 6, outer);
+    double total[6];
+    if (wasTransformed)
+        compose(outer, m, total);
+    else
+        std::copy(m, m + 6, total);
+
+    const bool fromSegment = myInheritFromSegment;
+    context before;
+    if (fromSegment) {
+        before = current();
+        reinstate(seg.atBegin);
+    }
+    const bool skipped = mySkipState;
+    mySkipState = !fromSegment;
+    myCopying.push_back(copy->segmentId);
+    myDevice.setPointTransform(total);
+    for (baseCGM* e = seg.begin->next(); e && e != seg.end; e = e->next())
+        draw(e);
+    myDevice.setPointTransform(wasTransformed ? outer : nullptr);
+    myCopying.pop_back();
+    mySkipState = skipped;
+    if (fromSegment) reinstate(before);
+}
+
+void pictureDrawing::noteClipping(const baseCGM* inElement) {
+    if (isElement<cgmClipRect>(inElement))
+        myClipRect = static_cast<const cgmClipRect*>(inElement)->myPts;
+    else if (isElement<cgmClip>(inElement))
+        myClipOn = static_cast<const cgmClip*>(inElement)->myType != 0;
+    else if (isElement<cgmMarkerClippingMode>(inElement))
+        myMarkerClipMode =
+            static_cast<int>(static_cast<const cgmMarkerClippingMode*>(inElement)->mode());
+}
+
+bool pictureDrawing::markersByLocus(const baseCGM* inElement, baseDisplay& inTarget) {
+    if (!isElement<cgmPolymarker>(inElement) || myMarkerClipMode == 1 || !myClipOn || !myClipRect ||
+        myClipRect->no() < 2)
+        return false;
+    const vdcPts* pts = static_cast<const cgmPolymarker*>(inElement)->myPts;
+    if (!pts) return false;
+    const double x0 = std::min(myClipRect->x(0), myClipRect->x(1));
+    const double x1 = std::max(myClipRect->x(0), myClipRect->x(1));
+    const double y0 = std::min(myClipRect->y(0), myClipRect->y(1));
+    const double y1 = std::max(myClipRect->y(0), myClipRect->y(1));
+    // A copied segment's markers are kept or left out where the copy puts them.
+    const double* m = myDevice.pointTransformed() ? myDevice.pointTransform() : nullptr;
+    std::vector<float> kept;
+    for (unsigned i = 0; i < pts->no(); ++i) {
+        const double u = pts->x(i), v = pts->y(i);
+        const double x = m ? m[0] * u + m[1] * v + m[2] : u;
+        const double y = m ? m[3] * u + m[4] * v + m[5] : v;
+        if (x < x0 || x > x1 || y < y0 || y > y1) continue;
+        kept.push_back(static_cast<float>(u));
+        kept.push_back(static_cast<float>(v));
+    }
+    if (kept.size() == 2 * static_cast<size_t>(pts->no())) return false;
+    if (kept.empty()) return true;
+    const std::unique_ptr<vdcPts> list = pointList(kept);
+    if (list) inTarget.polymarker(list.get());
+    return true;
+}
+
+void pictureDrawing::draw(baseCGM* inElement) {
+    if (!inElement) return;
+    baseCGM* e = inElement;
+    // ---- figures and compound lines
+    if (isElement<cgmBeginFigure>(e)) return beginPath(pathCollector::pathKind::figure);
+    if (isElement<cgmEndFigure>(e)) return endFigure();
+    if (isElement<cgmBeginCompoundLine>(e)) return beginPath(pathCollector::pathKind::compoundLine);
+    if (isElement<cgmEndCompoundLine>(e)) {
+        // inside a figure the lines were edges of the figure
+        if (myFigure) return;
+        return endCompoundLine();
+    }
+    if (isElement<cgmNewRegion>(e)) {
+        if (myFigure) myFigure->newRegion();
+        return;
+    }
+    if (isElement<cgmConnEdge>(e)) {
+        if (myFigure) myFigure->connectingEdge();
+        return;
+    }
+    if (e->cgmClass() == cgmGraphicalPrimitive::myClass) {
+        baseDisplay& target = myFigure ? *myFigure : myLine ? *myLine : myDevice;
+        if (!markersByLocus(e, target)) e->display(&target);
+        return;
+    }
+    // ---- primitive contexts
+    if (isElement<cgmSavePrimitiveContext>(e)) {
+        if (!mySkipState)
+            myContexts[static_cast<const primitiveContextElement*>(e)->contextName()] = current();
+        return;
+    }
+    if (isElement<cgmRestorePrimitiveContext>(e)) {
+        if (mySkipState) return;
+        const auto saved =
+            myContexts.find(static_cast<const primitiveContextElement*>(e)->contextName());
+        if (saved == myContexts.end()) {
+            myError("RESTORE PRIMITIVE CONTEXT of a name not saved; nothing is restored", nullptr,
+                    1);
+            return;
+        }
+        // a copy: reinstating may save nothing, but the map is not to be
+        // read while it changes
+        const context kept = saved->second;
+        reinstate(kept);
+        return;
+    }
+    // ---- segments
+    if (isElement<cgmBeginSegment>(e)) {
+        if (!myCopying.empty()) return;
+        // reported as it was read: the open segment ends here
+        if (myDefiningOpen) mySegments[myDefining].end = e;
+        const int id = static_cast<const cgmBeginSegment*>(e)->segmentId;
+        segment& seg = mySegments[id];
+        seg = segment();
+        seg.begin = e;
+        seg.atBegin = current();
+        myDefining = id;
+        myDefiningOpen = true;
+        return;
+    }
+    if (isElement<cgmEndSegment>(e)) {
+        if (!myCopying.empty()) return;
+        if (!myDefiningOpen) return; // reported as it was read
+        mySegments[myDefining].end = e;
+        myDefiningOpen = false;
+        return;
+    }
+    if (isElement<cgmCopySegment>(e)) return copySegment(e);
+    if (isElement<cgmSegmentTransformation>(e)) {
+        const auto* t = static_cast<const cgmSegmentTransformation*>(e);
+        std::vector<double>& m = mySegmentTransforms[t->segmentId];
+        m.assign(6, 0.0);
+        matrixOf(t->matrix, m.data());
+        return;
+    }
+    if (isElement<cgmInheritanceFilter>(e)) {
+        myInheritFromSegment = static_cast<const cgmInheritanceFilter*>(e)->setting == 1;
+        return;
+    }
+    if (heldInContext(e)) {
+        if (mySkipState) return;
+        myInForce[{e->cgmClass(), e->cgmElement()}] = {++mySerial, e};
+        noteClipping(e);
+    }
+    e->display(&myDevice);
+}

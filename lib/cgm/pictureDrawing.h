@@ -1,0 +1,88 @@
+#ifndef PCTAVIN_CGM_PICTUREDRAWING_H
+#define PCTAVIN_CGM_PICTUREDRAWING_H
+
+#include "display/baseDisplay.h"
+#include "display/pathCollector.h"
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class baseCGM;
+
+// Draws the elements of one picture in turn on a device, with what spans
+// more than one element: figures and compound lines (their primitives are
+// collected and drawn as one shape or line when they close), primitive
+// contexts (saved and restored by name) and segments (kept as they are
+// drawn, copied again through a transformation).
+class pictureDrawing {
+  public:
+    // inFirst: the picture's first element, to size the work segment
+    // copies may take.
+    pictureDrawing(baseDisplay& inDevice, const baseCGM* inFirst);
+    ~pictureDrawing();
+    pictureDrawing(const pictureDrawing&) = delete;
+    pictureDrawing& operator=(const pictureDrawing&) = delete;
+
+    void draw(baseCGM* inElement);
+    // The picture ends: a figure or compound line still open is drawn as it
+    // stands, with one report.
+    void finish();
+
+    // Copies inside copies deeper than this are not drawn (reported once);
+    // a file has no use for more, and each level takes stack.
+    static constexpr unsigned maxCopyDepth = 64;
+
+  private:
+    // The attribute and control elements in force, each kind (class, id)
+    // with the order it came in, and the state baseDisplay keeps.
+    struct context {
+        std::map<std::pair<int, int>, std::pair<unsigned long long, baseCGM*>> elements;
+        baseDisplay::stateSnapshot state{};
+    };
+    struct segment {
+        baseCGM* begin = nullptr;
+        baseCGM* end = nullptr; // none while it is being defined
+        context atBegin;
+    };
+
+    void beginPath(pathCollector::pathKind inKind);
+    void endFigure();
+    void endCompoundLine();
+    context current() const;
+    void reinstate(const context& inContext);
+    void copySegment(const baseCGM* inCopy);
+    static void compose(const double* inOuter, const double* inInner, double* outMatrix);
+    // Follows the clip rectangle, indicator and marker clipping mode.
+    void noteClipping(const baseCGM* inElement);
+    // MARKER CLIPPING MODE locus or locus-then-shape: the markers whose
+    // position lies outside the clip rectangle are left out. True when it
+    // drew the polymarker.
+    bool markersByLocus(const baseCGM* inElement, baseDisplay& inTarget);
+
+    baseDisplay& myDevice;
+    std::unique_ptr<pathCollector> myFigure;
+    std::unique_ptr<pathCollector> myLine;
+    std::map<std::pair<int, int>, std::pair<unsigned long long, baseCGM*>> myInForce;
+    unsigned long long mySerial = 0;
+    std::map<int, context> myContexts;
+    std::map<int, segment> mySegments;
+    std::map<int, std::vector<double>> mySegmentTransforms;
+    int myDefining = -1;
+    bool myDefiningOpen = false;
+    bool myInheritFromSegment = false;
+    // Replaying a segment under the state list: its attributes and controls
+    // are passed over, the copy takes the state in force.
+    bool mySkipState = false;
+    std::vector<int> myCopying;
+    unsigned long long myCopied = 0;
+    unsigned long long myCopyBudget = 0;
+    bool myBudgetReported = false;
+    bool myDepthReported = false;
+    const vdcPts* myClipRect = nullptr;
+    bool myClipOn = true;
+    int myMarkerClipMode = 1; // shape, as the devices clip
+};
+
+#endif
