@@ -4,7 +4,6 @@
 #include "basicio/myError.h"
 #include "display/clipBox.h"
 #include "display/colourLevel.h"
-#include "display/penWidth.h"
 #include "display/polygonMembers.h"
 #include "values/colour.h"
 #include "values/vdc.h"
@@ -217,24 +216,24 @@ bool cairoDisplay::styleFor(int inType, penStyle& outStyle) {
 
 void cairoDisplay::lineType(int inVal) {
     styleFor(inVal, myLinePen.style);
+    myLinePen.type = inVal;
     baseDisplay::lineType(inVal);
 }
 
 void cairoDisplay::edgeType(int inVal) {
     styleFor(inVal, myEdgePen.style);
+    myEdgePen.type = inVal;
     baseDisplay::edgeType(inVal);
 }
 
-int cairoDisplay::penWidth(const vdcR* inVal) { return penWidthPixels(*this, inVal, maxPenWidth); }
-
 void cairoDisplay::lineWidth(const vdcR* inVal) {
     baseDisplay::lineWidth(inVal);
-    myLinePen.width = penWidth(inVal);
+    myLinePen.width = widthPixels(inVal, myLineWidthMode, maxPenWidth);
 }
 
 void cairoDisplay::edgeWidth(const vdcR* inVal) {
     baseDisplay::edgeWidth(inVal);
-    myEdgePen.width = penWidth(inVal);
+    myEdgePen.width = widthPixels(inVal, myEdgeWidthMode, maxPenWidth);
 }
 
 void cairoDisplay::setColour(pen& ioPen, int& outIndex, bool& outIndexed, const genColr& inColr) {
@@ -387,40 +386,14 @@ void cairoDisplay::appendPath(const double* inXY, unsigned inNo, bool inClose) {
 }
 
 void cairoDisplay::strokeWith(const pen& inPen, double inDashOffset) {
-    // Dash lengths of the viewer's one-pixel pens, stretched with wider pens.
-    static const double dash[] = {18, 6};
-    static const double dot[] = {3, 3};
-    static const double dashDot[] = {9, 6, 3, 6};
-    static const double dashDotDot[] = {9, 3, 3, 3, 3, 3};
-    const double* pattern = nullptr;
-    int count = 0;
-    switch (inPen.style) {
-    case solidPen:
-        break;
-    case dashPen:
-        pattern = dash;
-        count = 2;
-        break;
-    case dotPen:
-        pattern = dot;
-        count = 2;
-        break;
-    case dashDotPen:
-        pattern = dashDot;
-        count = 4;
-        break;
-    case dashDotDotPen:
-        pattern = dashDotDot;
-        count = 6;
-        break;
-    }
-    double scaled[6];
-    for (int k = 0; k < count; ++k)
-        scaled[k] = pattern[k] * inPen.width;
-    cairo_set_dash(myCr, scaled, count, count ? inDashOffset : 0.0);
+    const std::vector<double> dashes = dashesOf(inPen);
+    const int count = static_cast<int>(dashes.size());
+    double period = 0.0;
+    for (double d : dashes)
+        period += d;
+    cairo_set_dash(myCr, dashes.data(), count, count ? inDashOffset + inPen.phase * period : 0.0);
     cairo_set_line_width(myCr, inPen.width);
-    cairo_set_line_cap(myCr, count ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(myCr, CAIRO_LINE_JOIN_ROUND);
+    applyEnds(inPen, count != 0);
     cairo_set_source_rgb(myCr, inPen.colour.r / 255.0, inPen.colour.g / 255.0,
                          inPen.colour.b / 255.0);
     cairo_stroke(myCr);
@@ -499,6 +472,8 @@ std::vector<double> shifted(const double* inXY, unsigned inNo, double inD) {
 
 // The most points one stroke of an open line takes.
 constexpr unsigned strokePiece = 32;
+// ...unless its caps or joins are not round, up to this many points.
+constexpr unsigned wholeStroke = 4096;
 
 // Point inI of a flat array x0, y0, x1, y1, ...
 const double* pointAt(const std::vector<double>& inXY, unsigned inI) {
@@ -519,18 +494,26 @@ int cairoDisplay::polyline(const vdcPts* inPts) {
     // crossings inside one stroke (a scribble of 30 000 points crosses
     // itself millions of times), and the round caps at a joint cover what
     // the round join would have.
+    // Under LINE TYPE CONTINUATION restart each segment starts the pattern afresh.
+    const bool restart =
+        myUseLinePen && myLineContinuation == 3 && !dashesOf(mySelectedPen).empty();
+    const unsigned piece = restart                                           ? 2
+                           : strokedWhole(mySelectedPen) && n <= wholeStroke ? n
+                                                                             : strokePiece;
     double dashOffset = 0.0;
-    for (unsigned start = 0;; start += strokePiece - 1) {
-        const unsigned count = n - start < strokePiece ? n - start : strokePiece;
+    for (unsigned start = 0;; start += piece - 1) {
+        const unsigned count = n - start < piece ? n - start : piece;
         cairo_new_path(myCr);
         appendPath(pointAt(p, start), count, false);
         strokeWith(mySelectedPen, dashOffset);
         if (start + count >= n) break;
+        if (restart) continue;
         for (unsigned k = start + 1; k < start + count; ++k) {
             const double* to = pointAt(p, k);
             dashOffset += std::hypot(to[0] - to[-2], to[1] - to[-1]);
         }
     }
+    if (mySelectedPen.cap == 5) triangleCaps(p.data(), n, mySelectedPen);
     ++myNoElements;
     return 1;
 }

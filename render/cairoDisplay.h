@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <vector>
 
 struct rgbFloats;
 
@@ -83,6 +84,12 @@ class cairoDisplay : public baseDisplay {
         rgb colour;
         int width;
         penStyle style;
+        // ---- line and edge ends, joins and dashes (cairoPens.cpp)
+        int type = 1; // the LINE or EDGE TYPE, for the patterns a file defines
+        int cap = 1;  // as baseDisplay::lineCap numbers them
+        int dashCap = 1;
+        int join = 1;
+        double phase = 0.0; // the initial offset, a fraction of the pattern
     };
     // The fill brush: solid, or a hatch of one-pixel lines in the fill
     // colour over whatever lies below.
@@ -102,14 +109,21 @@ class cairoDisplay : public baseDisplay {
     const brush& fillBrush() const { return myFillBrush; }
     const rgb& background() const { return myBackground; }
 
+    // ---- later curves and line ends (cairoCurves.cpp, cairoPens.cpp)
+    int bezierPath(const vdcPts* inPts) override;
+    void lineCap(int inCap, int inDashCap) override;
+    void lineJoin(int inJoin) override;
+    void lineTypeOffset(float inVal) override;
+    void edgeCap(int inCap, int inDashCap) override;
+    void edgeJoin(int inJoin) override;
+    void edgeTypeOffset(float inVal) override;
+
   private:
     // Paints the background while nothing has been drawn; then turns the
     // pens and the brush that would vanish on it into its complement,
     // unless a colour table has defined colour index 1.
     void backColr2();
     void adjustPens();
-    // Pen and brush width from a LINE or EDGE WIDTH.
-    int penWidth(const vdcR* inVal);
     static bool styleFor(int inType, penStyle& outStyle);
     void setColour(pen& ioPen, int& outIndex, bool& outIndexed, const genColr& inColr);
 
@@ -167,6 +181,16 @@ class cairoDisplay : public baseDisplay {
     cairo_pattern_t* myPatternSource = nullptr;
     unsigned myPatternSerialUsed = 0;
     patternPlacement myPatternAt;
+    // ---- line and edge ends, joins and dashes (cairoPens.cpp)
+    // The dash lengths of inPen in pixels, none for a solid pen.
+    std::vector<double> dashesOf(const pen& inPen) const;
+    void applyEnds(const pen& inPen, bool inDashed);
+    // Caps and joins other than the round ones need a line stroked whole,
+    // not in pieces meeting under round caps.
+    static bool strokedWhole(const pen& inPen);
+    // Cairo has no triangle cap: the line is stroked butt and a triangle
+    // half a width long added at each open end.
+    void triangleCaps(const double* inXY, unsigned inNo, const pen& inPen);
 
     // ---- interpolated interiors
     // The gradient in force as a new source in device space (the caller

@@ -124,6 +124,23 @@ class traceDisplay : public baseDisplay {
     // ---- segments: "pointTransform a b c d e f" or "pointTransform none"
     void setPointTransform(const double* inMatrix) override;
 
+    // ---- later curves and line ends (traceCurves.cpp)
+    //   bezierPath <n>: x,y ...      lineCap <cap> <dash cap>, lineJoin <j>,
+    //   lineTypeContinuation <c>, lineTypeOffset <r> (and edge...),
+    //   mitreLimit <r>, lineEdgeTypeDef <type> <abs|rel> <repeat> d d ...
+    int bezierPath(const vdcPts* inPts) override;
+    void lineCap(int inCap, int inDashCap) override;
+    void lineJoin(int inJoin) override;
+    void lineTypeContinuation(int inVal) override;
+    void lineTypeOffset(float inVal) override;
+    void edgeCap(int inCap, int inDashCap) override;
+    void edgeJoin(int inJoin) override;
+    void edgeTypeContinuation(int inVal) override;
+    void edgeTypeOffset(float inVal) override;
+    void mitreLimit(float inVal) override;
+    void lineEdgeTypeDef(int inType, bool inAbsolute, float inRepeat,
+                         const std::vector<int>& inDashes) override;
+
     // ---- WebCGM objects ----
     // beginObject "<identifier>" <visible|hidden>, endObject. The trace
     // keeps hidden objects' primitives only after keepHiddenObjects(true).

@@ -171,6 +171,61 @@ const fixturePixel expectedFixturePixels[] = {
     {"zeroSizeTextAndMarkers.cgc", 1, "restricted text in a box of no size", 50, 70, 0xffffff},
     {"zeroSizeTextAndMarkers.cgc", 1, "circle marker of size 0", 20, 80, 0x000000},
     {"zeroSizeTextAndMarkers.cgc", 1, "plus marker of size 0", 80, 80, 0x000000},
+    // ---- line ends and the later curves
+    // Caps on lines ten pixels wide: butt ends at the end point, the
+    // projecting square reaches half a width beyond it, corners and all,
+    // the round cap only within half a width of it.
+    {"lineEndsAndJoins.cgc", 1, "beyond a butt end", 17, 20, 0xffffff},
+    {"lineEndsAndJoins.cgc", 1, "just inside a butt end", 22, 20, 0x000000},
+    {"lineEndsAndJoins.cgc", 1, "corner of a projecting square", 16, 46, 0x000000},
+    {"lineEndsAndJoins.cgc", 1, "beyond a projecting square", 13, 50, 0xffffff},
+    {"lineEndsAndJoins.cgc", 1, "round cap on the axis", 17, 80, 0x000000},
+    {"lineEndsAndJoins.cgc", 1, "outside a round cap's corner", 16, 75, 0xffffff},
+    // Joins at a vertex whose mitre reaches 11 pixels beyond it (2.2
+    // widths): the round join 5, the bevel about 2.
+    {"lineEndsAndJoins.cgc", 2, "mitre, 8 beyond the vertex", 50, 12, 0x000000},
+    {"lineEndsAndJoins.cgc", 3, "round, 8 beyond the vertex", 50, 12, 0xffffff},
+    {"lineEndsAndJoins.cgc", 3, "round, 4 beyond the vertex", 50, 16, 0x000000},
+    {"lineEndsAndJoins.cgc", 4, "bevel, 4 beyond the vertex", 50, 16, 0xffffff},
+    {"lineEndsAndJoins.cgc", 4, "bevel, at the vertex", 50, 18, 0x000000},
+    {"lineEndsAndJoins.cgc", 5, "mitre over the limit, 8 beyond", 50, 12, 0xffffff},
+    {"lineEndsAndJoins.cgc", 5, "mitre over the limit, 4 beyond", 50, 16, 0xffffff},
+    // Curves through the points they must pass, and not beside them.
+    {"laterCurves.cgc", 1, "polybezier at t = 1/2", 50, 30, 0x000000},
+    {"laterCurves.cgc", 1, "inside the polybezier", 50, 50, 0xffffff},
+    {"laterCurves.cgc", 2, "B-spline at the middle", 50, 30, 0x000000},
+    {"laterCurves.cgc", 2, "inside the B-spline", 50, 50, 0xffffff},
+    {"laterCurves.cgc", 3, "rational B-spline on the circle at 45 degrees", 78, 22, 0x000000},
+    {"laterCurves.cgc", 3, "its middle control point", 90, 10, 0xffffff},
+    {"laterCurves.cgc", 3, "inside the circle", 70, 30, 0xffffff},
+    {"laterCurves.cgc", 4, "hyperbola's vertex", 70, 50, 0x000000},
+    {"laterCurves.cgc", 4, "inside the branch", 75, 50, 0xffffff},
+    {"laterCurves.cgc", 4, "between branch and centre", 66, 50, 0xffffff},
+    {"laterCurves.cgc", 5, "parabola's apex", 50, 50, 0x000000},
+    {"laterCurves.cgc", 5, "above the apex", 50, 45, 0xffffff},
+    {"laterCurves.cgc", 6, "reversed arc: west", 20, 50, 0x000000},
+    {"laterCurves.cgc", 6, "reversed arc: south", 50, 80, 0x000000},
+    {"laterCurves.cgc", 6, "reversed arc leaves out the north east", 71, 29, 0xffffff},
+    // A file's own dash pattern, scaled to its repeat length; the initial
+    // offset starts it half way through; edges take it too.
+    {"definedLineTypes.cgc", 1, "first dash", 5, 20, 0x000000},
+    {"definedLineTypes.cgc", 1, "first gap", 15, 20, 0xffffff},
+    {"definedLineTypes.cgc", 1, "second dash", 25, 20, 0x000000},
+    {"definedLineTypes.cgc", 1, "offset by half: a gap first", 5, 40, 0xffffff},
+    {"definedLineTypes.cgc", 1, "offset by half: then a dash", 15, 40, 0x000000},
+    {"definedLineTypes.cgc", 1, "edge: a gap", 15, 60, 0xffffff},
+    {"definedLineTypes.cgc", 1, "edge: a dash", 25, 60, 0x000000},
+    {"definedLineTypes.cgc", 2, "dash in pen widths", 1, 50, 0x000000},
+    {"definedLineTypes.cgc", 2, "gap in pen widths", 6, 50, 0xffffff},
+    {"definedLineTypes.cgc", 3, "continued: the first gap", 12, 20, 0xffffff},
+    {"definedLineTypes.cgc", 3, "continued: the second dash", 22, 20, 0x000000},
+    {"definedLineTypes.cgc", 3, "restarted: a dash from the vertex", 12, 50, 0x000000},
+    {"definedLineTypes.cgc", 3, "restarted: its first gap", 22, 50, 0xffffff},
+    // A fractional width is that part of the VDC extent's width.
+    {"widthModes.cgc", 1, "within half the line's width", 50, 26, 0x000000},
+    {"widthModes.cgc", 1, "beyond it", 50, 23, 0xffffff},
+    {"widthModes.cgc", 1, "within half the edge's width", 50, 72, 0x000000},
+    {"widthModes.cgc", 1, "beyond it", 50, 66, 0xffffff},
     // ---- figures, primitive contexts and segments
     // A figure fills as one shape, an inner region a hole...
     {"figuresContextsSegments.cgc", 1, "inside the figure", 20, 80, 0xff0000},

@@ -3,6 +3,7 @@
 #include "basicio/myError.h"
 #include "cgm/elementReading.h"
 #include "cgmio/cgmInput.h"
+#include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
 
 #include <algorithm>
@@ -194,5 +195,69 @@ int cgmPolyBezier::cgmOut(cgmOutput* inOut) {
     inOut->outInt(continuity, 0);
     inOut->outVdcPts(myPts.get());
     inOut->endCmd();
+    return 1;
+}
+
+// ---- drawing ----
+
+namespace {
+
+// inCount points of inPts from inFirst on, in the list's own type.
+std::unique_ptr<vdcPts> pointRun(const vdcPts& inPts, unsigned inFirst, unsigned inCount) {
+    if (inPts.type()) {
+        auto* xy = new float[2 * static_cast<size_t>(inCount)];
+        for (unsigned k = 0; k < 2 * inCount; ++k)
+            xy[k] = inPts.f(2 * inFirst + k);
+        return std::make_unique<vdcPts>(xy, inCount);
+    }
+    auto* xy = new int[2 * static_cast<size_t>(inCount)];
+    for (unsigned k = 0; k < 2 * inCount; ++k)
+        xy[k] = inPts.i(2 * inFirst + k);
+    return std::make_unique<vdcPts>(xy, inCount);
+}
+
+} // namespace
+
+int cgmArcCtrRev::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    return inDisplay->arcCtrReversed(myPts.get(), &radius);
+}
+
+int cgmHyperbArc::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    return inDisplay->hyperbolicArc(myPts.get());
+}
+
+int cgmParabArc::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    return inDisplay->parabolicArc(myPts.get());
+}
+
+int cgmNUB::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    return inDisplay->bSpline(spline.order, spline.points.get(), spline.knots, nullptr,
+                              spline.start, spline.end);
+}
+
+int cgmNURB::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    return inDisplay->bSpline(spline.order, spline.points.get(), spline.knots, &weights,
+                              spline.start, spline.end);
+}
+
+// Discontinuous curves are paths of their own; continuous ones one path.
+int cgmPolyBezier::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    const unsigned whole = curves();
+    if (whole == 0 || !myPts) return 1;
+    if (continuity == continuous) {
+        const std::unique_ptr<vdcPts> path = myPts->clone();
+        path->noPts = 3 * whole + 1;
+        return inDisplay->bezierPath(path.get());
+    }
+    for (unsigned c = 0; c < whole; ++c) {
+        const std::unique_ptr<vdcPts> one = pointRun(*myPts, 4 * c, 4);
+        if (!inDisplay->bezierPath(one.get())) return 0;
+    }
     return 1;
 }

@@ -10,8 +10,8 @@
 
 // The curves of the later versions: the reversed centre arc, the conic
 // arcs, the B-splines and the polybezier, and the connecting edge that
-// joins the pieces of a figure. Each keeps its geometry as it was read, for
-// drawing later; none draws yet.
+// joins the pieces of a figure. Each keeps its geometry as it was read and
+// draws it through the display's curve operations.
 
 // CIRCULAR ARC CENTRE REVERSED: the centre, the start and end vectors and
 // the radius, as CIRCULAR ARC CENTRE, traversed the other way.
@@ -19,6 +19,7 @@ class cgmArcCtrRev : public cgmGraphicalPrimitive {
     PCTAVIN_ELEMENT_STATICS(cgmArcCtrRev)
     cgmArcCtrRev(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     std::unique_ptr<vdcPts> myPts; // centre, start vector, end vector
     vdc radius{0};
 };
@@ -31,6 +32,7 @@ class cgmHyperbArc : public cgmGraphicalPrimitive {
     PCTAVIN_ELEMENT_STATICS(cgmHyperbArc)
     cgmHyperbArc(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     std::unique_ptr<vdcPts> myPts; // five points
 };
 
@@ -39,6 +41,7 @@ class cgmParabArc : public cgmGraphicalPrimitive {
     PCTAVIN_ELEMENT_STATICS(cgmParabArc)
     cgmParabArc(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     std::unique_ptr<vdcPts> myPts; // three points
 };
 
@@ -58,6 +61,7 @@ class cgmNUB : public cgmGraphicalPrimitive {
     PCTAVIN_ELEMENT_STATICS(cgmNUB)
     cgmNUB(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     splineGeometry spline;
 };
 
@@ -66,6 +70,7 @@ class cgmNURB : public cgmGraphicalPrimitive {
     PCTAVIN_ELEMENT_STATICS(cgmNURB)
     cgmNURB(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     splineGeometry spline;
     std::vector<float> weights;
 };
@@ -77,6 +82,7 @@ class cgmPolyBezier : public cgmGraphicalPrimitive {
     PCTAVIN_ELEMENT_STATICS(cgmPolyBezier)
     cgmPolyBezier(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     static constexpr int discontinuous = 1;
     static constexpr int continuous = 2;
     // The number of whole curves the points make, under the continuity.

@@ -1,6 +1,7 @@
 #include "cgm/lineEndAttributes.h"
 
 #include "cgm/parameterSequence.h"
+#include "display/baseDisplay.h"
 #include "output/cgmOutput.h"
 
 namespace {
@@ -61,3 +62,59 @@ cgmMitreLimit::cgmMitreLimit(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmControl(inOwner), myLimit(parameterSequence(cgmIn).real(32767.0f)) {}
 
 int cgmMitreLimit::cgmOut(cgmOutput* inOut) { return writeReal(inOut, this, myLimit); }
+
+// ---- drawing ----
+
+int cgmLineCap::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->lineCap(lineCapIndex(), dashCapIndex());
+    return 1;
+}
+
+int cgmLineJoin::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->lineJoin(joinIndex());
+    return 1;
+}
+
+int cgmLineTypeContinuation::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->lineTypeContinuation(continuationIndex());
+    return 1;
+}
+
+int cgmLineTypeInitialOffset::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->lineTypeOffset(offset());
+    return 1;
+}
+
+int cgmEdgeCap::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->edgeCap(lineCapIndex(), dashCapIndex());
+    return 1;
+}
+
+int cgmEdgeJoin::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->edgeJoin(joinIndex());
+    return 1;
+}
+
+int cgmEdgeTypeContinuation::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->edgeTypeContinuation(continuationIndex());
+    return 1;
+}
+
+int cgmEdgeTypeInitialOffset::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->edgeTypeOffset(offset());
+    return 1;
+}
+
+int cgmMitreLimit::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->mitreLimit(limit());
+    return 1;
+}

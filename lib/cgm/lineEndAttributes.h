@@ -70,6 +70,7 @@ class typeInitialOffsetAttribute : public cgmAttribute {
     class name : public shape {                                                                    \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
         name(cgmContainer* inOwner, cgmInput* cgmIn) : shape(inOwner, cgmIn) {}                    \
+        int display(baseDisplay* inDisplay) override;                                              \
     };
 // NOLINTEND(bugprone-macro-parentheses)
 
@@ -90,6 +91,7 @@ class cgmMitreLimit : public cgmControl {
     PCTAVIN_ELEMENT_STATICS(cgmMitreLimit)
     cgmMitreLimit(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     float limit() const { return myLimit; }
 
   private:

@@ -124,3 +124,17 @@ int cgmBackgroundColr::display(baseDisplay* inDisplay) {
     inDisplay->backColr(genColr(background, extent, table));
     return 1;
 }
+
+// ---- width modes for the drawing (line and edge ends, dashes and widths)
+
+int cgmLineWidthMode::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->lineWidthMode(mode);
+    return 1;
+}
+
+int cgmEdgeWidthMode::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->edgeWidthMode(mode);
+    return 1;
+}

@@ -43,6 +43,7 @@ class cgmLineWidthMode : public cgmPictureDescriptor, public cgmWidthModeWords {
     PCTAVIN_ELEMENT_STATICS(cgmLineWidthMode)
     cgmLineWidthMode(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override; // the device's pen widths follow it
     int mode;
 };
 
@@ -57,6 +58,7 @@ class cgmEdgeWidthMode : public cgmPictureDescriptor, public cgmWidthModeWords {
     PCTAVIN_ELEMENT_STATICS(cgmEdgeWidthMode)
     cgmEdgeWidthMode(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override; // the device's pen widths follow it
     int mode;
 };
 

@@ -79,6 +79,12 @@ int cgmLineEdgeTypeDef::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
+int cgmLineEdgeTypeDef::display(baseDisplay* inDisplay) {
+    if (!inDisplay) return 0;
+    inDisplay->lineEdgeTypeDef(lineType, repeatLength.absolute, repeatLength.value(), dashElements);
+    return 1;
+}
+
 // ---- HATCH STYLE DEFINITION ----
 
 cgmHatchStyleDef::cgmHatchStyleDef(cgmContainer* inOwner, cgmInput* cgmIn)

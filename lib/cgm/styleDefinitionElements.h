@@ -28,6 +28,7 @@ class cgmLineEdgeTypeDef : public cgmPictureDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmLineEdgeTypeDef)
     cgmLineEdgeTypeDef(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    int display(baseDisplay* inDisplay) override;
     int lineType;
     sizeSpecification repeatLength;
     std::vector<int> dashElements;

@@ -59,6 +59,13 @@ void baseDisplay::newPic() {
     // interiors
     myGradientSet = false;
     myGeometricPatternReported = false;
+    // line and edge ends, joins and dashes
+    myLineCap = myLineDashCap = myLineJoin = myLineContinuation = 1;
+    myEdgeCap = myEdgeDashCap = myEdgeJoin = myEdgeContinuation = 1;
+    myLineTypeOffset = myEdgeTypeOffset = 0.0f;
+    myMitreLimit = 32767.0f;
+    myDefinedDashes.clear();
+    myLineWidthMode = myEdgeWidthMode = 1;
 }
 
 void baseDisplay::newPicBody(float inWidth, float inHeight, float xOff, float yOff, int xReversed,

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 class alignment;
 class angle;
@@ -128,6 +129,70 @@ class baseDisplay {
     // direction) or the points cannot be allocated.
     vdcPts* getArc(const vdcPts* inCentre, const vdc* inRadius, const angle* theta0,
                    const angle* theta1, int closeType, const vdc* r2, const angle* rotation);
+
+    // ---- later curves (laterCurves.cpp, curveFlattening)
+    // A connected path of cubic Béziers in VDC: its start, then two control
+    // points and the end of each segment (3 k + 1 points). The default
+    // flattens it to one polyline at the device's resolution.
+    virtual int bezierPath(const vdcPts* inPts);
+    // The parabolic arc of PARABOLIC ARC (tangents' meeting point, start,
+    // end), exactly one Bézier segment.
+    int parabolicArc(const vdcPts* inPts);
+    // The curves no Bézier holds exactly, flattened to one polyline here:
+    // a B-spline (weights null or one per point for the rational form),
+    // the hyperbolic arc of HYPERBOLIC ARC's five points, and the arc of
+    // CIRCULAR ARC CENTRE REVERSED, clockwise from start to end. A shape
+    // that cannot be drawn is reported and skipped.
+    int bSpline(int inOrder, const vdcPts* inPts, const std::vector<float>& inKnots,
+                const std::vector<float>* inWeights, float inStart, float inEnd);
+    int hyperbolicArc(const vdcPts* inPts);
+    int arcCtrReversed(const vdcPts* inPts, const vdc* inRadius);
+    // How far, in VDC, a chord may stray from the curve it stands for: a
+    // quarter of a device pixel under the picture's mapping.
+    double flatness() const;
+
+    // ---- line and edge ends, joins and dashes (lineEnds.cpp)
+    // Shapes as LINE CAP, LINE JOIN ... number them: 1 unspecified (the
+    // device's own look), caps 2 butt, 3 round, 4 projecting square,
+    // 5 triangle, dash caps 2 butt, 3 match; joins 2 mitre, 3 round,
+    // 4 bevel. A number the device does not know draws as unspecified.
+    virtual void lineCap(int inCap, int inDashCap) {
+        myLineCap = inCap;
+        myLineDashCap = inDashCap;
+    }
+    virtual void lineJoin(int inJoin) { myLineJoin = inJoin; }
+    virtual void lineTypeContinuation(int inVal) { myLineContinuation = inVal; }
+    virtual void lineTypeOffset(float inVal) { myLineTypeOffset = inVal; }
+    virtual void edgeCap(int inCap, int inDashCap) {
+        myEdgeCap = inCap;
+        myEdgeDashCap = inDashCap;
+    }
+    virtual void edgeJoin(int inJoin) { myEdgeJoin = inJoin; }
+    virtual void edgeTypeContinuation(int inVal) { myEdgeContinuation = inVal; }
+    virtual void edgeTypeOffset(float inVal) { myEdgeTypeOffset = inVal; }
+    virtual void mitreLimit(float inVal) { myMitreLimit = inVal; }
+    // LINE AND EDGE TYPE DEFINITION: the dash pattern of the (negative)
+    // line or edge type inType, dashes and gaps in turn, in relative units
+    // that together make inRepeat: a VDC length when inAbsolute, else a
+    // number of pen widths (the scaled, fractional and millimetre modes all
+    // stretch the pattern with the pen, as the standard types do). A later
+    // definition of a type replaces it.
+    virtual void lineEdgeTypeDef(int inType, bool inAbsolute, float inRepeat,
+                                 const std::vector<int>& inDashes);
+    // The dash and gap lengths of a defined type in device pixels for a pen
+    // inPenWidth pixels wide; false when the type has no definition.
+    bool definedDashes(int inType, double inPenWidth, std::vector<double>& outLengths) const;
+    // LINE and EDGE WIDTH SPECIFICATION MODE (0 absolute, 1 scaled,
+    // 2 fractional, 3 millimetres), for the widths that follow.
+    virtual void lineWidthMode(int inMode) { myLineWidthMode = inMode; }
+    virtual void edgeWidthMode(int inMode) { myEdgeWidthMode = inMode; }
+    // The width in whole pixels of a pen for a LINE or EDGE WIDTH read
+    // under inMode, from 1 to inMaxPixels: an absolute width is a VDC
+    // length; a scaled one half its value (the device's nominal pen is
+    // half a pixel, as always); a fractional one that part of the VDC
+    // extent's width, the horizontal side being the one a picture is laid
+    // out along; millimetres through the device's pixel size.
+    int widthPixels(const vdcR* inVal, int inMode, int inMaxPixels);
 
     // ---- figures, primitive contexts and segments
     // The attribute and control state baseDisplay keeps, as a value: what
@@ -259,6 +324,27 @@ class baseDisplay {
     int myXSize = 0;
     int myYSize = 0;
     vdcPts* myPxlExtent;
+    // ---- line and edge ends, joins and dashes
+    int myLineCap = 1;
+    int myLineDashCap = 1;
+    int myLineJoin = 1;
+    int myLineContinuation = 1;
+    float myLineTypeOffset = 0.0f;
+    int myEdgeCap = 1;
+    int myEdgeDashCap = 1;
+    int myEdgeJoin = 1;
+    int myEdgeContinuation = 1;
+    float myEdgeTypeOffset = 0.0f;
+    // With no MITRE LIMIT, mitres stay mitres.
+    float myMitreLimit = 32767.0f;
+    struct dashDefinition {
+        bool absolute = false;
+        std::vector<double> lengths; // in VDC or pen widths
+    };
+    std::map<int, dashDefinition> myDefinedDashes;
+    int myLineWidthMode = 1;
+    int myEdgeWidthMode = 1;
+
     // ---- figures, primitive contexts and segments
     bool myTransformed = false;
     double myTransform[6] = {1.0, 0.0, 0.0, 0.0, 1.0, 0.0};

@@ -2,6 +2,7 @@
 
 #include "shapeClip.h"
 #include "wicTileDecoder.h"
+#include "gdiDashes.h"
 #include "widePenDashes.h"
 
 #include "basicio/myError.h"
@@ -104,6 +105,15 @@ void pcDisplay::selectClipBoth(HRGN inRgn) {
 
 void pcDisplay::polylineBoth(const POINT* inPts, int inNo) {
     if (inNo < 2) return;
+    if (!dashesUsed.empty()) {
+        // round caps of a wide pen reach half a width beyond each dash
+        const bool roundEnds = (penStyleUsed & PS_ENDCAP_MASK) == PS_ENDCAP_ROUND;
+        const double shorten = penWidthUsed > 1 && roundEnds ? penWidthUsed / 2.0 : 0.0;
+        for (const std::vector<POINT>& dash :
+             gdiDashes::cut(inPts, inNo, dashesUsed, dashPhaseUsed, shorten))
+            polylineSolid(dash.data(), static_cast<int>(dash.size()));
+        return;
+    }
     if (penWidthUsed > 1 && (penStyleUsed & PS_STYLE_MASK) != PS_SOLID) {
         for (const std::vector<POINT>& dash :
              widePenDashes::cut(inPts, inNo, penStyleUsed, penWidthUsed, itsExtent))
@@ -219,7 +229,14 @@ int pcDisplay::polyline(const vdcPts* inPts) {
     const std::unique_ptr<POINT[]> pts = mapPoints(inPts, 0);
     if (!pts) return 0;
     if (UseLinePen) SetLinePen();
-    polylineBoth(pts.get(), static_cast<int>(inPts->no()));
+    // Under LINE TYPE CONTINUATION restart each segment starts the pattern afresh.
+    const bool dashed = !dashesUsed.empty() || (penStyleUsed & PS_STYLE_MASK) != PS_SOLID;
+    if (UseLinePen && myLineContinuation == 3 && dashed) {
+        for (unsigned i = 0; i + 1 < inPts->no(); ++i)
+            polylineBoth(pts.get() + i, 2);
+    } else {
+        polylineBoth(pts.get(), static_cast<int>(inPts->no()));
+    }
     ++noElements;
     return 1;
 }

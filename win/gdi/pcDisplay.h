@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 // The viewer's display: draws a picture through GDI on a target DC (the
 // window's paint DC) and records it on a memory-metafile DC in the same
@@ -99,6 +100,16 @@ class pcDisplay : public baseDisplay {
     // Number of polylines, polygons and cell arrays drawn so far.
     int drawnElements() const { return noElements; }
 
+    // ---- line ends (pensAndBrushes.cpp). Bézier paths take the shared
+    // flattening of baseDisplay: a Windows metafile holds no Bézier, and
+    // GDI's own flattening (FlattenPath, PolyBezier under Wine) steps about
+    // a pixel from the curve, which shows as corners on a large picture.
+    void lineCap(int inCap, int inDashCap) override;
+    void lineJoin(int inJoin) override;
+    void edgeCap(int inCap, int inDashCap) override;
+    void edgeJoin(int inJoin) override;
+    void mitreLimit(float inVal) override;
+
   private:
     // The state of one of the device's four pens (or of its brush): the
     // description, the handle made from it and whether they agree.
@@ -106,7 +117,7 @@ class pcDisplay : public baseDisplay {
     void setColour(LOGPEN& ioPen, int& ioOK, int& outIndex, bool& outIndexed,
                    const genColr& inColr);
     void setPenType(LOGPEN& ioPen, int& ioOK, int inType);
-    void setPenWidth(LOGPEN& ioPen, int& ioOK, const vdcR* inVal);
+    void setPenWidth(LOGPEN& ioPen, int& ioOK, const vdcR* inVal, int inMode);
     // Both DCs, target first.
     void selectIntoBoth(HGDIOBJ inObj);
     void selectClipBoth(HRGN inRgn);
@@ -198,6 +209,15 @@ class pcDisplay : public baseDisplay {
     bool outlineTextDraws(const genText* inText);
     int outlineTextDraw(const genText* inText);
     std::set<std::string> myReportedFonts;
+    // ---- line and edge ends: the PS_ENDCAP_ and PS_JOIN_ bits of a pen's
+    // style from the CGM shapes (lineEnds in pensAndBrushes.cpp)
+    void setPenEnds(LOGPEN& ioPen, int& ioOK, int inCap, int inJoin);
+    // The defined dash pattern of the pen selected last, in pixels (empty
+    // when it has none), and where in it lines start; polylineBoth cuts
+    // the dashes (gdiDashes).
+    void takeDefinedDashes(const LOGPEN& inDesc);
+    std::vector<double> dashesUsed;
+    double dashPhaseUsed = 0.0;
 };
 
 // The palette-relative colour reference of a CGM colour; gives the colour

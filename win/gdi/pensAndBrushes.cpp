@@ -7,6 +7,7 @@
 #include "values/vdc.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -25,11 +26,23 @@ int set_color2(COLORREF* RGBOut, const genColr& genIn) {
 
 // ------------------------------------------------------- making them effective
 
+// A wide pen with caps or joins of its own is a geometric pen; one-pixel
+// pens have neither. Wide dashes are cut by the device with the round caps
+// their lengths allow for, so they keep the round pen.
 HPEN pcDisplay::makePen(const LOGPEN& inDesc) {
-    if (inDesc.lopnWidth.x <= 1) return CreatePenIndirect(&inDesc);
-    LOGPEN solid = inDesc;
-    solid.lopnStyle = PS_SOLID;
-    return CreatePenIndirect(&solid);
+    const UINT style = inDesc.lopnStyle & PS_STYLE_MASK;
+    const UINT ends = inDesc.lopnStyle & (PS_ENDCAP_MASK | PS_JOIN_MASK);
+    LOGPEN plain = inDesc;
+    plain.lopnStyle = style;
+    if (inDesc.lopnWidth.x <= 1) return CreatePenIndirect(&plain);
+    if (ends && style == PS_SOLID) {
+        LOGBRUSH colour{BS_SOLID, inDesc.lopnColor, 0};
+        HPEN made = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | ends,
+                                 static_cast<DWORD>(inDesc.lopnWidth.x), &colour, 0, nullptr);
+        if (made) return made;
+    }
+    plain.lopnStyle = PS_SOLID;
+    return CreatePenIndirect(&plain);
 }
 
 // The new pen is selected before the one it replaces is freed: a pen
@@ -37,6 +50,7 @@ HPEN pcDisplay::makePen(const LOGPEN& inDesc) {
 void pcDisplay::makePenEffective(const LOGPEN& inDesc, ownedPen& ioPen, int& ioOK) {
     penWidthUsed = inDesc.lopnWidth.x;
     penStyleUsed = inDesc.lopnStyle;
+    takeDefinedDashes(inDesc);
     if (ioOK) {
         if (hPenUsed == ioPen.get()) return;
         selectIntoBoth(ioPen.get());
@@ -129,6 +143,7 @@ void pcDisplay::SetHollowPen(COLORREF RGB) {
     hPenUsed = nullptr;
     penWidthUsed = 1;
     penStyleUsed = PS_SOLID;
+    dashesUsed.clear();
 }
 
 void pcDisplay::SetBackBrush(COLORREF RGB) {
@@ -216,8 +231,13 @@ void pcDisplay::setPenType(LOGPEN& ioPen, int& ioOK, int inType) {
         style = PS_DASHDOTDOT;
         break;
     default:
-        return; // other types keep the style
+        // other types keep the style, but a defined one is cut from solid
+        std::vector<double> defined;
+        if (!definedDashes(inType, 1.0, defined)) return;
+        style = PS_SOLID;
+        break;
     }
+    style |= ioPen.lopnStyle & (PS_ENDCAP_MASK | PS_JOIN_MASK);
     if (style == ioPen.lopnStyle) return;
     ioPen.lopnStyle = style;
     ioOK = 0;
@@ -233,19 +253,19 @@ void pcDisplay::edgeType(int inVal) {
     baseDisplay::edgeType(inVal);
 }
 
-void pcDisplay::setPenWidth(LOGPEN& ioPen, int& ioOK, const vdcR* inVal) {
-    ioPen.lopnWidth.x = penWidthPixels(*this, inVal, maxPenWidth);
+void pcDisplay::setPenWidth(LOGPEN& ioPen, int& ioOK, const vdcR* inVal, int inMode) {
+    ioPen.lopnWidth.x = widthPixels(inVal, inMode, maxPenWidth);
     ioOK = 0;
 }
 
 void pcDisplay::lineWidth(const vdcR* inVal) {
     baseDisplay::lineWidth(inVal);
-    setPenWidth(lLinePen, LinePenOK, inVal);
+    setPenWidth(lLinePen, LinePenOK, inVal, myLineWidthMode);
 }
 
 void pcDisplay::edgeWidth(const vdcR* inVal) {
     baseDisplay::edgeWidth(inVal);
-    setPenWidth(lEdgePen, EdgePenOK, inVal);
+    setPenWidth(lEdgePen, EdgePenOK, inVal, myEdgeWidthMode);
 }
 
 // ------------------------------------------------------------ fill and edges
@@ -302,4 +322,84 @@ void pcDisplay::intStyle(int inVal) {
 void pcDisplay::edgeVis(int inVal) {
     baseDisplay::edgeVis(inVal);
     edgeseen = inVal ? 1 : 0;
+}
+
+// ------------------------------------------------------ line and edge ends
+
+namespace {
+
+// Unspecified shapes are GDI's own, round, as before they were read; the
+// triangle cap, which GDI has not, is drawn flat.
+UINT endBits(int inCap, int inJoin) {
+    UINT bits = PS_ENDCAP_ROUND | PS_JOIN_ROUND;
+    if (inCap == 2 || inCap == 5) bits = PS_ENDCAP_FLAT;
+    if (inCap == 4) bits = PS_ENDCAP_SQUARE;
+    if (inJoin == 2) bits |= PS_JOIN_MITER;
+    if (inJoin == 4) bits |= PS_JOIN_BEVEL;
+    return bits;
+}
+
+} // namespace
+
+void pcDisplay::setPenEnds(LOGPEN& ioPen, int& ioOK, int inCap, int inJoin) {
+    const UINT style =
+        (ioPen.lopnStyle & ~(PS_ENDCAP_MASK | PS_JOIN_MASK)) | endBits(inCap, inJoin);
+    if (style == ioPen.lopnStyle) return;
+    ioPen.lopnStyle = style;
+    ioOK = 0;
+}
+
+void pcDisplay::lineCap(int inCap, int inDashCap) {
+    baseDisplay::lineCap(inCap, inDashCap);
+    setPenEnds(lLinePen, LinePenOK, myLineCap, myLineJoin);
+}
+
+void pcDisplay::lineJoin(int inJoin) {
+    baseDisplay::lineJoin(inJoin);
+    setPenEnds(lLinePen, LinePenOK, myLineCap, myLineJoin);
+}
+
+void pcDisplay::edgeCap(int inCap, int inDashCap) {
+    baseDisplay::edgeCap(inCap, inDashCap);
+    setPenEnds(lEdgePen, EdgePenOK, myEdgeCap, myEdgeJoin);
+}
+
+void pcDisplay::edgeJoin(int inJoin) {
+    baseDisplay::edgeJoin(inJoin);
+    setPenEnds(lEdgePen, EdgePenOK, myEdgeCap, myEdgeJoin);
+}
+
+// Both measure the mitre against the line width; GDI takes no limit below 1.
+void pcDisplay::mitreLimit(float inVal) {
+    baseDisplay::mitreLimit(inVal);
+    const FLOAT limit = inVal >= 1.0f && inVal <= 32767.0f ? inVal : inVal < 1.0f ? 1.0f : 32767.0f;
+    SetMiterLimit(hdc, limit, nullptr);
+    if (hdcMeta) SetMiterLimit(hdcMeta, limit, nullptr);
+}
+
+// ------------------------------------------------------------ defined dashes
+
+namespace {
+
+// As in the Cairo device: a pattern shorter than this cannot show and is drawn solid.
+constexpr double shortestPeriod = 2.0;
+
+} // namespace
+
+void pcDisplay::takeDefinedDashes(const LOGPEN& inDesc) {
+    dashesUsed.clear();
+    dashPhaseUsed = 0.0;
+    int type = 1;
+    if (&inDesc == &lLinePen) {
+        type = myLineType;
+        dashPhaseUsed = myLineTypeOffset;
+    } else if (&inDesc == &lEdgePen) {
+        type = myEdgeType;
+        dashPhaseUsed = myEdgeTypeOffset;
+    }
+    if (type >= 0 || !definedDashes(type, inDesc.lopnWidth.x, dashesUsed)) return;
+    double period = 0.0;
+    for (double d : dashesUsed)
+        period += d;
+    if (!(period >= shortestPeriod) || !std::isfinite(period)) dashesUsed.clear();
 }

@@ -1,0 +1,42 @@
+// Bézier paths stroked by Cairo itself, which flattens them to the
+// surface's resolution, on a vector page too.
+#include "render/cairoDisplay.h"
+
+#include "values/vdcPts.h"
+
+namespace {
+
+// A longer path goes the way of polyline, in pieces, for the reasons given
+// there.
+constexpr unsigned nativeSegments = 1024;
+
+} // namespace
+
+int cairoDisplay::bezierPath(const vdcPts* inPts) {
+    if (!inPts || inPts->no() < 4) return 1;
+    const unsigned segments = (inPts->no() - 1) / 3;
+    if (segments > nativeSegments) return baseDisplay::bezierPath(inPts);
+    const std::unique_ptr<double[]> xy = mapPoints(inPts);
+    if (!xy) return 0;
+    if (myUseLinePen) mySelectedPen = myLinePen;
+    // As in polyline: whole pixels are corners, an odd pen is centred on them.
+    const double d = !myAntialias && mySelectedPen.width % 2 ? 0.5 : 0.0;
+    const double* p = xy.get();
+    cairo_new_path(myCr);
+    cairo_move_to(myCr, p[0] + d, p[1] + d);
+    for (unsigned s = 0; s < segments; ++s) {
+        const double* q = p + 6 * static_cast<size_t>(s) + 2;
+        cairo_curve_to(myCr, q[0] + d, q[1] + d, q[2] + d, q[3] + d, q[4] + d, q[5] + d);
+    }
+    strokeWith(mySelectedPen);
+    if (mySelectedPen.cap == 5) {
+        // the ends point along the end tangents, the control polygon's ends
+        const unsigned n = 3 * segments + 1;
+        std::vector<double> ends(2 * static_cast<size_t>(n));
+        for (size_t k = 0; k < ends.size(); ++k)
+            ends[k] = p[k] + d;
+        triangleCaps(ends.data(), n, mySelectedPen);
+    }
+    ++myNoElements;
+    return 1;
+}
