@@ -2,11 +2,13 @@
 # Checks the Windows metafile the viewer saves against the picture itself:
 # gdi_render.exe records a CGM picture under Wine and rewrites the
 # recording as the viewer's "Save as Windows Metafile" does; the file is
-# drawn by libwmf (wmf2svg, then rsvg-convert) and played back by GDI (as
-# the viewer's metafile window plays it), and both drawings are scored
+# drawn by libwmf (wmf2svg, then rsvg-convert), by LibreOffice (its
+# headless PNG export, when soffice is installed) and played back by GDI
+# (as the viewer's metafile window plays it), and every drawing is scored
 # with cgmscore against `tavin render` of the same picture. Fails below
 # F1 0.95 or when GDI plays the file back to other pixels than it drew.
-# The viewer's frame round the drawing area is cut off before scoring.
+# The viewer's frame round the drawing area is cut off before scoring;
+# LibreOffice puts the drawing on a page, which is cut to that frame.
 #
 #   scripts/check-saved-wmf.sh gdi_render.exe tavin cgmscore file.cgm [work-folder]
 set -euo pipefail
@@ -38,7 +40,25 @@ if ! grep -q 'xmlns:xlink' "$work/$name.svg"; then
 fi
 rsvg-convert -b white "$work/$name.svg" -o "$work/$name.libwmf.png"
 "$tavin" render "$input" -o "$work/$name.tavin.png" >/dev/null
-/usr/bin/python3 - "$work/$name.libwmf.png" "$work/$name.played.bmp" <<'PY'
+drawings=(libwmf.png played.bmp)
+if command -v soffice >/dev/null; then
+  # a profile of its own, so that a running LibreOffice is left alone
+  HOME="$work" soffice --headless -env:UserInstallation="file://$work/lo-profile" \
+    --convert-to png --outdir "$work/lo" "$work/$name.wmf" >"$work/lo.log" 2>&1
+  /usr/bin/python3 - "$work/lo/$name.png" "$work/$name.libreoffice.png" <<'PY'
+import sys
+import numpy
+from PIL import Image
+# the page around the drawing goes: the drawing is what the frame encloses
+im = Image.open(sys.argv[1]).convert('RGB')
+ys, xs = numpy.nonzero((numpy.asarray(im) != 255).any(axis=2))
+im.crop((xs.min(), ys.min(), xs.max() + 1, ys.max() + 1)).save(sys.argv[2])
+PY
+  drawings+=(libreoffice.png)
+else
+  echo "check-saved-wmf: no soffice, the LibreOffice drawing is not checked"
+fi
+/usr/bin/python3 - "${drawings[@]/#/$work/$name.}" <<'PY'
 import sys
 from PIL import Image
 for path in sys.argv[1:]:
@@ -48,7 +68,7 @@ for path in sys.argv[1:]:
     im.crop((m, m, w - m, h - m)).save(path + '.inside.png')
 PY
 status=0
-for drawn in libwmf.png played.bmp; do
+for drawn in "${drawings[@]}"; do
   line=$("$cgmscore" "$work/$name.$drawn.inside.png" "$work/$name.tavin.png")
   f1=$(echo "$line" | awk '{print $2}')
   echo "check-saved-wmf: $name ${drawn%%.*}: $line"

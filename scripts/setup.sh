@@ -15,7 +15,7 @@ packages=(
   # Wine only recommends its own fonts, and recommendations are left out
   # below; the caption buttons need its Marlett (see scripts/wine-run.sh).
   fonts-wine
-  libwmf-bin fonts-urw-base35 python3-pil python3-numpy
+  libwmf-bin libreoffice-draw-nogui fonts-urw-base35 python3-pil python3-numpy
   help2man man-db
   libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   libxml2-dev
