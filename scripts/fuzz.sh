@@ -59,6 +59,9 @@ esac
 # default, which would count against the memory limit; a small one still
 # catches uses after free.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:detect_leaks=1}
+# fontconfig keeps what it parses of its configuration for the life of the
+# process (see tests/lsan.supp): not a leak of ours
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0}
 # a target may have seeds of its own beside the shared ones
 seeds=(build/fuzz/seeds)
 [ -d "build/fuzz/seeds-$target" ] && seeds+=("build/fuzz/seeds-$target")
