@@ -22,20 +22,10 @@ void addStops(cairo_pattern_t* ioPattern, const gradientSpec& inSpec) {
 cairo_pattern_t* cairoDisplay::gradientSource() {
     const gradientSpec* spec = gradientInForce();
     if (!spec) return nullptr;
-    float* xy = new (std::nothrow) float[6];
-    if (!xy) return nullptr;
-    xy[0] = static_cast<float>(spec->origin[0]);
-    xy[1] = static_cast<float>(spec->origin[1]);
-    xy[2] = static_cast<float>(spec->origin[0] + spec->v1[0]);
-    xy[3] = static_cast<float>(spec->origin[1] + spec->v1[1]);
-    xy[4] = static_cast<float>(spec->origin[0] + spec->v2[0]);
-    xy[5] = static_cast<float>(spec->origin[1] + spec->v2[1]);
-    const vdcPts ends(xy, 3);
-    float* dev = nullptr;
-    if (!getPts(&ends, dev, 0)) return nullptr;
-    const std::unique_ptr<float[]> held(dev);
-    const double ox = dev[0], oy = dev[1];
-    const double ax = dev[2] - ox, ay = dev[3] - oy, bx = dev[4] - ox, by = dev[5] - oy;
+    gradientFrame frame;
+    if (!gradientFrameInDevice(*spec, frame)) return nullptr;
+    const double ox = frame.ox, oy = frame.oy;
+    const double ax = frame.ax, ay = frame.ay, bx = frame.bx, by = frame.by;
     cairo_pattern_t* pattern = nullptr;
     switch (spec->kind) {
     case gradientSpec::triangular: {

@@ -393,6 +393,9 @@ class baseDisplay {
     // interpolated and a gradient with colours was given; the device then
     // fills as a solid interior. Placed at the fill reference point.
     const gradientSpec* gradientInForce();
+    // The gradient's origin and its two vectors in device coordinates, as
+    // every device places its colours; false when they cannot be mapped.
+    bool gradientFrameInDevice(const gradientSpec& inSpec, gradientFrame& out);
     // Interior style 5 needs a stored segment to draw; until segments are
     // kept such fills are solid, reported once a picture.
     void geometricPatternFallback();

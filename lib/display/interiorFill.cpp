@@ -29,6 +29,28 @@ const gradientSpec* baseDisplay::gradientInForce() {
     return &myGradient;
 }
 
+bool baseDisplay::gradientFrameInDevice(const gradientSpec& inSpec, gradientFrame& out) {
+    float* xy = new (std::nothrow) float[6];
+    if (!xy) return false;
+    xy[0] = static_cast<float>(inSpec.origin[0]);
+    xy[1] = static_cast<float>(inSpec.origin[1]);
+    xy[2] = static_cast<float>(inSpec.origin[0] + inSpec.v1[0]);
+    xy[3] = static_cast<float>(inSpec.origin[1] + inSpec.v1[1]);
+    xy[4] = static_cast<float>(inSpec.origin[0] + inSpec.v2[0]);
+    xy[5] = static_cast<float>(inSpec.origin[1] + inSpec.v2[1]);
+    const vdcPts ends(xy, 3);
+    float* dev = nullptr;
+    if (!getPts(&ends, dev, 0)) return false;
+    const std::unique_ptr<float[]> held(dev);
+    out.ox = dev[0];
+    out.oy = dev[1];
+    out.ax = dev[2] - dev[0];
+    out.ay = dev[3] - dev[1];
+    out.bx = dev[4] - dev[0];
+    out.by = dev[5] - dev[1];
+    return true;
+}
+
 void baseDisplay::geometricPatternFallback() {
     if (myGeometricPatternReported) return;
     myGeometricPatternReported = true;

@@ -22,25 +22,8 @@ COLOR16 level16(int inLevel) { return static_cast<COLOR16>(inLevel << 8); }
 bool pcDisplay::gradientPolygon(const POINT* inPts, int inNo) {
     const gradientSpec* spec = gradientInForce();
     if (!spec || inNo < 3) return false;
-    float* xy = new (std::nothrow) float[6];
-    if (!xy) return false;
-    xy[0] = static_cast<float>(spec->origin[0]);
-    xy[1] = static_cast<float>(spec->origin[1]);
-    xy[2] = static_cast<float>(spec->origin[0] + spec->v1[0]);
-    xy[3] = static_cast<float>(spec->origin[1] + spec->v1[1]);
-    xy[4] = static_cast<float>(spec->origin[0] + spec->v2[0]);
-    xy[5] = static_cast<float>(spec->origin[1] + spec->v2[1]);
-    const vdcPts ends(xy, 3);
-    float* dev = nullptr;
-    if (!getPts(&ends, dev, 0)) return false;
-    const std::unique_ptr<float[]> held(dev);
     gradientFrame frame;
-    frame.ox = dev[0];
-    frame.oy = dev[1];
-    frame.ax = dev[2] - dev[0];
-    frame.ay = dev[3] - dev[1];
-    frame.bx = dev[4] - dev[0];
-    frame.by = dev[5] - dev[1];
+    if (!gradientFrameInDevice(*spec, frame)) return false;
 
     // the shape's box within the drawing area
     const RECT& limit = useclip ? clipr : itsExtent;
