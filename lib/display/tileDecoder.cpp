@@ -122,6 +122,11 @@ bool isBuiltInTileCompression(int inCompression) {
            inCompression == tileBitmap || inCompression == tileRunLength;
 }
 
+bool isHostTileCompression(int inCompression) {
+    return inCompression == tileGroup4 || inCompression == tileGroup3OneD ||
+           inCompression == tileGroup3TwoD || inCompression == tileJpeg || inCompression == tilePng;
+}
+
 bool decodeBuiltInTile(const tileData& inTile, decodedTile& out, std::string& outWhy) {
     if (!sized(inTile, out, outWhy)) return false;
     static const std::vector<unsigned char> none;

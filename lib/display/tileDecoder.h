@@ -68,6 +68,9 @@ constexpr long long maxTileCells = 4LL * 1024 * 1024;
 // run length. False with outWhy for data that does not fill the tile.
 bool decodeBuiltInTile(const tileData& inTile, decodedTile& out, std::string& outWhy);
 bool isBuiltInTileCompression(int inCompression);
+// Tiles a host decodes through its image libraries: CCITT group 3 and 4,
+// JPEG and PNG.
+bool isHostTileCompression(int inCompression);
 
 // The PNG stream a tile of type 9 holds: its method parameters carry the
 // IHDR chunk, its bytes the chunks after it, without the signature. Empty

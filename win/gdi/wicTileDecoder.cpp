@@ -145,11 +145,7 @@ bool readImage(const std::vector<unsigned char>& inBytes, int inWidth, int inHei
 
 class wicDecoder : public tileDecoder {
   public:
-    bool decodes(int inCompression) const override {
-        return inCompression == tileGroup4 || inCompression == tileGroup3OneD ||
-               inCompression == tileGroup3TwoD || inCompression == tileJpeg ||
-               inCompression == tilePng;
-    }
+    bool decodes(int inCompression) const override { return isHostTileCompression(inCompression); }
     bool decode(const tileData& inTile, decodedTile& out, std::string& outWhy) const override {
         static const std::vector<unsigned char> none;
         tileData tile = inTile;
