@@ -45,8 +45,8 @@ inline structuredDataRecord readRecordParameter(cgmInput* inInput) {
     return record;
 }
 
-// A size (SS) under the specification mode inMode: absolute sizes are VDC
-// values, the other modes reals.
+// A size (SS) under the width, size or interior style mode inMode:
+// absolute sizes are VDC values, the other modes reals.
 inline sizeSpecification readSizeSpecification(cgmInput* inInput, int inMode) {
     sizeSpecification size;
     size.absolute = inMode == absoluteMode;

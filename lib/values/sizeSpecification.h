@@ -15,7 +15,7 @@ struct sizeSpecification {
     float value() const { return absolute ? absoluteValue.f() : realValue; }
 };
 
-// The specification modes of widths, sizes and interior-style geometry.
+// The modes that say how widths, sizes and interior-style geometry are given.
 enum specificationMode { absoluteMode = 0, scaledMode = 1, fractionalMode = 2, millimetreMode = 3 };
 
 #endif
