@@ -1,8 +1,10 @@
 // Outline text on the Cairo device: the FONT LIST names matched to
 // installed fonts through fontconfig, the glyphs taken from FreeType through
-// cairo-ft and placed by the text layout, then filled as paths so that a
-// huge character height is clipped like any other shape rather than
-// rendered into a glyph image of its size.
+// cairo-ft, shaped by HarfBuzz (kerning, ligatures, marks, right-to-left and
+// joining scripts) and placed cluster by cluster by the text layout, so that
+// expansion, spacing, path and alignment keep their meaning; then filled as
+// paths so that a huge character height is clipped like any other shape
+// rather than rendered into a glyph image of its size.
 //
 // Precision: STRING and CHAR text draw in outline fonts, the author's
 // fonts as near as this machine has them. STROKE precision asks that every
@@ -13,6 +15,7 @@
 // draws STROKE text when the metafile names no font at all, fonts named
 // Hershey:* (which are stroke fonts), and all text when a person picks it.
 #include "render/cairoDisplay.h"
+#include "render/textShaping.h"
 
 #include "basicio/myError.h"
 #include "display/textLayout.h"
@@ -25,6 +28,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -177,6 +181,34 @@ FT_UInt glyphIn(const loadedFace& inFace, char32_t inCode, bool inSymbolic) {
     return g;
 }
 
+// The glyphs of one run: shaped by HarfBuzz on the face cairo draws, or
+// for a symbolic font's own codes (which name no Unicode characters to
+// shape) one glyph to each code at its advance.
+std::vector<shapedGlyph> shapedGlyphs(const loadedFace& inFace, const std::u32string& inText,
+                                      const textRun& inRun, bool inSymbolic) {
+    if (!inSymbolic) {
+        std::vector<shapedGlyph> out;
+        if (FT_Face ft = cairo_ft_scaled_font_lock_face(inFace.measure)) {
+            out = shapeRun(ft, inText, inRun.begin, inRun.end, inRun.rightToLeft);
+            cairo_ft_scaled_font_unlock_face(inFace.measure);
+            return out;
+        }
+    }
+    std::vector<shapedGlyph> out;
+    for (size_t i = inRun.begin; i < inRun.end; ++i) {
+        const FT_UInt g = glyphIn(inFace, inText[i], inSymbolic);
+        cairo_glyph_t one{g, 0.0, 0.0};
+        cairo_text_extents_t ext;
+        cairo_scaled_font_glyph_extents(inFace.measure, &one, 1, &ext);
+        shapedGlyph s;
+        s.index = g;
+        s.cluster = i;
+        s.advance = ext.x_advance / measureEm;
+        out.push_back(s);
+    }
+    return out;
+}
+
 std::string codeText(char32_t inCode) {
     char buf[24];
     std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(inCode));
@@ -239,34 +271,67 @@ int cairoDisplay::outlineTextDraw(const genText* inText) {
     }
     const decodedText chars = decodeText(inText->text(), g0, g1, choice.symbolic);
 
-    // glyph, face and advance of each character
-    struct placedGlyph {
-        const loadedFace* face;
-        unsigned long index;
-    };
-    std::vector<placedGlyph> glyphs;
-    std::vector<double> advances;
-    glyphs.reserve(chars.chars.size());
-    advances.reserve(chars.chars.size());
+    // the face of each character: the first that has it; a mark from the
+    // face of the character it sits on, when that face has it
+    const size_t n = chars.chars.size();
+    std::vector<int> faceOf(n, 0);
     int missing = 0;
     std::string firstMissing;
-    for (const char32_t c : chars.chars) {
+    for (size_t i = 0; i < n; ++i) {
+        const char32_t c = chars.chars[i];
+        const int before = i > 0 ? faceOf[i - 1] : 0;
+        if (i > 0 && isCombiningMark(c) &&
+            glyphIn(*faces[before], c, choice.symbolic && before == 0)) {
+            faceOf[i] = before;
+            continue;
+        }
         FT_UInt g = 0;
-        const loadedFace* from = faces.front();
         for (size_t k = 0; k < faces.size() && !g; ++k) {
             g = glyphIn(*faces[k], c, choice.symbolic && k == 0);
-            if (g) from = faces[k];
+            if (g) faceOf[i] = static_cast<int>(k);
         }
-        if (!g && c != 0x20) {
-            if (missing++ == 0) firstMissing = codeText(c);
+        if (!g && c != 0x20 && missing++ == 0) firstMissing = codeText(c);
+        // a mark the face of its base lacks: the base goes with it to its
+        // face when that face has the base too, so shaping sets it in place
+        if (g && i > 0 && isCombiningMark(c) && faceOf[i] != before) {
+            size_t base = i - 1;
+            while (base > 0 && isCombiningMark(chars.chars[base]))
+                --base;
+            const auto k = static_cast<size_t>(faceOf[i]);
+            if (glyphIn(*faces[k], chars.chars[base], choice.symbolic && k == 0))
+                for (size_t j = base; j < i; ++j)
+                    faceOf[j] = faceOf[i];
         }
-        cairo_glyph_t one{g, 0.0, 0.0};
-        cairo_text_extents_t ext;
-        cairo_scaled_font_glyph_extents(from->measure, &one, 1, &ext);
-        // the advance in the first face's em, so every face takes its size
-        advances.push_back(ext.x_advance / measureEm);
-        glyphs.push_back(placedGlyph{from, g});
     }
+
+    // the glyphs, shaped run by run in the order they are drawn
+    struct placedGlyph {
+        const loadedFace* face;
+        shapedGlyph glyph;
+    };
+    std::vector<placedGlyph> glyphs;
+    glyphs.reserve(n);
+    for (const textRun& run : splitRuns(chars.chars, faceOf)) {
+        const loadedFace* from = faces[static_cast<size_t>(run.face)];
+        for (const shapedGlyph& g :
+             shapedGlyphs(*from, chars.chars, run, choice.symbolic && run.face == 0))
+            glyphs.push_back(placedGlyph{from, g});
+    }
+    std::vector<shapedGlyph> shaped;
+    shaped.reserve(glyphs.size());
+    for (const placedGlyph& g : glyphs)
+        shaped.push_back(g.glyph);
+    // The layout places clusters: left to right as drawn along a path to
+    // the right, in the order of their characters along the others.
+    std::vector<glyphCluster> clusters = clustersOf(shaped);
+    if (info.path() >= 1 && info.path() <= 3)
+        std::stable_sort(
+            clusters.begin(), clusters.end(),
+            [](const glyphCluster& a, const glyphCluster& b) { return a.character < b.character; });
+    std::vector<double> advances;
+    advances.reserve(clusters.size());
+    for (const glyphCluster& c : clusters)
+        advances.push_back(c.advance);
     if (chars.invalid > 0) {
         const std::string what = "text with " + std::to_string(chars.invalid) +
                                  " bytes that are no character of its set (first " +
@@ -326,14 +391,21 @@ int cairoDisplay::outlineTextDraw(const genText* inText) {
     cairo_font_options_destroy(options);
     cairo_new_path(myCr);
     const loadedFace* current = nullptr;
-    for (size_t i = 0; i < glyphs.size(); ++i) {
-        if (!glyphs[i].index) continue;
-        if (glyphs[i].face != current) {
-            current = glyphs[i].face;
-            cairo_set_font_face(myCr, current->face);
+    for (size_t c = 0; c < clusters.size(); ++c) {
+        double pen = 0.0;
+        for (size_t i = clusters[c].first; i < clusters[c].first + clusters[c].count; ++i) {
+            const shapedGlyph& g = glyphs[i].glyph;
+            const double x = at.originX[c] + (pen + g.offsetX) * at.emX;
+            const double y = at.originY[c] + g.offsetY * at.emY;
+            pen += g.advance;
+            if (!g.index) continue;
+            if (glyphs[i].face != current) {
+                current = glyphs[i].face;
+                cairo_set_font_face(myCr, current->face);
+            }
+            cairo_glyph_t one{g.index, x, y};
+            cairo_glyph_path(myCr, &one, 1);
         }
-        cairo_glyph_t g{glyphs[i].index, at.originX[i], at.originY[i]};
-        cairo_glyph_path(myCr, &g, 1);
     }
     for (size_t k = 0; k + 3 < at.scores.size(); k += 4)
         cairo_rectangle(myCr, at.scores[k], at.scores[k + 1], at.scores[k + 2] - at.scores[k],

@@ -19,6 +19,7 @@ packages=(
   help2man man-db
   libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   libxml2-dev
+  libharfbuzz-dev
 )
 
 missing=()
