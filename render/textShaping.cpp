@@ -13,8 +13,7 @@ namespace {
 int directionOf(char32_t inCode) {
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     const hb_script_t script = hb_unicode_script(unicode, inCode);
-    if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED ||
-        script == HB_SCRIPT_UNKNOWN)
+    if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN)
         return 0;
     return hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL ? -1 : 1;
 }

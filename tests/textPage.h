@@ -67,5 +67,4 @@ struct textPage {
     std::unique_ptr<cairoDisplay> display;
 };
 
-
 #endif

@@ -2,6 +2,7 @@
 // the font's character map, the splitting of strings into runs of one face
 // and direction, and what the Cairo device draws of them.
 #include "display/fontMatching.h"
+#include "render/cairoDisplay.h"
 #include "render/textShaping.h"
 #include "testSupport.h"
 #include "textPage.h"
@@ -80,10 +81,22 @@ TEST(textShaping, shapedGlyphsDifferFromTheCharacterMapWhereTheFontSaysSo) {
         {"ffi ligature", "Nimbus Sans", U"ffi", false, {0}, true, false, false},
         {"fi ligature", "DejaVu Sans", U"fi", false, {0}, true, false, false},
         {"combining tilde", "DejaVu Sans", U"q\u0303", false, {0, 0}, false, false, true},
-        {"Hebrew right to left", "DejaVu Sans", U"\u05E9\u05DC\u05D5\u05DD", true, {3, 2, 1, 0},
-         false, false, false},
+        {"Hebrew right to left",
+         "DejaVu Sans",
+         U"\u05E9\u05DC\u05D5\u05DD",
+         true,
+         {3, 2, 1, 0},
+         false,
+         false,
+         false},
         // the lam-alef ligature and the joining forms of seen and meem
-        {"Arabic joined", "DejaVu Sans", U"\u0633\u0644\u0627\u0645", true, {3, 1, 0}, true, true,
+        {"Arabic joined",
+         "DejaVu Sans",
+         U"\u0633\u0644\u0627\u0645",
+         true,
+         {3, 1, 0},
+         true,
+         true,
          false},
         // the context beyond the run joins its first letter to the one before
         {"a run in its context", "DejaVu Sans", U"\u0633\u0644", true, {1}, true, false, false},
@@ -115,7 +128,8 @@ TEST(textShaping, shapedGlyphsDifferFromTheCharacterMapWhereTheFontSaysSo) {
         for (size_t i = begin; i < c.text.size(); ++i)
             mapped += f.advanceOf(c.text[i]);
         // a kerned pair is closer by a few hundredths of an em
-        EXPECT_EQ(totalAdvance(got) < mapped - 0.02, c.shorter) << totalAdvance(got) << " " << mapped;
+        EXPECT_EQ(totalAdvance(got) < mapped - 0.02, c.shorter)
+            << totalAdvance(got) << " " << mapped;
     }
 }
 
@@ -127,19 +141,29 @@ TEST(textShaping, stringsSplitIntoRunsInTheOrderTheyAreDrawn) {
         std::vector<textRun> runs; // left to right
     } cases[] = {
         {"one run", U"abc", {0, 0, 0}, {{0, 3, 0, false}}},
-        {"a face to each script", U"a\u4E2Db", {0, 1, 0},
+        {"a face to each script",
+         U"a\u4E2Db",
+         {0, 1, 0},
          {{0, 1, 0, false}, {1, 2, 1, false}, {2, 3, 0, false}}},
         {"Hebrew inside Latin: the space between takes the string's direction",
          U"ab\u05D0\u05D1 c",
          {0, 0, 1, 1, 0, 0},
          {{0, 2, 0, false}, {2, 4, 1, true}, {4, 6, 0, false}}},
-        {"a string that begins in Hebrew runs right to left", U"\u05D0\u05D1 cd", {0, 0, 0, 0, 0},
+        {"a string that begins in Hebrew runs right to left",
+         U"\u05D0\u05D1 cd",
+         {0, 0, 0, 0, 0},
          {{3, 5, 0, false}, {0, 3, 0, true}}},
-        {"numbers read left to right inside Hebrew", U"\u05D0 12 \u05D1", {0, 0, 0, 0, 0, 0},
+        {"numbers read left to right inside Hebrew",
+         U"\u05D0 12 \u05D1",
+         {0, 0, 0, 0, 0, 0},
          {{4, 6, 0, true}, {2, 4, 0, false}, {0, 2, 0, true}}},
-        {"a mark goes with its letter", U"a \u05D0\u05B8", {0, 0, 0, 0},
+        {"a mark goes with its letter",
+         U"a \u05D0\u05B8",
+         {0, 0, 0, 0},
          {{0, 2, 0, false}, {2, 4, 0, true}}},
-        {"right-to-left runs of two faces keep their order", U"a\u05D0\u05D1", {0, 0, 1},
+        {"right-to-left runs of two faces keep their order",
+         U"a\u05D0\u05D1",
+         {0, 0, 1},
          {{0, 1, 0, false}, {2, 3, 1, true}, {1, 2, 0, true}}},
         {"nothing", U"", {}, {}},
     };

@@ -201,6 +201,9 @@ LRESULT CGMWindow::OnCommand() {
     case IDM_ALLREPORTS:
         ShowAllReports();
         return 0;
+    case IDM_OUTLINETEXT:
+        ToggleOutlineText();
+        return 0;
     }
     return 0;
 }
@@ -347,6 +350,16 @@ void CGMWindow::SetFit(bool fit) {
 void CGMWindow::ShowViewChecks() {
     CheckMenuRadioItem(hMenu, IDM_FITWINDOW, IDM_ACTUALSIZE, Fit ? IDM_FITWINDOW : IDM_ACTUALSIZE,
                        MF_BYCOMMAND);
+    CheckMenuItem(hMenu, IDM_OUTLINETEXT,
+                  MF_BYCOMMAND | (settings::outlineText() ? MF_CHECKED : MF_UNCHECKED));
+}
+
+// Outline or stroke text: kept for the next run, the picture drawn again.
+void CGMWindow::ToggleOutlineText() {
+    settings::setOutlineText(!settings::outlineText());
+    ShowViewChecks();
+    if (CgmObj) CgmObj->Rescale();
+    InvalidateRect(hWndThis, nullptr, TRUE);
 }
 
 void CGMWindow::Zoom(bool zoomIn, POINT about) {

@@ -56,6 +56,7 @@ class CGMWindow : public Window, public paletteHolder {
     // steps about a point of the client area, scrolled by keys and wheel.
     void SetFit(bool fit);
     void ShowViewChecks();
+    void ToggleOutlineText();
     void Zoom(bool zoomIn, POINT about);
     POINT ZoomPoint() const;
     viewGeometry::extent BaseSize() const;

@@ -6,6 +6,7 @@
 #include "gdi/pcDisplay.h"
 #include "utilities.h"
 #include "gdi/portableMetafile.h"
+#include "settings.h"
 #include "viewGeometry.h"
 
 #include "basicio/myError.h"
@@ -195,6 +196,7 @@ ownedMetafile cgmObject::drawCurPic(HDC inTarget, const RECT& inArea) {
     {
         pcDisplay display(*cgmWin, inTarget, recorder.dc(), info.get(), &area);
         display.setExtent(&area);
+        display.setOutlineText(settings::outlineText());
         display.backColr2();
         curPic->display(&display);
         lastPic = curPic;

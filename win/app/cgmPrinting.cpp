@@ -3,6 +3,7 @@
 #include "CGMWindow.h"
 #include "gdi/paletteHolder.h"
 #include "gdi/pcDisplay.h"
+#include "settings.h"
 
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
@@ -24,6 +25,7 @@ void printPicture(HDC printer, cgmPicture* picture) {
     paletteHolder palette;
     pcDisplay display(palette, printer, nullptr, printer, &area);
     display.setExtent(&area);
+    display.setOutlineText(settings::outlineText());
     display.backColr2();
     picture->display(&display);
     display.clip(0);

@@ -41,6 +41,9 @@
 #define IDM_PRINTSETUP 166
 #define IDM_ALLREPORTS 167
 
+// Outline or stroke text, under the View popup.
+#define IDM_OUTLINETEXT 168
+
 // The MDI client and the window-list ids it hands out.
 #define IDC_MDICLIENT 1
 #define IDM_FIRSTCHILD 200

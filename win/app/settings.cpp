@@ -13,6 +13,7 @@ const char programKey[] = "Software\\pcTavin";
 namespace {
 
 const char fitValue[] = "FitToWindow";
+const char outlineTextValue[] = "OutlineText";
 const char recentKey[] = "Software\\pcTavin\\Recent Files";
 
 // A key of the program's, made when missing; closed when it goes.
@@ -55,6 +56,27 @@ void setFitToWindow(bool fit) {
     if (key.get())
         RegSetValueExA(key.get(), fitValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
                        sizeof value);
+}
+
+bool outlineText() {
+    const openKey key(programKey);
+    DWORD value = 1;
+    DWORD size = sizeof value;
+    DWORD type = 0;
+    if (!key.get() ||
+        RegQueryValueExA(key.get(), outlineTextValue, nullptr, &type,
+                         reinterpret_cast<BYTE*>(&value), &size) != ERROR_SUCCESS ||
+        type != REG_DWORD)
+        return true;
+    return value != 0;
+}
+
+void setOutlineText(bool outline) {
+    const openKey key(programKey);
+    const DWORD value = outline ? 1 : 0;
+    if (key.get())
+        RegSetValueExA(key.get(), outlineTextValue, 0, REG_DWORD,
+                       reinterpret_cast<const BYTE*>(&value), sizeof value);
 }
 
 std::vector<std::string> recentFiles() {

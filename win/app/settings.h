@@ -16,6 +16,11 @@ extern const char programKey[];
 bool fitToWindow();
 void setFitToWindow(bool fit);
 
+// True when text is drawn in outline fonts (the default), false for the
+// stroke font.
+bool outlineText();
+void setOutlineText(bool outline);
+
 std::vector<std::string> recentFiles();
 void setRecentFiles(const std::vector<std::string>& names);
 

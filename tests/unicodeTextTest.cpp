@@ -1,0 +1,90 @@
+// Strings in UTF-16 (the WebCGM /L designation): every byte kept through
+// clear text and back, and drawn as the same characters as in UTF-8.
+#include "cgm/primitiveElements.h"
+#include "elementHarness.h"
+#include "metafileRoundTrip.h"
+#include "render/cairoDisplay.h"
+#include "testSupport.h"
+#include "values/text.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace harness;
+
+namespace {
+
+// H, i, a CJK ideograph, a face outside the basic plane (a surrogate pair),
+// a quote and an e acute: zero bytes, quotes and bytes above 127
+const std::string utf16("\0H\0i\x4E\x2D\xD8\x3D\xDE\x00\0\"\x00\xE9", 14);
+const std::string utf8("Hi\xE4\xB8\xAD\xF0\x9F\x98\x80\"\xC3\xA9");
+
+// A metafile whose one character set is inTail (complete code) and whose
+// picture holds one large TEXT of inString.
+bytes textIn(const std::string& inTail, const std::string& inString) {
+    return roundTrip::binaryMetafile(
+        cmd(1, 14, join({i16({4}), str(inTail)})),
+        join({cmd(5, 15, i16({4000})), cmd(4, 4, join({i16({1000, 12000}), i16({1}), str(inString)}))}));
+}
+
+// The picture drawn on 200 x 200 pixels, antialiasing off.
+std::vector<unsigned char> drawn(const roundTrip::opened& inFile) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 200);
+    cairo_t* cr = cairo_create(surface);
+    if (inFile.picture) {
+        cairoDisplay display(cr, 200, 200, false);
+        inFile.picture->display(&display);
+    }
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<unsigned char> pixels(data, data + static_cast<size_t>(
+                                                       cairo_image_surface_get_stride(surface)) *
+                                                       200);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return pixels;
+}
+
+size_t inkOf(const std::vector<unsigned char>& inPixels) {
+    size_t dark = 0;
+    for (size_t k = 0; k + 3 < inPixels.size(); k += 4)
+        dark += inPixels[k] < 128 ? 1 : 0;
+    return dark;
+}
+
+TEST(unicodeText, utf16StringsKeepEveryByteThroughClearTextAndDrawTheirCharacters) {
+    errorCapture referenceErrors;
+    const roundTrip::opened reference(textIn("/I", utf8));
+    const std::vector<unsigned char> referencePixels = drawn(reference);
+    EXPECT_TRUE(referenceErrors.reports.empty()) << referenceErrors.messages();
+    EXPECT_GT(inkOf(referencePixels), 200U);
+    struct {
+        const char* what;
+        std::string tail;
+    } cases[] = {{"designated /L", "/L"}, {"designated L, as earlier files have it", "L"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        errorCapture errors;
+        const bytes file = textIn(c.tail, utf16);
+        const std::string text = roundTrip::clearTextOf(file);
+        ASSERT_NE(text, "<failed>");
+        EXPECT_EQ(roundTrip::clearTextOf(text), text);
+        const roundTrip::opened fromBinary(file);
+        const roundTrip::opened fromText(text);
+        for (const roundTrip::opened* f : {&fromBinary, &fromText}) {
+            const cgmText* t = f->first<cgmText>();
+            ASSERT_TRUE(t && t->myText);
+            EXPECT_EQ(t->myText->text(), utf16);
+        }
+        // the characters of UTF-8 and of UTF-16 draw alike, glyph for glyph
+        EXPECT_EQ(drawn(fromBinary), referencePixels);
+        EXPECT_EQ(drawn(fromText), referencePixels);
+        EXPECT_TRUE(errors.reports.empty()) << errors.messages();
+    }
+}
+
+} // namespace
