@@ -28,7 +28,8 @@ const std::string utf8("Hi\xE4\xB8\xAD\xF0\x9F\x98\x80\"\xC3\xA9");
 bytes textIn(const std::string& inTail, const std::string& inString) {
     return roundTrip::binaryMetafile(
         cmd(1, 14, join({i16({4}), str(inTail)})),
-        join({cmd(5, 15, i16({4000})), cmd(4, 4, join({i16({1000, 12000}), i16({1}), str(inString)}))}));
+        join({cmd(5, 15, i16({4000})),
+              cmd(4, 4, join({i16({1000, 12000}), i16({1}), str(inString)}))}));
 }
 
 // The picture drawn on 200 x 200 pixels, antialiasing off.
@@ -41,9 +42,8 @@ std::vector<unsigned char> drawn(const roundTrip::opened& inFile) {
     }
     cairo_surface_flush(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::vector<unsigned char> pixels(data, data + static_cast<size_t>(
-                                                       cairo_image_surface_get_stride(surface)) *
-                                                       200);
+    std::vector<unsigned char> pixels(
+        data, data + static_cast<size_t>(cairo_image_surface_get_stride(surface)) * 200);
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     return pixels;

@@ -1,11 +1,13 @@
 // Outline text in the viewer: the same font matching and layout as the
 // Cairo device, drawn with GDI TrueType/OpenType fonts. A GDI font turns
 // its glyphs with the escapement and orientation angles and widens them
-// with its width, but cannot shear or mirror them (the metafile recording
-// of the view has no world transform): skewed and mirrored text draws in
-// the stroke font, as does STROKE text with no FONT LIST, Hershey fonts
-// and all text when the outline switch is off. See render/cairoText.cpp
-// for which precision draws which.
+// with its width, but cannot shear or mirror them, and the metafile
+// recording of the view has no world transform: skewed and mirrored text
+// is drawn as the glyphs' outlines instead, taken from the font and carried
+// through the layout's frame by hand, then filled. STROKE text with no
+// FONT LIST, Hershey fonts and all text when the outline switch is off
+// draw in the stroke font. See render/cairoText.cpp for which precision
+// draws which.
 #include "pcDisplay.h"
 
 #include "basicio/myError.h"
@@ -13,10 +15,13 @@
 #include "values/text.h"
 #include "values/vdcPts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -63,6 +68,103 @@ HFONT makeFont(HDC inDc, const std::string& inFamily, const fontChoice& inChoice
 
 // UTF-16 of one character; a symbolic font takes its code in the private
 // area GDI maps symbol fonts to.
+std::wstring unitsOf(char32_t inChar, bool inSymbolic);
+
+double fixedValue(const FIXED& inValue) { return inValue.value + inValue.fract / 65536.0; }
+
+// The contours of one glyph of the font selected into inDc, each point
+// given to inPlace in the font's pixels (y up) and the closed polygons
+// added to ioPoints and ioCounts; curves are cut into inSteps lines.
+template <typename placer>
+void addGlyphOutline(HDC inDc, const std::wstring& inUnits, int inSteps, placer inPlace,
+                     std::vector<POINT>& ioPoints, std::vector<INT>& ioCounts) {
+    if (inUnits.empty()) return;
+    UINT code = inUnits[0];
+    UINT format = GGO_NATIVE | GGO_UNHINTED;
+    if (inUnits.size() == 2) {
+        // outside the basic plane: by the glyph's index
+        WORD index = 0;
+        if (GetGlyphIndicesW(inDc, inUnits.c_str(), 2, &index, GGI_MARK_NONEXISTING_GLYPHS) ==
+                GDI_ERROR ||
+            index == 0xFFFF)
+            return;
+        code = index;
+        format |= GGO_GLYPH_INDEX;
+    }
+    const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    GLYPHMETRICS gm{};
+    const DWORD size = GetGlyphOutlineW(inDc, code, format, &gm, 0, nullptr, &identity);
+    if (size == GDI_ERROR || size == 0) return;
+    std::vector<BYTE> buffer(size);
+    if (GetGlyphOutlineW(inDc, code, format, &gm, size, buffer.data(), &identity) == GDI_ERROR)
+        return;
+    size_t at = 0;
+    while (at + sizeof(TTPOLYGONHEADER) <= size) {
+        TTPOLYGONHEADER header;
+        std::memcpy(&header, buffer.data() + at, sizeof header);
+        if (header.cb < sizeof header || at + header.cb > size) break;
+        const size_t end = at + header.cb;
+        const size_t first = ioPoints.size();
+        double lastX = fixedValue(header.pfxStart.x);
+        double lastY = fixedValue(header.pfxStart.y);
+        ioPoints.push_back(inPlace(lastX, lastY));
+        size_t c = at + sizeof header;
+        while (c + 2 * sizeof(WORD) <= end) {
+            WORD type = 0;
+            WORD count = 0;
+            std::memcpy(&type, buffer.data() + c, sizeof type);
+            std::memcpy(&count, buffer.data() + c + sizeof(WORD), sizeof count);
+            const size_t pointsAt = c + 2 * sizeof(WORD);
+            if (pointsAt + static_cast<size_t>(count) * sizeof(POINTFX) > end) break;
+            std::vector<double> px(count);
+            std::vector<double> py(count);
+            for (WORD k = 0; k < count; ++k) {
+                POINTFX p;
+                std::memcpy(&p, buffer.data() + pointsAt + k * sizeof(POINTFX), sizeof p);
+                px[k] = fixedValue(p.x);
+                py[k] = fixedValue(p.y);
+            }
+            if (type == TT_PRIM_LINE) {
+                for (WORD k = 0; k < count; ++k)
+                    ioPoints.push_back(inPlace(px[k], py[k]));
+                if (count) lastX = px[count - 1], lastY = py[count - 1];
+            } else if (type == TT_PRIM_QSPLINE) {
+                // off-curve points with the on-curve points between them implied
+                for (WORD k = 0; k + 1 < count; ++k) {
+                    const double ex = k + 2 < count ? 0.5 * (px[k] + px[k + 1]) : px[k + 1];
+                    const double ey = k + 2 < count ? 0.5 * (py[k] + py[k + 1]) : py[k + 1];
+                    for (int t = 1; t <= inSteps; ++t) {
+                        const double u = static_cast<double>(t) / inSteps;
+                        const double a = (1 - u) * (1 - u), b = 2 * u * (1 - u), d = u * u;
+                        ioPoints.push_back(inPlace(a * lastX + b * px[k] + d * ex,
+                                                   a * lastY + b * py[k] + d * ey));
+                    }
+                    lastX = ex, lastY = ey;
+                }
+            } else if (type == TT_PRIM_CSPLINE) {
+                for (WORD k = 0; k + 2 < count; k += 3) {
+                    for (int t = 1; t <= inSteps; ++t) {
+                        const double u = static_cast<double>(t) / inSteps;
+                        const double v = 1 - u;
+                        const double a = v * v * v, b = 3 * u * v * v, e = 3 * u * u * v,
+                                     d = u * u * u;
+                        ioPoints.push_back(
+                            inPlace(a * lastX + b * px[k] + e * px[k + 1] + d * px[k + 2],
+                                    a * lastY + b * py[k] + e * py[k + 1] + d * py[k + 2]));
+                    }
+                    lastX = px[k + 2], lastY = py[k + 2];
+                }
+            }
+            c = pointsAt + static_cast<size_t>(count) * sizeof(POINTFX);
+        }
+        if (ioPoints.size() - first >= 3)
+            ioCounts.push_back(static_cast<INT>(ioPoints.size() - first));
+        else
+            ioPoints.resize(first);
+        at = end;
+    }
+}
+
 std::wstring unitsOf(char32_t inChar, bool inSymbolic) {
     if (inSymbolic && inChar < 0x100) return std::wstring(1, static_cast<wchar_t>(0xF000 + inChar));
     if (inChar < 0x10000) return std::wstring(1, static_cast<wchar_t>(inChar));
@@ -77,16 +179,7 @@ bool pcDisplay::outlineTextDraws(const genText* inText) {
     if (!outlineText() || !inText || !inText->info()) return false;
     const textInfo& info = *inText->info();
     if (info.prec() == 2 && textFonts().fonts.empty()) return false;
-    if (matchFont(textFonts().at(info.font())).stroke) return false;
-    // shear and mirror need the stroke font here
-    if (const vdcPts* ori = info.orientation(); ori && ori->no() >= 2) {
-        const double ux = ori->x(0), uy = ori->y(0), bx = ori->x(1), by = ori->y(1);
-        const double dot = ux * bx + uy * by;
-        const double cross = bx * uy - by * ux;
-        const double lengths = std::hypot(ux, uy) * std::hypot(bx, by);
-        if (!(cross > 0) || std::fabs(dot) > 1e-3 * lengths) return false;
-    }
-    return true;
+    return !matchFont(textFonts().at(info.font())).stroke;
 }
 
 int pcDisplay::outlineTextDraw(const genText* inText) {
@@ -144,7 +237,9 @@ int pcDisplay::outlineTextDraw(const genText* inText) {
         advances.push_back(static_cast<double>(size.cx) / measureEm);
     }
     SelectObject(hdc, old);
-    DeleteObject(measure);
+    // the measuring font is kept for the outlines of skewed text
+    const std::unique_ptr<std::remove_pointer_t<HFONT>, decltype(&DeleteObject)> measureHeld(
+        measure, &DeleteObject);
     if (chars.invalid > 0) {
         const std::string what = "text with " + std::to_string(chars.invalid) +
                                  " bytes that are no character of its set (first " +
@@ -182,29 +277,71 @@ int pcDisplay::outlineTextDraw(const genText* inText) {
         return 1;
     }
     if (emPixels < 0.5) return 1;
-    // device y runs down: the base direction's angle, counter-clockwise
-    const double degrees = std::atan2(-by, bx) * 180.0 / 3.14159265358979323846;
-    const LONG tenths = static_cast<LONG>(std::lround(degrees * 10.0));
-    const LONG width = static_cast<LONG>(std::lround(aveWidth * widthPixels / measureEm));
-    HFONT font = makeFont(hdc, family, choice, static_cast<LONG>(std::lround(emPixels)),
-                          width > 0 ? width : 1, tenths);
-    if (!font) return baseDisplay::text(inText);
+    // A GDI font draws upright glyphs only: the base direction and the up
+    // direction square to each other, up to the left of the base on the
+    // screen (whose y runs down).
+    const double lengths = std::hypot(bx, by) * std::hypot(ux, uy);
+    const bool asOutlines =
+        !(bx * uy - by * ux < 0) || std::fabs(bx * ux + by * uy) > 1e-3 * lengths;
+    // the glyphs' outlines in device points, for text GDI cannot turn
+    std::vector<POINT> outlinePoints;
+    std::vector<INT> outlineCounts;
+    if (asOutlines) {
+        const double sx = at.emX / measureEm;
+        const double sy = at.emY / measureEm;
+        const int steps = static_cast<int>(std::clamp(emPixels / 16.0, 4.0, 24.0));
+        HGDIOBJ held = SelectObject(hdc, measure);
+        for (size_t i = 0; i < units.size(); ++i) {
+            auto place = [&](double gx, double gy) {
+                POINT p;
+                toDev(at.originX[i] + gx * sx, at.originY[i] + gy * sy, p);
+                return p;
+            };
+            addGlyphOutline(hdc, units[i], steps, place, outlinePoints, outlineCounts);
+        }
+        SelectObject(hdc, held);
+    }
+    HFONT font = nullptr;
+    if (!asOutlines) {
+        // device y runs down: the base direction's angle, counter-clockwise
+        const double degrees = std::atan2(-by, bx) * 180.0 / 3.14159265358979323846;
+        const LONG tenths = static_cast<LONG>(std::lround(degrees * 10.0));
+        const LONG width = static_cast<LONG>(std::lround(aveWidth * widthPixels / measureEm));
+        font = makeFont(hdc, family, choice, static_cast<LONG>(std::lround(emPixels)),
+                        width > 0 ? width : 1, tenths);
+        if (!font) return baseDisplay::text(inText);
+    }
     backColr2();
     ++noElements;
     const COLORREF colour = lTextPen.lopnColor;
     for (HDC dc : {hdc, hdcMeta}) {
         if (!dc) continue;
-        HGDIOBJ was = SelectObject(dc, font);
-        SetTextColor(dc, colour);
-        SetBkMode(dc, TRANSPARENT);
-        SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
-        for (size_t i = 0; i < units.size(); ++i) {
-            POINT p;
-            toDev(at.originX[i], at.originY[i], p);
-            ExtTextOutW(dc, p.x, p.y, 0, nullptr, units[i].c_str(),
-                        static_cast<UINT>(units[i].size()), nullptr);
+        if (asOutlines) {
+            if (!outlineCounts.empty()) {
+                HBRUSH brush = CreateSolidBrush(colour);
+                HGDIOBJ oldBrush = SelectObject(dc, brush);
+                HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+                const int oldMode = SetPolyFillMode(dc, WINDING);
+                PolyPolygon(dc, outlinePoints.data(), outlineCounts.data(),
+                            static_cast<int>(outlineCounts.size()));
+                SetPolyFillMode(dc, oldMode);
+                SelectObject(dc, oldPen);
+                SelectObject(dc, oldBrush);
+                DeleteObject(brush);
+            }
+        } else {
+            HGDIOBJ was = SelectObject(dc, font);
+            SetTextColor(dc, colour);
+            SetBkMode(dc, TRANSPARENT);
+            SetTextAlign(dc, TA_BASELINE | TA_LEFT | TA_NOUPDATECP);
+            for (size_t i = 0; i < units.size(); ++i) {
+                POINT p;
+                toDev(at.originX[i], at.originY[i], p);
+                ExtTextOutW(dc, p.x, p.y, 0, nullptr, units[i].c_str(),
+                            static_cast<UINT>(units[i].size()), nullptr);
+            }
+            SelectObject(dc, was);
         }
-        SelectObject(dc, was);
         // score lines as filled quadrilaterals
         if (!at.scores.empty()) {
             HBRUSH brush = CreateSolidBrush(colour);
@@ -223,6 +360,6 @@ int pcDisplay::outlineTextDraw(const genText* inText) {
             DeleteObject(brush);
         }
     }
-    DeleteObject(font);
+    if (font) DeleteObject(font);
     return 1;
 }
