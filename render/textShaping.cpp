@@ -32,17 +32,15 @@ std::vector<shapedGlyph> shapeRun(FT_Face inFace, const std::u32string& inText, 
                                   size_t inEnd, bool inRightToLeft) {
     std::vector<shapedGlyph> out;
     if (!inFace || inBegin >= inEnd || inEnd > inText.size()) return out;
-    hb_font_t* font = hb_ft_font_create_referenced(inFace);
-    // outlines unhinted, as they are drawn
-    hb_ft_font_set_load_flags(font, FT_LOAD_DEFAULT | FT_LOAD_NO_HINTING);
-    int scaleX = 0;
-    int scaleY = 0;
-    hb_font_get_scale(font, &scaleX, &scaleY);
-    if (scaleX == 0 || scaleY == 0) {
-        // a face without a size: its design units are the scale
-        scaleX = scaleY = inFace->units_per_EM > 0 ? inFace->units_per_EM : 1000;
-        hb_font_set_scale(font, scaleX, scaleY);
-    }
+    // The face's tables through FreeType, measured by HarfBuzz itself in
+    // design units: HarfBuzz's FreeType functions would set the face's size
+    // to their own, under cairo, which keeps the face at the size it set.
+    hb_face_t* face = hb_ft_face_create_referenced(inFace);
+    hb_font_t* font = hb_font_create(face);
+    const int units = inFace->units_per_EM > 0 ? inFace->units_per_EM : 1000;
+    hb_font_set_scale(font, units, units);
+    const int scaleX = units;
+    const int scaleY = units;
     hb_buffer_t* buffer = hb_buffer_create();
     hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(inText.data()),
                         static_cast<int>(inText.size()), static_cast<unsigned>(inBegin),
@@ -65,6 +63,7 @@ std::vector<shapedGlyph> shapeRun(FT_Face inFace, const std::u32string& inText, 
     }
     hb_buffer_destroy(buffer);
     hb_font_destroy(font);
+    hb_face_destroy(face);
     return out;
 }
 
