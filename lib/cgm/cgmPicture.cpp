@@ -121,6 +121,10 @@ int cgmPicture::display(baseDisplay* inDisplay, const visibilityChoices* inChoic
         return 0;
     }
     myBeginPicture->display(inDisplay);
+    // The text attributes begin as the metafile sets them, not where the
+    // last drawing of the picture left them (the viewer draws it again at
+    // each new size).
+    tInfo = metafile ? metafile->tInfo : textInfo();
     if (myElements.empty()) {
         myError("no contents in this picture", nullptr, 1);
         return 0;

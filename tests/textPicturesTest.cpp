@@ -1,5 +1,7 @@
-// Strings in UTF-16 (the WebCGM /L designation): every byte kept through
-// clear text and back, and drawn as the same characters as in UTF-8.
+// Text in whole pictures: strings in UTF-16 (the WebCGM /L designation)
+// keep every byte through clear text and back and draw as the same
+// characters as in UTF-8; a picture drawn again draws alike, its text
+// attributes starting afresh.
 #include "cgm/primitiveElements.h"
 #include "elementHarness.h"
 #include "metafileRoundTrip.h"
@@ -56,7 +58,7 @@ size_t inkOf(const std::vector<unsigned char>& inPixels) {
     return dark;
 }
 
-TEST(unicodeText, utf16StringsKeepEveryByteThroughClearTextAndDrawTheirCharacters) {
+TEST(textPictures, utf16StringsKeepEveryByteThroughClearTextAndDrawTheirCharacters) {
     errorCapture referenceErrors;
     const roundTrip::opened reference(textIn("/I", utf8));
     const std::vector<unsigned char> referencePixels = drawn(reference);
@@ -81,10 +83,29 @@ TEST(unicodeText, utf16StringsKeepEveryByteThroughClearTextAndDrawTheirCharacter
             EXPECT_EQ(t->myText->text(), utf16);
         }
         // the characters of UTF-8 and of UTF-16 draw alike, glyph for glyph
-        EXPECT_EQ(drawn(fromBinary), referencePixels);
-        EXPECT_EQ(drawn(fromText), referencePixels);
+        EXPECT_TRUE(drawn(fromBinary) == referencePixels);
+        EXPECT_TRUE(drawn(fromText) == referencePixels);
         EXPECT_TRUE(errors.reports.empty()) << errors.messages();
     }
+}
+
+TEST(textPictures, aPictureDrawnAgainStartsFromTheMetafilesTextAttributes) {
+    // every text attribute changed after the first string: a second drawing
+    // that began where the first ended would turn, widen, move or recolour it
+    const std::string picture =
+        "BEGMF \"redrawn\"; MFVERSION 1; MFELEMLIST \"DRAWINGPLUS\";\n"
+        "BEGPIC \"p\"; VDCEXT (0,0) (1000,1000); BEGPICBODY;\n"
+        "CHARHEIGHT 100; TEXT (100,700) FINAL \"Hi\";\n"
+        "CHARORI (30,60) (60,0); CHAREXPAN 2; CHARSPACE 0.5; TEXTPATH LEFT;\n"
+        "TEXTALIGN RIGHT TOP 0 0; CHARHEIGHT 50; TEXTCOLR 1;\n"
+        "TEXT (900,300) FINAL \"Hi\"; ENDPIC; ENDMF;\n";
+    errorCapture errors;
+    const roundTrip::opened file(picture);
+    ASSERT_TRUE(file.picture);
+    const std::vector<unsigned char> first = drawn(file);
+    EXPECT_GT(inkOf(first), 200U);
+    EXPECT_TRUE(drawn(file) == first);
+    EXPECT_TRUE(errors.reports.empty()) << errors.messages();
 }
 
 } // namespace
