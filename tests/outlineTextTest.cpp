@@ -39,8 +39,8 @@ TEST(outlineText, fontNamesMatchInstalledFamilies) {
         {{"Times-Roman", {}, 0, 0, 0, {}}, "Nimbus Roman", 5, 0, 5, false, false, true},
         {{"Times-BoldItalic", {}, 0, 0, 0, {}}, "Nimbus Roman", 7, 1, 5, false, false, true},
         {{"TIMES", {}, 0, 0, 0, {}}, "Nimbus Roman", 5, 0, 5, false, false, true},
-        {{"Courier-Oblique", {}, 0, 0, 0, {}}, "Liberation Mono", 5, 2, 5, false, false, true},
-        {{"COURIER", {}, 0, 0, 0, {}}, "Liberation Mono", 5, 0, 5, false, false, true},
+        {{"Courier-Oblique", {}, 0, 0, 0, {}}, "Nimbus Mono PS", 5, 2, 5, false, false, true},
+        {{"COURIER", {}, 0, 0, 0, {}}, "Nimbus Mono PS", 5, 0, 5, false, false, true},
         {{"Palatino-Roman", {}, 0, 0, 0, {}}, "P052", 5, 0, 5, false, false, true},
         {{"NewCenturySchlbk-Bold", {}, 0, 0, 0, {}}, "C059", 7, 0, 5, false, false, true},
         {{"ZapfChancery-MediumItalic", {}, 0, 0, 0, {}}, "Z003", 5, 1, 5, false, false, true},
@@ -54,7 +54,7 @@ TEST(outlineText, fontNamesMatchInstalledFamilies) {
         // the properties: family where the name says nothing, then style
         {{"F1", "Times", 4, 7, 0, {}}, "Nimbus Roman", 7, 1, 5, false, false, true},
         {{"Helvetica", {}, 2, 3, 3, {}}, "Nimbus Sans", 3, 2, 3, false, false, true},
-        {{"X", {}, 0, 0, 0, {11}}, "Liberation Mono", 5, 0, 5, false, false, true},
+        {{"X", {}, 0, 0, 0, {11}}, "Nimbus Mono PS", 5, 0, 5, false, false, true},
         // nothing known: the default, reported
         {{"NoSuchFace", {}, 0, 0, 0, {}}, "Nimbus Sans", 5, 0, 5, false, false, false},
         {{"", {}, 0, 0, 0, {}}, "Nimbus Sans", 5, 0, 5, false, false, true},

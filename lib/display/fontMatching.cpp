@@ -52,10 +52,12 @@ const familyRow familyRows[] = {
      {"Nimbus Roman", "Liberation Serif", "DejaVu Serif", nullptr},
      false,
      0},
-    // Liberation Mono before the URW Courier: the same metrics, and strokes
-    // heavy enough to stay visible at small sizes
+    // The URW Courier first: Courier's own cap height, so that a string of
+    // a given CHARACTER HEIGHT is as wide as its author's (Liberation Mono
+    // has the same advances under a taller cap height, and drew Courier
+    // text a sixth narrower than its restricted boxes)
     {{"courier", "nimbusmono", nullptr},
-     {"Liberation Mono", "Nimbus Mono PS", "DejaVu Sans Mono", nullptr},
+     {"Nimbus Mono PS", "Liberation Mono", "DejaVu Sans Mono", nullptr},
      false,
      0},
     {{"avantgarde", "urwgothic", nullptr}, {"URW Gothic", "DejaVu Sans", nullptr}, false, 0},
