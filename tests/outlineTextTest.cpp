@@ -182,6 +182,7 @@ TEST(outlineText, attributesPlaceTheGlyphsAsTheFontMeasuresThem) {
         std::string text;
         int x, y, boxW, boxH;
         double x0, y0, x1, y1; // the ink box expected, VDC
+        bool final = true;
     } cases[] = {
         {"height is the cap height", [](textInfo&) {}, "H", 50, 100, -1, -1, 50 + lsb, 100,
          50 + lsb + inkW, 100 + h},
@@ -219,8 +220,12 @@ TEST(outlineText, attributesPlaceTheGlyphsAsTheFontMeasuresThem) {
         {"boxed-cap restricted text fills its box", [](textInfo& i) { i.setRestrictedType(2); },
          "HH", 20, 100, 300, 50, 20 + lsb * 300 / (2 * adv), 100,
          20 + (adv + lsb + inkW) * 300 / (2 * adv), 150},
-        {"basic restricted text shrinks to fit", [](textInfo&) {}, "HH", 20, 100, halfW, 200,
-         20 + lsb * shrink, 100, 20 + (adv + lsb + inkW) * shrink, 100 + h * shrink},
+        {"basic restricted text fits each direction to its box", [](textInfo&) {}, "HH", 20, 100,
+         halfW, 200, 20 + lsb * shrink, 100, 20 + (adv + lsb + inkW) * shrink, 100 + 2 * h},
+        // appended text goes on after it: one factor, the largest the box holds
+        {"basic restricted text that is not final keeps its shape", [](textInfo&) {}, "HH", 20, 100,
+         halfW, 200, 20 + lsb * shrink, 100, 20 + (adv + lsb + inkW) * shrink, 100 + h * shrink,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -229,7 +234,7 @@ TEST(outlineText, attributesPlaceTheGlyphsAsTheFontMeasuresThem) {
         info.setHeight(static_cast<float>(h));
         c.set(info);
         errorCapture errors;
-        p.draw(info, c.text, c.x, c.y, c.boxW, c.boxH);
+        p.draw(info, c.text, c.x, c.y, c.boxW, c.boxH, c.final);
         EXPECT_TRUE(errors.reports.empty()) << errors.messages();
         const std::vector<int> box = p.ink();
         // whole pixels, without antialiasing: a pixel and a half either way

@@ -56,8 +56,8 @@ struct textPage {
         return box;
     }
     void draw(const textInfo& inInfo, const std::string& inText, int x, int y, int boxW = -1,
-              int boxH = -1) {
-        genText t(&inInfo, 1, inText, new vdcPts(new int[2]{x, y}, 1), 0,
+              int boxH = -1, bool inFinal = true) {
+        genText t(&inInfo, inFinal ? 1 : 0, inText, new vdcPts(new int[2]{x, y}, 1), 0,
                   boxW >= 0 ? new vdc(boxH) : nullptr, boxW >= 0 ? new vdc(boxW) : nullptr);
         display->text(&t);
     }

@@ -175,9 +175,13 @@ textPlacement layoutText(const genText* inText, const std::vector<double>& inAdv
         double fy = h > 0 ? boxH / h : 1.0;
         if (!isFiniteValue(fx)) fx = 1.0;
         if (!isFiniteValue(fy)) fy = 1.0;
-        // boxed (2, 3): each direction to the box; isotropic (4, 5) and
-        // basic: one factor, the largest the box holds
-        const bool boxed = type == 2 || type == 3;
+        // boxed (2, 3): each direction to the box; isotropic (4, 5): one
+        // factor, the largest the box holds. Basic fits a whole string as
+        // boxed text, each direction to the box, as the pictures of files
+        // written for viewers show it; a string that APPEND TEXT goes on
+        // (not final) takes one factor, leaving room for the rest.
+        const bool basic = type != 2 && type != 3 && type != 4 && type != 5 && type != 6;
+        const bool boxed = type == 2 || type == 3 || (basic && inText->final());
         if (boxed) {
             // fx and fy as they are
         } else if (type == 6 && path <= 1 && n > 1 && fx > 1.0 && fy >= 1.0) {
