@@ -247,8 +247,8 @@ TEST(outlineText, attributesPlaceTheGlyphsAsTheFontMeasuresThem) {
 
 TEST(outlineText, scoreLinesRunAlongTheString) {
     // the ink of the H alone, then with each score: the underline reaches
-    // below the base line, the overline above the top of the H, the
-    // strike-through neither, and each runs the string's whole width
+    // below the base line, the overline and the kendot above the top of
+    // the H, the strike-through neither, and each spans the string's width
     auto inkOf = [](int inScore) {
         textPage p;
         textInfo info;
@@ -261,7 +261,7 @@ TEST(outlineText, scoreLinesRunAlongTheString) {
     struct {
         int score;
         bool below, above;
-    } cases[] = {{1, true, false}, {2, false, true}, {3, false, false}};
+    } cases[] = {{1, true, false}, {2, false, true}, {3, false, false}, {4, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.score);
         const std::vector<int> box = inkOf(c.score);

@@ -230,6 +230,21 @@ textPlacement layoutText(const genText* inText, const std::vector<double>& inAdv
     // and the middle of the capitals, or beside the vertical paths
     const double thick = std::max(inFont.underlineThickness * out.emY, 1e-9);
     for (const int s : info.scores()) {
+        if (s == 4) {
+            // kendot: a dot beside each glyph, above it along the
+            // horizontal paths, to its right down and up the vertical ones
+            const double capNow = cap * (out.emY / em);
+            const double side = std::max(2.0 * thick, 0.12 * capNow);
+            for (size_t i = 0; i < n; ++i) {
+                if (!(widths[i] > 0)) continue;
+                const double w = widths[i] * (out.emX / (em * expan * stretch));
+                const double cx = path <= 1 ? out.originX[i] + 0.5 * w : e.right + side;
+                const double cy = path <= 1 ? e.top + side : out.originY[i] + 0.5 * capNow;
+                out.scores.insert(out.scores.end(), {cx - 0.5 * side, cy - 0.5 * side,
+                                                     cx + 0.5 * side, cy + 0.5 * side});
+            }
+            continue;
+        }
         if (path <= 1) {
             double y = 0;
             if (s == 1)
