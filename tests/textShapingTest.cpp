@@ -37,7 +37,7 @@ class openFace {
             FcPatternGetString(found, FC_FAMILY, 0, &family) == FcResultMatch &&
             inFamily == reinterpret_cast<const char*>(family) && FT_Init_FreeType(&lib) == 0 &&
             FT_New_Face(lib, reinterpret_cast<const char*>(file), 0, &face) == 0)
-            FT_Set_Char_Size(face, 1000 * 64, 1000 * 64, 72, 72);
+            FT_Set_Char_Size(face, FT_F26Dot6{1000} * 64, FT_F26Dot6{1000} * 64, 72, 72);
         if (found) FcPatternDestroy(found);
     }
     ~openFace() {
