@@ -150,6 +150,13 @@ void cairoDisplay::clearScreen(const char*) {
         const vdcPts* pending = myPendingClip;
         myPendingClip = nullptr;
         clipRect(pending);
+    } else if (useScale > 0.0f && std::isfinite(useScale)) {
+        // No CLIP RECTANGLE yet: the picture's own extent clips, so what a
+        // file draws past its VDC extent stays off the margins around it.
+        const double x0 = -useOff[2] / useScale;
+        const double y0 = -useOff[3] / useScale;
+        const vdcPts extent(x0, y0, x0 + vdcWidth, y0 + vdcHeight);
+        clipRect(&extent);
     }
 }
 

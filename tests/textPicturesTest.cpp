@@ -1,7 +1,8 @@
 // Text in whole pictures: strings in UTF-16 (the WebCGM /L designation)
 // keep every byte through clear text and back and draw as the same
 // characters as in UTF-8; a picture drawn again draws alike, its text
-// attributes starting afresh.
+// attributes starting afresh; text past the picture's extent is clipped at
+// its edge unless clipping is off.
 #include "cgm/primitiveElements.h"
 #include "elementHarness.h"
 #include "metafileRoundTrip.h"
@@ -34,7 +35,8 @@ bytes textIn(const std::string& inTail, const std::string& inString) {
               cmd(4, 4, join({i16({1000, 12000}), i16({1}), str(inString)}))}));
 }
 
-// The picture drawn on 200 x 200 pixels, antialiasing off.
+// The picture drawn on 200 x 200 pixels, antialiasing off: 4 bytes a pixel,
+// row by row.
 std::vector<unsigned char> drawn(const roundTrip::opened& inFile) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 200);
     cairo_t* cr = cairo_create(surface);
@@ -106,6 +108,36 @@ TEST(textPictures, aPictureDrawnAgainStartsFromTheMetafilesTextAttributes) {
     EXPECT_GT(inkOf(first), 200U);
     EXPECT_TRUE(drawn(file) == first);
     EXPECT_TRUE(errors.reports.empty()) << errors.messages();
+}
+
+TEST(textPictures, textPastThePicturesExtentIsClippedAtItsEdge) {
+    // an extent taller than wide: the picture takes part of the width of
+    // the square image, and the rest is a margin that nothing may touch
+    struct {
+        const char* clip;
+        bool inMargin;
+    } cases[] = {{"", false}, {"CLIP ON;", false}, {"CLIP OFF;", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clip);
+        const std::string picture =
+            std::string("BEGMF \"past\"; MFVERSION 1; MFELEMLIST \"DRAWINGPLUS\";\n"
+                        "BEGPIC \"p\"; VDCEXT (0,0) (1000,1200); BEGPICBODY; ") +
+            c.clip + " CHARHEIGHT 150; TEXT (500,600) FINAL \"WWWWWWWW\"; ENDPIC; ENDMF;\n";
+        const roundTrip::opened file(picture);
+        const std::vector<unsigned char> pixels = drawn(file);
+        auto darkAt = [&](int x, int y) {
+            return pixels[(static_cast<size_t>(y) * 200 + x) * 4] < 128;
+        };
+        bool inside = false;
+        bool margin = false;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 120; x < 160; ++x)
+                inside = inside || darkAt(x, y);
+            margin = margin || darkAt(195, y);
+        }
+        EXPECT_TRUE(inside);
+        EXPECT_EQ(margin, c.inMargin);
+    }
 }
 
 } // namespace

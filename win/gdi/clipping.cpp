@@ -5,6 +5,8 @@
 #include "display/clipBox.h"
 #include "values/vdcPts.h"
 
+#include <cmath>
+
 namespace {
 
 // A clip rectangle beyond the drawing area clips no more than one at its
@@ -20,6 +22,13 @@ void pcDisplay::clearScreen(const char*) {
         const vdcPts* pending = pendingClip;
         pendingClip = nullptr;
         clipRect(pending);
+    } else if (useScale > 0.0f && std::isfinite(useScale)) {
+        // No CLIP RECTANGLE yet: the picture's own extent clips, so what a
+        // file draws past its VDC extent stays off the margins around it.
+        const double x0 = -useOff[2] / useScale;
+        const double y0 = -useOff[3] / useScale;
+        const vdcPts extent(x0, y0, x0 + vdcWidth, y0 + vdcHeight);
+        clipRect(&extent);
     }
 }
 
