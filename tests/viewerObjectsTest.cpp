@@ -31,6 +31,7 @@ TEST(viewerObjects, linksLeadIntoTheFileToAnotherCgmFileOrElsewhere) {
         {"  #  ", linkTarget::sameFile, "", ""},
         {"other.cgm#name(part12)", linkTarget::otherCgm, "other.cgm", "name(part12)"},
         {"sub/Other.CGM", linkTarget::otherCgm, "sub/Other.CGM", ""},
+        {"part.cgc#id(p)", linkTarget::otherCgm, "part.cgc", "id(p)"},
         {"..\\up.cgm#id(a)", linkTarget::otherCgm, "..\\up.cgm", "id(a)"},
         {"my%20file.cgm#id(a%20b)", linkTarget::otherCgm, "my file.cgm", "id(a%20b)"},
         {"http://example.com/a.cgm#id(x)", linkTarget::elsewhere, "", ""},
@@ -75,8 +76,7 @@ std::string object(const std::string& inId, const std::string& inAttributes,
 const std::string objectsPicture =
     "BegMF \"hot spots\"; MFVersion 4; BegPic \"p\"; VDCExt 0 0 100 100; BegPicBody;\n" +
     object("box", text("name", "Box") + link("#id(round)"), "Line 10 10 30 30;\n") +
-    object("round",
-           link("other.cgm") + "APSAttr \"region\" \"11 1 2 16 6 70 50 90 50 70 60\";\n",
+    object("round", link("other.cgm") + "APSAttr \"region\" \"11 1 2 16 6 70 50 90 50 70 60\";\n",
            "Line 0 0 100 100;\n") +
     object("off", text("visibility", "off") + link("http://x"), "Line 40 40 60 60;\n") +
     object("outer", link("#outer"),
@@ -105,8 +105,7 @@ TEST(viewerObjects, theHotSpotUnderAPixelOfTheDrawing) {
          "outer"},
         {"an ellipse region's middle", 200, 100, false, 70, 50, "round"},
         {"an ellipse region along its long diameter", 200, 100, false, 88, 50, "round"},
-        {"past the ellipse across, though the object draws there", 200, 100, false, 70, 35,
-         ""},
+        {"past the ellipse across, though the object draws there", 200, 100, false, 70, 35, ""},
         {"a hidden object is no hot spot", 200, 100, false, 50, 50, "round"},
         {"an object shown by the viewer's choice is", 200, 100, true, 45, 45, "off"},
         {"the inner of two nested objects", 200, 100, false, 25, 25, "inner"},
@@ -156,9 +155,9 @@ TEST(viewerObjects, anObjectsPartOfTheDrawingAndTheZoomThatShowsIt) {
         int step;
     };
     const row steps[] = {
-        {{1000, 800}, 0.1, 0.1, {500, 400}, 9},    // 2^(9/4) = 4.76; 4 x 1.25 would not fit
-        {{1000, 800}, 1.0, 1.0, {1000, 800}, 0},   // the whole drawing: the base
-        {{1000, 800}, 0.5, 0.1, {1000, 800}, 4},   // the width decides
+        {{1000, 800}, 0.1, 0.1, {500, 400}, 9},  // 2^(9/4) = 4.76; 4 x 1.25 would not fit
+        {{1000, 800}, 1.0, 1.0, {1000, 800}, 0}, // the whole drawing: the base
+        {{1000, 800}, 0.5, 0.1, {1000, 800}, 4}, // the width decides
         {{1000, 800}, 0.0001, 0.0001, {500, 400}, viewGeometry::largestStep},
         {{1000, 800}, 3.0, 3.0, {500, 400}, viewGeometry::smallestStep},
         {{8000, 8000}, 0.01, 0.01, {500, 400}, 8}, // kept within the longest side
@@ -171,12 +170,13 @@ TEST(viewerObjects, anObjectsPartOfTheDrawingAndTheZoomThatShowsIt) {
         int drawing, window, range, position;
     };
     const centring positions[] = {
-        {0.5, 2000, 500, 1500, 750}, {0.1, 2000, 500, 1500, 0}, {0.95, 2000, 500, 1500, 1500},
+        {0.5, 2000, 500, 1500, 750},
+        {0.1, 2000, 500, 1500, 0},
+        {0.95, 2000, 500, 1500, 1500},
         {0.5, 400, 500, 0, 0},
     };
     for (const centring& c : positions)
-        EXPECT_EQ(viewGeometry::centredPosition(c.centre, c.drawing, c.window, c.range),
-                  c.position)
+        EXPECT_EQ(viewGeometry::centredPosition(c.centre, c.drawing, c.window, c.range), c.position)
             << c.centre;
 }
 

@@ -31,8 +31,9 @@ std::vector<pictureLayer> layersOf(const std::vector<applicationStructureNode>& 
     return layers;
 }
 
-const applicationStructureNode* structureByIdOrName(
-    const std::vector<applicationStructureNode>& inTree, const std::string& inText) {
+const applicationStructureNode*
+structureByIdOrName(const std::vector<applicationStructureNode>& inTree,
+                    const std::string& inText) {
     webcgmFragment wanted;
     wanted.object = inText;
     wanted.kind = webcgmFragment::byId;

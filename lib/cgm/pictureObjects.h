@@ -27,8 +27,8 @@ std::vector<pictureLayer> layersOf(const std::vector<applicationStructureNode>& 
                                    const visibilityChoices& inChoices);
 
 // The structure whose identifier is inText, else the first whose name is.
-const applicationStructureNode* structureByIdOrName(
-    const std::vector<applicationStructureNode>& inTree, const std::string& inText);
+const applicationStructureNode*
+structureByIdOrName(const std::vector<applicationStructureNode>& inTree, const std::string& inText);
 
 // The VDC window (x1, y1, x2, y2) that shows an object of a picture in
 // memory: its view context, or the box of what it draws with a margin.

@@ -62,8 +62,11 @@ std::string decoded(const std::string& inText) {
     return out;
 }
 
+// .cgc is the viewer's own suffix for the clear text files it writes.
 bool endsWithCgm(const std::string& inPath) {
-    return inPath.size() > 4 && startsWithWord(inPath.substr(inPath.size() - 4), ".cgm");
+    if (inPath.size() <= 4) return false;
+    const std::string suffix = inPath.substr(inPath.size() - 4);
+    return startsWithWord(suffix, ".cgm") || startsWithWord(suffix, ".cgc");
 }
 
 } // namespace

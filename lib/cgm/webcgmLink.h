@@ -14,7 +14,7 @@ struct linkTarget {
 };
 
 // Any scheme (http:, mailto:, file:, ...), an absolute path and anything
-// that is not a .cgm file is elsewhere: a viewer follows relative
+// that is not a .cgm (or .cgc) file is elsewhere: a viewer follows relative
 // references to files of its own kind only.
 linkTarget classifyLink(const std::string& inUri);
 

@@ -92,8 +92,8 @@ objectPlacesDisplay::mappedPoints(const std::vector<float>& inCoordinates) {
 }
 
 std::array<float, 4> objectPlacesDisplay::mapped(const std::array<float, 4>& inBox) {
-    const std::vector<std::array<float, 2>> corners =
-        mappedPoints({inBox[0], inBox[1], inBox[2], inBox[1], inBox[2], inBox[3], inBox[0], inBox[3]});
+    const std::vector<std::array<float, 2>> corners = mappedPoints(
+        {inBox[0], inBox[1], inBox[2], inBox[1], inBox[2], inBox[3], inBox[0], inBox[3]});
     std::array<float, 4> box{};
     for (size_t k = 0; k < corners.size(); ++k) {
         const float x = corners[k][0], y = corners[k][1];

@@ -16,8 +16,8 @@ struct placedObject {
     std::string name;
     std::vector<std::string> links;
     bool visible = true;
-    bool drawn = false;             // whether the box holds anything
-    std::array<float, 4> box{};     // minimum x, minimum y, maximum x, maximum y
+    bool drawn = false;         // whether the box holds anything
+    std::array<float, 4> box{}; // minimum x, minimum y, maximum x, maximum y
     // each region shape as the outline that picks it (ellipses and curves
     // flattened); empty when the object has no region
     std::vector<std::vector<std::array<float, 2>>> region;

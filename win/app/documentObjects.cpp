@@ -102,8 +102,9 @@ bool cgmObject::ViewOfFragment(const std::string& fragment, const RECT& area, ob
     if (!wanted.pictureId.empty() || wanted.pictureNumber > 0) {
         unsigned number = 1;
         for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next, ++number)
-            if (wanted.pictureId.empty() ? number == static_cast<unsigned long>(wanted.pictureNumber)
-                                         : p->name() == wanted.pictureId) {
+            if (wanted.pictureId.empty()
+                    ? number == static_cast<unsigned long>(wanted.pictureNumber)
+                    : p->name() == wanted.pictureId) {
                 named = p;
                 namedNumber = number;
                 break;

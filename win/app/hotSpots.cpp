@@ -44,7 +44,8 @@ void CGMWindow::OnClick(POINT at) {
 void CGMWindow::FollowLink(const std::string& uri) {
     const linkTarget target = classifyLink(uri);
     if (target.kind == linkTarget::elsewhere) {
-        const std::string text = "This link leads outside the viewer and is not followed:\n\n" + uri;
+        const std::string text =
+            "This link leads outside the viewer and is not followed:\n\n" + uri;
         MessageBoxA(Appl::hWndFrame, text.c_str(), "Link", MB_OK | MB_ICONINFORMATION);
         return;
     }
@@ -114,8 +115,7 @@ void CGMWindow::ShowView(const cgmObject::objectView& view) {
     NewDrawingSize();
     SBars->SetPos(viewGeometry::centredPosition((view.part[0] + view.part[2]) / 2, DrawRect.right,
                                                 window.width, SBars->getnHscrollMax()),
-                  viewGeometry::centredPosition((view.part[1] + view.part[3]) / 2,
-                                                DrawRect.bottom, window.height,
-                                                SBars->getnVscrollMax()));
+                  viewGeometry::centredPosition((view.part[1] + view.part[3]) / 2, DrawRect.bottom,
+                                                window.height, SBars->getnVscrollMax()));
     InvalidateRect(hWndThis, nullptr, TRUE);
 }
