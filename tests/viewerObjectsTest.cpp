@@ -52,6 +52,19 @@ TEST(viewerObjects, linksLeadIntoTheFileToAnotherCgmFileOrElsewhere) {
         EXPECT_EQ(target.file, r.file) << r.uri;
         EXPECT_EQ(target.fragment, r.fragment) << r.uri;
     }
+    // the older forms of a fragment, and the current ones left alone
+    const std::pair<const char*, const char*> fragments[] = {
+        {"thirdObject", "id(thirdObject)"},
+        {" secondObject ", "id(secondObject)"},
+        {"pictseqno(1,_blank)", "pictseqno(1)"},
+        {"pictid(p2, _replace).id(x)", "pictid(p2).id(x)"},
+        {"pictseqno(2).name(n,zoom)", "pictseqno(2).name(n,zoom)"},
+        {"id(secondParaObject,view_context)", "id(secondParaObject,view_context)"},
+        {"", ""},
+        {"odd)", "odd)"},
+    };
+    for (const auto& f : fragments)
+        EXPECT_EQ(currentFragment(f.first), f.second) << f.first;
 }
 
 std::string text(const std::string& inType, const std::string& inValue) {

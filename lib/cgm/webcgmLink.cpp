@@ -89,3 +89,17 @@ linkTarget classifyLink(const std::string& inUri) {
     if (hash != std::string::npos) target.fragment = uri.substr(hash + 1);
     return target;
 }
+
+std::string currentFragment(const std::string& inFragment) {
+    const std::string fragment = trimmed(inFragment);
+    if (fragment.empty()) return inFragment;
+    if (fragment.find('(') == std::string::npos && fragment.find(')') == std::string::npos)
+        return "id(" + fragment + ")";
+    if (!startsWithWord(fragment, "pictseqno(") && !startsWithWord(fragment, "pictid("))
+        return inFragment;
+    const std::size_t close = fragment.find(')');
+    const std::size_t comma = fragment.find(',');
+    if (close == std::string::npos || comma == std::string::npos || comma > close)
+        return inFragment;
+    return fragment.substr(0, comma) + fragment.substr(close);
+}

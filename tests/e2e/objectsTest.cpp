@@ -84,7 +84,8 @@ bool onPage(HWND document, int page) {
     return waitFor(
         [&] {
             const std::string caption = lower(windowText(document));
-            return caption.rfind(start, 0) == 0 || (page == 1 && caption.rfind("pctavin - ", 0) == 0);
+            return caption.rfind(start, 0) == 0 ||
+                   (page == 1 && caption.rfind("pctavin - ", 0) == 0);
         },
         5000);
 }

@@ -5,6 +5,7 @@
 
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
+#include "cgm/webcgmLink.h"
 
 #include <set>
 
@@ -91,7 +92,7 @@ bool cgmObject::ViewOfFragment(const std::string& fragment, const RECT& area, ob
     // every picture known, for one named by its identifier or number
     IndexCgm();
     errorScope reports = reportsHere();
-    const webcgmFragment wanted = parseFragment(fragment);
+    const webcgmFragment wanted = parseFragment(currentFragment(fragment));
     if (!wanted.problem.empty()) {
         problem = "The link's target cannot be read:\n" + fragment + "\n(" + wanted.problem + ")";
         return false;
