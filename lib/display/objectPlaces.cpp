@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <new>
 
@@ -80,13 +81,15 @@ objectPlacesDisplay::mappedPoints(const std::vector<float>& inCoordinates) {
     if (n == 0) return out;
     auto* copy = new (std::nothrow) float[2 * static_cast<size_t>(n)];
     if (!copy) return out;
-    std::copy(inCoordinates.begin(), inCoordinates.begin() + 2 * n, copy);
+    const size_t count = 2 * static_cast<size_t>(n);
+    std::copy(inCoordinates.begin(), inCoordinates.begin() + static_cast<std::ptrdiff_t>(count),
+              copy);
     const vdcPts points(copy, n);
     float* mappedPtr = nullptr;
     if (!getPts(&points, mappedPtr, 0)) return out;
     const std::unique_ptr<float[]> pixels(mappedPtr);
     out.reserve(n);
-    for (unsigned k = 0; k < n; ++k)
+    for (size_t k = 0; k < n; ++k)
         out.push_back({pixels[2 * k], pixels[2 * k + 1]});
     return out;
 }
@@ -134,7 +137,7 @@ void objectPlacesDisplay::take(const vdcPts* inPts) {
     for (size_t open : myOpen) {
         placedObject& object = myObjects[open];
         if (!shown && object.visible) continue;
-        for (unsigned k = 0; k < inPts->no(); ++k) {
+        for (size_t k = 0; k < inPts->no(); ++k) {
             const float x = pixels[2 * k], y = pixels[2 * k + 1];
             if (!std::isfinite(x) || !std::isfinite(y)) continue;
             if (!object.drawn) {
