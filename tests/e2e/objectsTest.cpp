@@ -23,6 +23,7 @@ const unsigned yellow = 0xFFC800;     // linked to the other file's Part12
 const unsigned grey = 0x808080;       // the layer "Notes", off in the file
 const unsigned magenta = 0xC800C8;    // the pump
 const unsigned partColour = 0x00A0A0; // Part12 in the other file
+const unsigned sky = 0x0080FF;        // linked to an object the other file lacks
 
 struct view {
     std::vector<unsigned> image;
@@ -191,7 +192,7 @@ TEST(Objects, TheHandOverALinkAndAClickThatPagesToItsObject) {
     EXPECT_TRUE(waitFor([&] { return app.scrollState(document, SB_HORZ).maximum < bar.maximum; }));
 }
 
-TEST(Objects, ALinkToAnotherCgmFileOpensItZoomedAndAMissingOneSaysSo) {
+TEST(Objects, ALinkToAnotherCgmFileOpensItZoomedAndAMissingFileOrObjectSaysSo) {
     freshSettings forgotten;
     session app;
     std::string work;
@@ -209,6 +210,16 @@ TEST(Objects, ALinkToAnotherCgmFileOpensItZoomedAndAMissingOneSaysSo) {
     press(box, IDOK);
     ASSERT_TRUE(app.waitGone(box));
     EXPECT_EQ(app.documents().size(), 1u);
+
+    // a file that is there without the object: said, and its window goes
+    app.click(document, picture.centre(sky));
+    box = app.waitForMessageBox("Link");
+    ASSERT_TRUE(box);
+    EXPECT_NE(staticTexts(box).find("nothing"), std::string::npos) << staticTexts(box);
+    press(box, IDOK);
+    ASSERT_TRUE(app.waitGone(box));
+    EXPECT_TRUE(waitFor([&] { return app.documents().size() == 1; }));
+    EXPECT_TRUE(onPage(document, 1));
 
     app.click(document, toFile);
     ASSERT_TRUE(waitFor([&] { return app.documents().size() == 2; }));

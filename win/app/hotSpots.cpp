@@ -85,6 +85,9 @@ void CGMWindow::ShowPending() {
     std::string problem;
     if (!CgmObj->ViewOfFragment(fragment, DrawRect, view, problem)) {
         MessageBoxA(Appl::hWndFrame, problem.c_str(), "Link", MB_OK | MB_ICONEXCLAMATION);
+        // a link that fails leaves the windows as they were: this one,
+        // opened for it, goes again (posted: it is deleted when destroyed)
+        PostMessageA(Appl::hWndClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(hWndThis), 0);
         return;
     }
     ShowView(view);
