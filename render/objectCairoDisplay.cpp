@@ -1,5 +1,9 @@
 #include "render/objectCairoDisplay.h"
 
+#include "values/vdcPts.h"
+
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -35,9 +39,30 @@ void objectCairoDisplay::drawMark() {
     }
 }
 
+std::optional<std::array<double, 4>>
+objectCairoDisplay::surfaceBox(const std::array<float, 4>& inVdcBox) {
+    const vdcPts corners(static_cast<double>(inVdcBox[0]), inVdcBox[1], inVdcBox[2], inVdcBox[3]);
+    float* device = nullptr;
+    if (!getPts(&corners, device, 0) || !device) {
+        delete[] device;
+        return std::nullopt;
+    }
+    double x[2] = {device[0], device[2]};
+    double y[2] = {device[1], device[3]};
+    delete[] device;
+    for (int k = 0; k < 2; ++k)
+        cairo_user_to_device(myCr, &x[k], &y[k]);
+    const double left = std::min(x[0], x[1]), top = std::min(y[0], y[1]);
+    const double width = std::fabs(x[1] - x[0]), height = std::fabs(y[1] - y[0]);
+    if (!std::isfinite(left + top + width + height) || width <= 0 || height <= 0)
+        return std::nullopt;
+    return std::array<double, 4>{left, top, width, height};
+}
+
 void objectCairoDisplay::beginObject(const drawnObject& inObject) {
     if (myKind == svg) {
-        myMarks.push_back({true, inObject});
+        myMarks.push_back({true, inObject, {}});
+        if (inObject.viewContext) myMarks.back().viewBox = surfaceBox(*inObject.viewContext);
         drawMark();
         return;
     }
@@ -53,7 +78,7 @@ void objectCairoDisplay::beginObject(const drawnObject& inObject) {
 
 void objectCairoDisplay::endObject() {
     if (myKind == svg) {
-        myMarks.push_back({false, {}});
+        myMarks.push_back({false, {}, {}});
         drawMark();
         return;
     }

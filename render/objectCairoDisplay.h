@@ -26,6 +26,8 @@ class objectCairoDisplay : public cairoDisplay {
 
   private:
     void drawMark();
+    // A VDC box (x1, y1, x2, y2) on the surface: x, y, width, height.
+    std::optional<std::array<double, 4>> surfaceBox(const std::array<float, 4>& inVdcBox);
 
     cairo_t* myCr;
     outputKind myKind;
