@@ -1,7 +1,7 @@
 #include "render/svgFragmentScript.h"
 
 std::string svgFragmentScript() {
-    return R"svg(<style>.pctavin-highlight, .pctavin-highlight * { stroke: #ff0000 !important; }</style>
+    return R"svg(<style>.pctavin-highlight, .pctavin-highlight *:not(.pctavin-region) { stroke: #ff0000 !important; }</style>
 <script><![CDATA[
 (function () {
   var root = document.documentElement;

@@ -60,6 +60,10 @@ std::string beginTags(const svgMark& inMark, bool inHiddenAbove, bool inShowsIns
         tags += " visibility=\"visible\"";
     tags += ">";
     if (!o.screentip.empty()) tags += "<title>" + xmlText(o.screentip) + "</title>";
+    // unpainted, but where the pointer is caught
+    for (const std::string& path : inMark.regionPaths)
+        tags += "<path class=\"pctavin-region\" d=\"" + path +
+                "\" fill=\"none\" stroke=\"none\" pointer-events=\"fill\"/>";
     return tags;
 }
 

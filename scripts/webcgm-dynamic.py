@@ -78,21 +78,23 @@ KNOWN_SHORTFALLS = {
 
 # What a test's row says beside its result.
 NOTES = {
-    "interact-pickRegion-BE-02": "picked on what the object draws: the SVG has no shape for "
-                                 "a region",
-    "otherAPS-para-BE-01": "picked on what the object draws: the SVG has no shape for a region",
+    "interact-pickRegion-BE-02": "clicked inside the region where the object draws nothing",
 }
 
 # The point of a link where a click lands on it: the first point of a grid
-# over its box whose topmost element is the link or inside it.
+# over its box whose topmost element is the link or inside it; for an
+# object with a region, a point of the region where nothing is drawn, so
+# that the click shows the region picks it.
 FIND_POINT = """
 const link = arguments[0];
+const region = link.querySelector('.pctavin-region') !== null;
 const box = link.getBoundingClientRect();
 for (let step of [8, 3, 1])
   for (let y = box.top + 0.5; y < box.bottom; y += step)
     for (let x = box.left + 0.5; x < box.right; x += step) {
       const hit = document.elementFromPoint(x, y);
-      if (hit && (hit === link || link.contains(hit))) return [x, y];
+      if (!hit || !(hit === link || link.contains(hit))) continue;
+      if (!region || hit.classList.contains('pctavin-region')) return [x, y];
     }
 return null;
 """

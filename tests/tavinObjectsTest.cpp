@@ -235,20 +235,36 @@ TEST(tavinObjects, svgKeepsLayersObjectsLinksAndHiddenObjects) {
 
 // The background is painted once, before every object: an object whose
 // first drawing is text does not get a page-sized rectangle of its own
-// (which its highlight would outline and its hiding would take away).
-TEST(tavinObjects, theBackgroundIsNoPartOfAnObject) {
+// (which its highlight would outline and its hiding would take away). Its
+// region is an unpainted shape where a click picks it.
+TEST(tavinObjects, theBackgroundIsNoPartOfAnObjectAndItsRegionPicksIt) {
     const std::string file = folder() + "label.cgm";
     std::ofstream(file, std::ios::binary)
         << "BegMF 'label'; MFVersion 4; FontList 'Helvetica'; BegPic 'p'; VDCExt 0 0 100 100;\n"
-           "BegPicBody; BegAPS 'label' 'grobject' STLIST; BegAPSBody; CharHeight 10;\n"
+           "BegPicBody; BegAPS 'label' 'grobject' STLIST;\n"
+           "APSAttr 'region' '11 1 1 16 4 0 0 50 100'; BegAPSBody; CharHeight 10;\n"
            "Text 10 50 FINAL 'Label'; EndAPS; EndPic; EndMF;\n";
     const std::string out = folder() + "label.svg";
     ASSERT_EQ(tavin("render " + shellWord(file) + " -o " + shellWord(out)).status, 0);
     const svgDocument svg(fileText(out));
     ASSERT_TRUE(svg.read());
-    EXPECT_EQ(svg.number("//s:g[@id='label']/s:path"), 1);
+    EXPECT_EQ(svg.number("//s:g[@id='label']/s:path[not(@class)]"), 1);
     EXPECT_EQ(svg.number("//s:g[@id='label']//s:rect"), 0);
     EXPECT_EQ(svg.number("//s:rect"), 1);
+    // the left half of the page, on the page
+    std::istringstream page(svg.text("/s:svg/@viewBox"));
+    double left = 0, top = 0, pageWidth = 0, pageHeight = 0;
+    ASSERT_TRUE(page >> left >> top >> pageWidth >> pageHeight);
+    const std::string region = "//s:g[@id='label']/s:path[@class='pctavin-region']";
+    EXPECT_EQ(svg.text(region + "/@pointer-events"), "fill");
+    EXPECT_EQ(svg.text(region + "/@fill"), "none");
+    std::istringstream d(svg.text(region + "/@d"));
+    char m = 0, l = 0;
+    double x0 = -1, y0 = -1, x1 = -1, y1 = -1;
+    ASSERT_TRUE(d >> m >> x0 >> y0 >> l >> x1 >> y1);
+    EXPECT_NEAR(x0, 0, 0.01);
+    EXPECT_NEAR(x1, pageWidth / 2, 0.01);
+    EXPECT_NEAR(y0, pageHeight, 0.01);
 }
 
 TEST(tavinObjects, infoShowsLayersObjectsLinksAndViewContexts) {
