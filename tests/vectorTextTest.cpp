@@ -28,13 +28,15 @@ TEST(vectorText, glyphsSitWhereThePictureSaysOnAnSvgPageOfAnySize) {
                                        "Text 10 50 FINAL 'Hello'; EndPic; EndMF;\n";
     for (const int width : {250, 1000, 4000}) {
         const std::string svg = dir + "word" + std::to_string(width) + ".svg";
-        const shellRun r = runShell(shellWord(PCTAVIN_TAVIN) + " render " + shellWord(dir + "word.cgc") +
-                                    " -o " + shellWord(svg) + " --width " + std::to_string(width) +
-                                    " --height " + std::to_string(width) + " 2>&1");
+        const shellRun r =
+            runShell(shellWord(PCTAVIN_TAVIN) + " render " + shellWord(dir + "word.cgc") + " -o " +
+                     shellWord(svg) + " --width " + std::to_string(width) + " --height " +
+                     std::to_string(width) + " 2>&1");
         ASSERT_EQ(r.status, 0) << r.out;
         const std::string text = fileText(svg);
         std::smatch view;
-        ASSERT_TRUE(std::regex_search(text, view, std::regex(R"(viewBox="0 0 ([0-9.]+) ([0-9.]+)\")")));
+        ASSERT_TRUE(
+            std::regex_search(text, view, std::regex(R"(viewBox="0 0 ([0-9.]+) ([0-9.]+)\")")));
         const double pageWidth = std::stod(view[1]);
         const double pageHeight = std::stod(view[2]);
         // the glyphs are the one black path; their outline's numbers, x and y in turn
