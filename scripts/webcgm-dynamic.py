@@ -207,7 +207,7 @@ def follow(driver, name, what):
     return links[0] if links else None
 
 
-def waitFor(driver, fileName, seconds=5):
+def waitFor(driver, fileName, seconds=20):
     deadline = time.time() + seconds
     while time.time() < deadline:
         for handle in driver.window_handles:
