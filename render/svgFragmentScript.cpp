@@ -61,6 +61,67 @@ std::string svgFragmentScript() {
       if (b.width > 0 || b.height > 0) zoomTo(b, 0.05);
     }
   }
+  // An object with several links: a click offers them, each by its title.
+  var NS = 'http://www.w3.org/2000/svg';
+  function closeChoice() {
+    var open = document.getElementById('pctavin-choice');
+    if (open) open.parentNode.removeChild(open);
+  }
+  function offer(links, event) {
+    closeChoice();
+    var at = root.createSVGPoint();
+    at.x = event.clientX; at.y = event.clientY;
+    var p = at.matrixTransform(root.getScreenCTM().inverse());
+    var unit = (root.viewBox.baseVal && root.viewBox.baseVal.height || 100) / 30;
+    var menu = document.createElementNS(NS, 'g');
+    menu.setAttribute('id', 'pctavin-choice');
+    var back = document.createElementNS(NS, 'rect');
+    var width = 0;
+    links.forEach(function (l) { width = Math.max(width, l.getAttribute('data-title').length); });
+    var w = unit * (0.6 * width + 1), h = unit * (1.4 * links.length + 0.4);
+    // kept inside the view, left of or above the pointer where it must
+    var view = root.viewBox.baseVal;
+    if (view && view.width > 0) {
+      p.x = Math.max(view.x, Math.min(p.x, view.x + view.width - w));
+      p.y = Math.max(view.y, Math.min(p.y, view.y + view.height - h));
+    }
+    back.setAttribute('x', p.x); back.setAttribute('y', p.y);
+    back.setAttribute('width', w); back.setAttribute('height', h);
+    back.setAttribute('fill', '#ffffe0'); back.setAttribute('stroke', '#000000');
+    back.setAttribute('stroke-width', unit / 20);
+    menu.appendChild(back);
+    links.forEach(function (l, k) {
+      var entry = document.createElementNS(NS, 'text');
+      entry.setAttribute('class', 'pctavin-choice-entry');
+      entry.setAttribute('x', p.x + unit / 2); entry.setAttribute('y', p.y + unit * (1.4 * k + 1.3));
+      entry.setAttribute('font-size', unit); entry.setAttribute('font-family', 'sans-serif');
+      entry.setAttribute('fill', '#0000c0'); entry.style.cursor = 'pointer';
+      entry.textContent = l.getAttribute('data-title');
+      entry.addEventListener('click', function (e) {
+        e.stopPropagation();
+        closeChoice();
+        location.href = new URL(l.getAttribute('data-href'), location.href).href;
+      });
+      menu.appendChild(entry);
+    });
+    root.appendChild(menu);
+  }
+  root.addEventListener('click', function (event) {
+    if (event.target.closest && event.target.closest('#pctavin-choice')) return;
+    closeChoice();
+    for (var n = event.target; n && n !== root; n = n.parentNode) {
+      if (n.localName !== 'a') continue;
+      var object = n.firstElementChild;
+      var links = object ? Array.prototype.filter.call(object.children, function (c) {
+        return c.classList.contains('pctavin-link');
+      }) : [];
+      if (links.length > 1) {
+        event.preventDefault();
+        offer(links, event);
+      }
+      return;
+    }
+  });
   // the objects are there once the whole drawing has been read
   window.addEventListener('hashchange', follow);
   window.addEventListener('load', follow);

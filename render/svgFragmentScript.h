@@ -10,7 +10,8 @@
 // default: zoom to the object's view context, or where it has none to what
 // it draws, and highlight it), `zoom` (to what it draws), `highlight`,
 // `highlight_all`, `newHighlight`, `addHighlight` and `full`, joined by
-// `+`. A highlighted object's strokes and outlines turn red.
+// `+`. A highlighted object's strokes and outlines turn red. A click on an
+// object with several links offers them in a list, as a choice.
 //
 // The script is our own and fixed: identifiers and names from the file
 // reach it only as the document's attributes and the link's fragment,

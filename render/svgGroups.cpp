@@ -60,6 +60,14 @@ std::string beginTags(const svgMark& inMark, bool inHiddenAbove, bool inShowsIns
         tags += " visibility=\"visible\"";
     tags += ">";
     if (!o.screentip.empty()) tags += "<title>" + xmlText(o.screentip) + "</title>";
+    // an object with several links offers them all (see svgFragmentScript.h)
+    if (o.links.size() > 1)
+        for (std::size_t k = 0; k < o.links.size(); ++k) {
+            if (!writableLink(o.links[k])) continue;
+            const std::string title = k < o.linkTitles.size() ? o.linkTitles[k] : "";
+            tags += "<desc class=\"pctavin-link\"" + attribute("data-href", svgLinkOf(o.links[k])) +
+                    attribute("data-title", title.empty() ? o.links[k] : title) + "/>";
+        }
     // unpainted, but where the pointer is caught
     for (const std::string& path : inMark.regionPaths)
         tags += "<path class=\"pctavin-region\" d=\"" + path +

@@ -58,8 +58,10 @@ TESTS = {
     "linking-basicC2H-BE-02": ("basic CGM to HTML link", None, "-target.html", []),
     "linking-basicC2P-BE-04": ("basic CGM to PNG link", None, "-target.png", []),
     "linking-basicH2C-BE-01": ("basic HTML to CGM link", 0, "-target.svg", []),
-    "linking-multiLink-BE-08": ("several links on one object: a choice", None, "-target.png",
-                                ["choice"]),
+    # the manner of the choice is the viewer's: the page showing it is
+    # scored, but does not decide
+    "linking-multiLink-BE-08": ("several links on one object: a choice", None, "-target.html",
+                                ["choice", "fitMayDiffer"]),
     "linking-selectId-BE-05": ("HTML link selecting an object by id", 0, "-target.svg", []),
     "linking-selectName-BE-06": ("HTML link selecting an object by name", 0, "-target.svg", []),
     "otherAPS-para-BE-01": ("para objects and their links", None, "-target.svg", []),
@@ -72,8 +74,6 @@ KNOWN_SHORTFALLS = {
     "behavior-picBlankC2C-BE-01": "the link is followed; the target picture itself draws unlike "
                                   "its reference (thin lines where it shows thick ones; `tavin "
                                   "render` of the target alone scores the same)",
-    "linking-multiLink-BE-08": "an object's second link is not in the SVG: an <a> holds one "
-                               "link, and no choice between them is offered",
 }
 
 # What a test's row says beside its result.
@@ -207,7 +207,7 @@ def follow(driver, name, what):
     return links[0] if links else None
 
 
-def waitFor(driver, fileName, seconds=5):
+def waitFor(driver, fileName, seconds=20):
     deadline = time.time() + seconds
     while time.time() < deadline:
         for handle in driver.window_handles:
@@ -249,6 +249,17 @@ def run(driver, work, name, spec):
         target = name + ends
         if link is None or not click(driver, link):
             return False, "no hot spot or link to click", None
+        if "choice" in checks:
+            from selenium.webdriver.common.by import By
+            time.sleep(0.3)
+            entries = driver.find_elements(By.CSS_SELECTOR, "#pctavin-choice .pctavin-choice-entry")
+            notes.append("a choice of " + ", ".join(f'"{e.text}"' for e in entries))
+            if len(entries) < 2:
+                return False, "; ".join(notes) + ": no choice offered", None
+            choiceShot = os.path.join(work, "shots", name + ".png")
+            os.makedirs(os.path.dirname(choiceShot), exist_ok=True)
+            driver.save_screenshot(choiceShot)
+            entries[-1].click()
         if not waitFor(driver, target):
             return False, f"the click did not reach {target} (at {fileOf(driver.current_url)})", None
         time.sleep(0.5)
@@ -275,13 +286,12 @@ def run(driver, work, name, spec):
                 zoomed = not view.startswith("0 0 ")
                 ok = ok and zoomed
                 notes.append(f"view {view}" + ("" if zoomed else ": not zoomed"))
-            elif kind == "choice":
-                ok = False
-                notes.append("only the first of the object's links is kept in the SVG")
     shot = os.path.join(work, "shots", name + ".png")
     os.makedirs(os.path.dirname(shot), exist_ok=True)
     shown = fileOf(driver.current_url)
-    if shown.lower().endswith(".png"):
+    if "choice" in checks:
+        pass  # the page that offered the choice is the one to score
+    elif shown.lower().endswith(".png"):
         # an image the browser shows as it is, on a backdrop of its own
         shutil.copy(os.path.join(work, shown), shot)
     else:

@@ -236,13 +236,18 @@ TEST(tavinObjects, svgKeepsLayersObjectsLinksAndHiddenObjects) {
 // The background is painted once, before every object: an object whose
 // first drawing is text does not get a page-sized rectangle of its own
 // (which its highlight would outline and its hiding would take away). Its
-// region is an unpainted shape where a click picks it.
-TEST(tavinObjects, theBackgroundIsNoPartOfAnObjectAndItsRegionPicksIt) {
+// region is an unpainted shape where a click picks it, and its two links
+// are both there, for a browser to offer as a choice.
+TEST(tavinObjects, theBackgroundIsNoPartOfAnObjectItsRegionPicksItAndEveryLinkIsKept) {
     const std::string file = folder() + "label.cgm";
     std::ofstream(file, std::ios::binary)
         << "BegMF 'label'; MFVersion 4; FontList 'Helvetica'; BegPic 'p'; VDCExt 0 0 100 100;\n"
            "BegPicBody; BegAPS 'label' 'grobject' STLIST;\n"
-           "APSAttr 'region' '11 1 1 16 4 0 0 50 100'; BegAPSBody; CharHeight 10;\n"
+           "APSAttr 'region' '11 1 1 16 4 0 0 50 100';\n"
+           "APSAttr 'linkuri' '14 3 \"b.cgm#id(x)\" \"Part B\" \"\"';\n"
+           "APSAttr 'linkuri' '14 3 \"notes.html\" \"\" \"\"';\n"
+           "APSAttr 'linkuri' '14 3 \"javascript:alert(1)\" \"Run\" \"\"';\n"
+           "BegAPSBody; CharHeight 10;\n"
            "Text 10 50 FINAL 'Label'; EndAPS; EndPic; EndMF;\n";
     const std::string out = folder() + "label.svg";
     ASSERT_EQ(tavin("render " + shellWord(file) + " -o " + shellWord(out)).status, 0);
@@ -265,6 +270,13 @@ TEST(tavinObjects, theBackgroundIsNoPartOfAnObjectAndItsRegionPicksIt) {
     EXPECT_NEAR(x0, 0, 0.01);
     EXPECT_NEAR(x1, pageWidth / 2, 0.01);
     EXPECT_NEAR(y0, pageHeight, 0.01);
+    // the first link is the object's, every one that is no script is offered
+    EXPECT_EQ(svg.text("//s:a/@href"), "b.svg#id(x)");
+    const std::string offered = "//s:g[@id='label']/s:desc[@class='pctavin-link']";
+    EXPECT_EQ(svg.number(offered), 2);
+    EXPECT_EQ(svg.text(offered + "[1]/@data-title"), "Part B");
+    EXPECT_EQ(svg.text(offered + "[2]/@data-href"), "notes.html");
+    EXPECT_EQ(svg.text(offered + "[2]/@data-title"), "notes.html");
 }
 
 TEST(tavinObjects, infoShowsLayersObjectsLinksAndViewContexts) {
