@@ -272,6 +272,8 @@ TEST(Objects, FindObjectGoesToAnObjectByItsNameOrSaysItIsNotThere) {
     EXPECT_EQ(controlText(dialog, objectText), "Pump");
     typeInto(dialog, objectText, "nowhere");
     press(dialog, IDOK);
+    // the answer has the dialog's caption: the dialog goes first
+    ASSERT_TRUE(app.waitGone(dialog));
     HWND box = app.waitForMessageBox("Find Object");
     ASSERT_TRUE(box);
     EXPECT_NE(staticTexts(box).find("Object not found: nowhere"), std::string::npos);
