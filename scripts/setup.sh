@@ -20,6 +20,8 @@ packages=(
   libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   libxml2-dev
   libharfbuzz-dev
+  # the WebCGM dynamic tests, in a headless browser on the SVG
+  chromium chromium-driver python3-selenium
 )
 
 missing=()

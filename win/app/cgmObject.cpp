@@ -89,6 +89,7 @@ void cgmObject::ZapLastPic() {
     errorScope reports = reportsHere();
     if (lastPic) lastPic->setAside();
     hMeta.reset();
+    placesMade = false;
 }
 
 void cgmObject::ReadCurPic() {
@@ -184,6 +185,7 @@ void cgmObject::DisplayCurPic(HWND hWnd, const RECT* rect, Scroller* scroller) {
 void cgmObject::Rescale() {
     hMeta.reset();
     offscreen.reset();
+    placesMade = false;
 }
 
 ownedMetafile cgmObject::drawCurPic(HDC inTarget, const RECT& inArea) {
@@ -198,7 +200,7 @@ ownedMetafile cgmObject::drawCurPic(HDC inTarget, const RECT& inArea) {
         display.setExtent(&area);
         display.setOutlineText(settings::outlineText());
         display.backColr2();
-        curPic->display(&display);
+        curPic->display(&display, &choices);
         lastPic = curPic;
         display.clip(0);
         display.ExtentRect();
