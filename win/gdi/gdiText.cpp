@@ -292,9 +292,13 @@ int pcDisplay::outlineTextDraw(const genText* inText) {
         const int steps = static_cast<int>(std::clamp(emPixels / 16.0, 4.0, 24.0));
         HGDIOBJ held = SelectObject(hdc, measure);
         for (size_t i = 0; i < units.size(); ++i) {
+            // Points far off the drawing are held within the 16-bit range
+            // the recording keeps: the part of a glyph that shows is unchanged.
             auto place = [&](double gx, double gy) {
                 POINT p;
                 toDev(at.originX[i] + gx * sx, at.originY[i] + gy * sy, p);
+                p.x = std::clamp<LONG>(p.x, -30000, 30000);
+                p.y = std::clamp<LONG>(p.y, -30000, 30000);
                 return p;
             };
             addGlyphOutline(hdc, units[i], steps, place, outlinePoints, outlineCounts);
