@@ -215,6 +215,79 @@ std::string codeText(char32_t inCode) {
     return buf;
 }
 
+// The glyphs of a string as drawn, each from the face that has it, and
+// their clusters in the order the layout places them: left to right as
+// drawn along a path to the right, in the order of their characters along
+// the others.
+struct placedGlyph {
+    const loadedFace* face;
+    shapedGlyph glyph;
+};
+struct shapedString {
+    std::vector<placedGlyph> glyphs;
+    std::vector<glyphCluster> clusters;
+    int missing = 0; // characters no face has
+    std::string firstMissing;
+};
+shapedString shapeText(const std::u32string& inChars, const std::vector<const loadedFace*>& inFaces,
+                       bool inSymbolic, int inPath) {
+    // the face of each character: the first that has it; a mark from the
+    // face of the character it sits on, when that face has it
+    const size_t n = inChars.size();
+    std::vector<int> faceOf(n, 0);
+    shapedString out;
+    int& missing = out.missing;
+    std::string& firstMissing = out.firstMissing;
+    for (size_t i = 0; i < n; ++i) {
+        const char32_t c = inChars[i];
+        const int before = i > 0 ? faceOf[i - 1] : 0;
+        if (i > 0 && isCombiningMark(c) &&
+            glyphIn(*inFaces[before], c, inSymbolic && before == 0)) {
+            faceOf[i] = before;
+            continue;
+        }
+        FT_UInt g = 0;
+        for (size_t k = 0; k < inFaces.size() && !g; ++k) {
+            g = glyphIn(*inFaces[k], c, inSymbolic && k == 0);
+            if (g) faceOf[i] = static_cast<int>(k);
+        }
+        if (!g && c != 0x20 && missing++ == 0) firstMissing = codeText(c);
+        // a mark the face of its base lacks: the base goes with it to its
+        // face when that face has the base too, so shaping sets it in place
+        if (g && i > 0 && isCombiningMark(c) && faceOf[i] != before) {
+            size_t base = i - 1;
+            while (base > 0 && isCombiningMark(inChars[base]))
+                --base;
+            const auto k = static_cast<size_t>(faceOf[i]);
+            if (glyphIn(*inFaces[k], inChars[base], inSymbolic && k == 0))
+                for (size_t j = base; j < i; ++j)
+                    faceOf[j] = faceOf[i];
+        }
+    }
+
+    // the glyphs, shaped run by run in the order they are drawn
+    std::vector<placedGlyph>& glyphs = out.glyphs;
+    glyphs.reserve(n);
+    for (const textRun& run : splitRuns(inChars, faceOf)) {
+        const loadedFace* from = inFaces[static_cast<size_t>(run.face)];
+        for (const shapedGlyph& g : shapedGlyphs(*from, inChars, run, inSymbolic && run.face == 0))
+            glyphs.push_back(placedGlyph{from, g});
+    }
+    std::vector<shapedGlyph> shaped;
+    shaped.reserve(glyphs.size());
+    for (const placedGlyph& g : glyphs)
+        shaped.push_back(g.glyph);
+    // The layout places clusters: left to right as drawn along a path to
+    // the right, in the order of their characters along the others.
+    std::vector<glyphCluster>& clusters = out.clusters;
+    clusters = clustersOf(shaped);
+    if (inPath >= 1 && inPath <= 3)
+        std::stable_sort(
+            clusters.begin(), clusters.end(),
+            [](const glyphCluster& a, const glyphCluster& b) { return a.character < b.character; });
+    return out;
+}
+
 // Past this many device pixels to the em, cairo's fixed-point paths can no
 // longer hold a glyph: such text is too large to be seen whole anyway.
 constexpr double maxEmPixels = 4.0e6;
@@ -271,67 +344,23 @@ int cairoDisplay::outlineTextDraw(const genText* inText) {
     }
     const decodedText chars = decodeText(inText->text(), g0, g1, choice.symbolic);
 
-    // the face of each character: the first that has it; a mark from the
-    // face of the character it sits on, when that face has it
-    const size_t n = chars.chars.size();
-    std::vector<int> faceOf(n, 0);
-    int missing = 0;
-    std::string firstMissing;
-    for (size_t i = 0; i < n; ++i) {
-        const char32_t c = chars.chars[i];
-        const int before = i > 0 ? faceOf[i - 1] : 0;
-        if (i > 0 && isCombiningMark(c) &&
-            glyphIn(*faces[before], c, choice.symbolic && before == 0)) {
-            faceOf[i] = before;
-            continue;
-        }
-        FT_UInt g = 0;
-        for (size_t k = 0; k < faces.size() && !g; ++k) {
-            g = glyphIn(*faces[k], c, choice.symbolic && k == 0);
-            if (g) faceOf[i] = static_cast<int>(k);
-        }
-        if (!g && c != 0x20 && missing++ == 0) firstMissing = codeText(c);
-        // a mark the face of its base lacks: the base goes with it to its
-        // face when that face has the base too, so shaping sets it in place
-        if (g && i > 0 && isCombiningMark(c) && faceOf[i] != before) {
-            size_t base = i - 1;
-            while (base > 0 && isCombiningMark(chars.chars[base]))
-                --base;
-            const auto k = static_cast<size_t>(faceOf[i]);
-            if (glyphIn(*faces[k], chars.chars[base], choice.symbolic && k == 0))
-                for (size_t j = base; j < i; ++j)
-                    faceOf[j] = faceOf[i];
-        }
-    }
-
-    // the glyphs, shaped run by run in the order they are drawn
-    struct placedGlyph {
-        const loadedFace* face;
-        shapedGlyph glyph;
-    };
-    std::vector<placedGlyph> glyphs;
-    glyphs.reserve(n);
-    for (const textRun& run : splitRuns(chars.chars, faceOf)) {
-        const loadedFace* from = faces[static_cast<size_t>(run.face)];
-        for (const shapedGlyph& g :
-             shapedGlyphs(*from, chars.chars, run, choice.symbolic && run.face == 0))
-            glyphs.push_back(placedGlyph{from, g});
-    }
-    std::vector<shapedGlyph> shaped;
-    shaped.reserve(glyphs.size());
-    for (const placedGlyph& g : glyphs)
-        shaped.push_back(g.glyph);
-    // The layout places clusters: left to right as drawn along a path to
-    // the right, in the order of their characters along the others.
-    std::vector<glyphCluster> clusters = clustersOf(shaped);
-    if (info.path() >= 1 && info.path() <= 3)
-        std::stable_sort(
-            clusters.begin(), clusters.end(),
-            [](const glyphCluster& a, const glyphCluster& b) { return a.character < b.character; });
+    const shapedString shaped = shapeText(chars.chars, faces, choice.symbolic, info.path());
+    const std::vector<placedGlyph>& glyphs = shaped.glyphs;
+    const std::vector<glyphCluster>& clusters = shaped.clusters;
+    const int missing = shaped.missing;
+    const std::string& firstMissing = shaped.firstMissing;
     std::vector<double> advances;
     advances.reserve(clusters.size());
     for (const glyphCluster& c : clusters)
         advances.push_back(c.advance);
+    // restricted text that APPEND TEXT goes on: its box holds that too
+    const size_t drawnClusters = advances.size();
+    if (!inText->continuation().empty() && inText->width() && inText->height()) {
+        const decodedText more = decodeText(inText->continuation(), g0, g1, choice.symbolic);
+        for (const glyphCluster& c :
+             shapeText(more.chars, faces, choice.symbolic, info.path()).clusters)
+            advances.push_back(c.advance);
+    }
     if (chars.invalid > 0) {
         const std::string what = "text with " + std::to_string(chars.invalid) +
                                  " bytes that are no character of its set (first " +
@@ -344,7 +373,8 @@ int cairoDisplay::outlineTextDraw(const genText* inText) {
         myError(what.c_str(), nullptr, 1);
     }
 
-    const textPlacement at = layoutText(inText, advances, faces.front()->metrics, myTextAt);
+    const textPlacement at =
+        layoutText(inText, advances, faces.front()->metrics, myTextAt, drawnClusters);
     if (!at.ok) {
         const std::string what = "text not drawn: " + at.why;
         myError(what.c_str(), nullptr, 1);

@@ -2,7 +2,8 @@
 // keep every byte through clear text and back and draw as the same
 // characters as in UTF-8; a picture drawn again draws alike, its text
 // attributes starting afresh; text past the picture's extent is clipped at
-// its edge unless clipping is off.
+// its edge unless clipping is off; a restricted box holds the text appended
+// to its string as it holds one string.
 #include "cgm/primitiveElements.h"
 #include "elementHarness.h"
 #include "metafileRoundTrip.h"
@@ -137,6 +138,34 @@ TEST(textPictures, textPastThePicturesExtentIsClippedAtItsEdge) {
         }
         EXPECT_TRUE(inside);
         EXPECT_EQ(margin, c.inMargin);
+    }
+}
+
+TEST(textPictures, aRestrictedBoxHoldsTheTextAppendedToItsString) {
+    // the string in two pieces draws as the string in one
+    struct {
+        const char* what;
+        const char* attributes;
+    } cases[] = {{"basic, to the right", ""},
+                 {"basic, down the page", "TEXTPATH DOWN;"},
+                 {"isotropic", "RESTRTEXTTYPE 4;"},
+                 {"with spacing", "CHARSPACE 0.3;"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pictureOf = [&](const std::string& inText) {
+            return std::string("BEGMF \"box\"; MFVERSION 3; MFELEMLIST \"DRAWINGPLUS\";\n"
+                               "BEGPIC \"p\"; VDCEXT (0,0) (1000,1000); BEGPICBODY;\n") +
+                   c.attributes + " CHARHEIGHT 40;\n" + inText + "\nENDPIC; ENDMF;\n";
+        };
+        errorCapture errors;
+        const roundTrip::opened whole(pictureOf("RESTRTEXT 800 300 (100,900) FINAL \"HHHHHH\";"));
+        const roundTrip::opened pieces(
+            pictureOf("RESTRTEXT 800 300 (100,900) NOTFINAL \"HHH\"; APNDTEXT NOTFINAL \"H\";\n"
+                      "APNDTEXT FINAL \"HH\";"));
+        const std::vector<unsigned char> one = drawn(whole);
+        EXPECT_GT(inkOf(one), 200U);
+        EXPECT_TRUE(drawn(pieces) == one);
+        EXPECT_TRUE(errors.reports.empty()) << errors.messages();
     }
 }
 

@@ -7,10 +7,17 @@
 // integer, 1 real; -1 before any positioned text, when such text draws
 // nothing). Each display keeps its own, so two pictures drawn at once do
 // not move each other's text.
+//
+// A restricted string that APPEND TEXT goes on was fitted to its box with
+// the strings appended to it: they take the same factors (fitting, until
+// the final one).
 struct textCursor {
     float x = 0.0f;
     float y = 0.0f;
     int vdcType = -1;
+    bool fitting = false;
+    double fitX = 1.0;
+    double fitY = 1.0;
 };
 
 #endif

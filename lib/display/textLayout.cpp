@@ -58,7 +58,7 @@ double verticalAt(const extent& e, int inV, double inCont) {
 } // namespace
 
 textPlacement layoutText(const genText* inText, const std::vector<double>& inAdvances,
-                         const fontMetrics& inFont, textCursor& ioAt) {
+                         const fontMetrics& inFont, textCursor& ioAt, size_t inDrawn) {
     textPlacement out;
     if (!inText || !inText->info()) {
         out.why = "text without attributes";
@@ -163,8 +163,26 @@ textPlacement layoutText(const genText* inText, const std::vector<double>& inAdv
     }
 
     // RESTRICTED TEXT: the string is fitted to the box of its width and
-    // height before it is aligned.
-    if (inText->width() && inText->height()) {
+    // height before it is aligned; text appended to it takes its factors.
+    const size_t drawn = std::min(inDrawn, n);
+    const bool restricted = inText->width() && inText->height();
+    double fitFx = 1.0;
+    double fitFy = 1.0;
+    if (!restricted && !inText->pos() && ioAt.fitting) {
+        fitFx = ioAt.fitX;
+        fitFy = ioAt.fitY;
+        for (size_t i = 0; i < n; ++i) {
+            out.originX[i] *= fitFx;
+            out.originY[i] *= fitFy;
+        }
+        out.emX *= fitFx;
+        out.emY *= fitFy;
+        for (double* v : {&e.left, &e.right})
+            *v *= fitFx;
+        for (double* v : {&e.bottom, &e.top, &e.cap, &e.half, &e.base})
+            *v *= fitFy;
+    }
+    if (restricted) {
         const double boxW = std::fabs(inText->width()->f());
         const double boxH = std::fabs(inText->height()->f());
         const int type = info.restrictedType();
@@ -179,9 +197,10 @@ textPlacement layoutText(const genText* inText, const std::vector<double>& inAdv
         // factor, the largest the box holds. Basic fits a whole string as
         // boxed text, each direction to the box, as the pictures of files
         // written for viewers show it; a string that APPEND TEXT goes on
-        // (not final) takes one factor, leaving room for the rest.
+        // (not final) unmeasured takes one factor, leaving room for the rest.
         const bool basic = type != 2 && type != 3 && type != 4 && type != 5 && type != 6;
-        const bool boxed = type == 2 || type == 3 || (basic && inText->final());
+        const bool wholeString = inText->final() || drawn < n;
+        const bool boxed = type == 2 || type == 3 || (basic && wholeString);
         if (boxed) {
             // fx and fy as they are
         } else if (type == 6 && path <= 1 && n > 1 && fx > 1.0 && fy >= 1.0) {
@@ -203,6 +222,8 @@ textPlacement layoutText(const genText* inText, const std::vector<double>& inAdv
         }
         out.emX *= fx;
         out.emY *= fy;
+        fitFx = fx;
+        fitFy = fy;
         for (double* v : {&e.left, &e.right})
             *v *= fx;
         for (double* v : {&e.bottom, &e.top, &e.cap, &e.half, &e.base})
@@ -215,11 +236,12 @@ textPlacement layoutText(const genText* inText, const std::vector<double>& inAdv
     if (const alignment* a = info.align()) h = a->h(), v = a->v(), cH = a->cH(), cV = a->cV();
     if (!isFiniteValue(cH)) cH = 0;
     if (!isFiniteValue(cV)) cV = 0;
-    // appended text carries on from where the string before it ended
-    if (!inText->pos()) h = 0, v = 0;
+    // appended text carries on from where the string before it ended: its
+    // first glyph goes where the next glyph of that string would have
     normalAlignment(path, h, v);
-    const double dx = horizontalAt(e, h, cH);
-    const double dy = verticalAt(e, v, cV);
+    const bool appended = !inText->pos();
+    const double dx = appended ? 0.0 : horizontalAt(e, h, cH);
+    const double dy = appended ? 0.0 : verticalAt(e, v, cV);
     for (size_t i = 0; i < n; ++i) {
         out.originX[i] -= dx;
         out.originY[i] -= dy;
@@ -235,7 +257,7 @@ textPlacement layoutText(const genText* inText, const std::vector<double>& inAdv
             // horizontal paths, to its right down and up the vertical ones
             const double capNow = cap * (out.emY / em);
             const double side = std::max(2.0 * thick, 0.12 * capNow);
-            for (size_t i = 0; i < n; ++i) {
+            for (size_t i = 0; i < drawn; ++i) {
                 if (!(widths[i] > 0)) continue;
                 const double w = widths[i] * (out.emX / (em * expan * stretch));
                 const double cx = path <= 1 ? out.originX[i] + 0.5 * w : e.right + side;
@@ -274,16 +296,26 @@ textPlacement layoutText(const genText* inText, const std::vector<double>& inAdv
 
     // the end of the string, where APPEND TEXT goes on
     double endFx = 0, endFy = 0;
-    if (n > 0) {
-        const size_t l = n - 1;
+    if (drawn > 0) {
+        const size_t l = drawn - 1;
         if (path == 0)
-            endFx = out.originX[l] + widths[l] * (out.emX / (em * expan * stretch)) + gap;
+            endFx = out.originX[l] + widths[l] * (out.emX / (em * expan * stretch)) + gap * fitFx;
         else if (path == 1)
-            endFx = out.originX[l] - gap, endFy = out.originY[l];
+            endFx = out.originX[l] - gap * fitFx, endFy = out.originY[l];
         else
-            endFx = out.originX[l] + 0.5 * widths[l],
-            endFy = out.originY[l] + (path == 2 ? step : -step);
+            endFx = out.originX[l] + 0.5 * widths[l] * (out.emX / (em * expan * stretch)),
+            endFy = out.originY[l] + (path == 2 ? step : -step) * fitFy;
         if (path == 0) endFy = out.originY[l];
+    }
+    out.originX.resize(drawn);
+    out.originY.resize(drawn);
+    // a restricted string not final: what is appended to it keeps its fit
+    if (!inText->final() && (restricted || (!inText->pos() && ioAt.fitting))) {
+        ioAt.fitting = true;
+        ioAt.fitX = fitFx;
+        ioAt.fitY = fitFy;
+    } else {
+        ioAt.fitting = false;
     }
     out.endX = x0 + endFx * out.frame[2] + endFy * out.frame[4];
     out.endY = y0 + endFx * out.frame[3] + endFy * out.frame[5];

@@ -1,6 +1,7 @@
 #ifndef PCTAVIN_DISPLAY_TEXTLAYOUT_H
 #define PCTAVIN_DISPLAY_TEXTLAYOUT_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,12 @@ struct textPlacement {
 // with the text attributes of inText: CHARACTER HEIGHT, EXPANSION FACTOR,
 // SPACING, ORIENTATION, TEXT PATH, TEXT ALIGNMENT, the restricted box and
 // RESTRICTED TEXT TYPE, the score types. The position is the text's own,
-// or ioAt for appended text; ioAt moves to the end of the string.
+// or ioAt for appended text; ioAt moves to the end of the string. Of
+// inAdvances only the first inDrawn are the string's glyphs (all of them
+// when inDrawn is larger): the rest are those of the text appended to it,
+// which its restricted box holds too.
 textPlacement layoutText(const genText* inText, const std::vector<double>& inAdvances,
-                         const fontMetrics& inFont, textCursor& ioAt);
+                         const fontMetrics& inFont, textCursor& ioAt,
+                         size_t inDrawn = static_cast<size_t>(-1));
 
 #endif

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class vdc;
@@ -145,6 +146,10 @@ class genText {
     // Number of bytes; never negative.
     int size() const { return static_cast<int>(myContents.size()); }
     const textInfo* info() const { return myInfo; }
+    // Restricted text that APPEND TEXT goes on: the bytes of the strings
+    // appended to it up to the final one, which its box holds too.
+    const std::string& continuation() const { return myContinuation; }
+    void setContinuation(std::string inBytes) { myContinuation = std::move(inBytes); }
 
     int flag;
     vdcPts* myPos; // owned; nullptr for appended text
@@ -152,6 +157,7 @@ class genText {
     vdc* myHeight; // owned; nullptr unless restricted
     std::string myContents;
     const textInfo* myInfo; // not owned
+    std::string myContinuation;
 };
 
 #endif

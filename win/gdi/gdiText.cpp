@@ -247,7 +247,20 @@ int pcDisplay::outlineTextDraw(const genText* inText) {
         myError(what.c_str(), nullptr, 1);
     }
 
-    const textPlacement at = layoutText(inText, advances, metrics, myTextAt);
+    // restricted text that APPEND TEXT goes on: its box holds that too
+    const size_t drawnChars = advances.size();
+    if (!inText->continuation().empty() && inText->width() && inText->height()) {
+        const decodedText more = decodeText(inText->continuation(), g0, g1, choice.symbolic);
+        HGDIOBJ was = SelectObject(hdc, measure);
+        for (const char32_t c : more.chars) {
+            const std::wstring u = unitsOf(c, choice.symbolic);
+            SIZE size{};
+            GetTextExtentPoint32W(hdc, u.c_str(), static_cast<int>(u.size()), &size);
+            advances.push_back(static_cast<double>(size.cx) / measureEm);
+        }
+        SelectObject(hdc, was);
+    }
+    const textPlacement at = layoutText(inText, advances, metrics, myTextAt, drawnChars);
     if (!at.ok) {
         const std::string what = "text not drawn: " + at.why;
         myError(what.c_str(), nullptr, 1);
