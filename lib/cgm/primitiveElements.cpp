@@ -268,17 +268,18 @@ int cgmRestrText::display(baseDisplay* inDisplay) {
     giveTextResources(owner(), inDisplay);
     // The box holds the whole string: the texts appended to this one, up
     // to the final one, are measured with it.
-    if (myText && !myText->final() && myText->continuation().empty()) {
-        std::string rest;
-        for (const baseCGM* e = next(); e; e = e->next()) {
-            if (dynamic_cast<const cgmText*>(e) || dynamic_cast<const cgmRestrText*>(e)) break;
-            const auto* more = dynamic_cast<const cgmApndText*>(e);
-            if (!more || !more->myText) continue;
-            rest += more->myText->text();
-            if (more->myText->final()) break;
-        }
-        myText->setContinuation(std::move(rest));
-    }
+    if (myText && !myText->final())
+        std::call_once(continuationGathered, [this] {
+            std::string rest;
+            for (const baseCGM* e = next(); e; e = e->next()) {
+                if (dynamic_cast<const cgmText*>(e) || dynamic_cast<const cgmRestrText*>(e)) break;
+                const auto* more = dynamic_cast<const cgmApndText*>(e);
+                if (!more || !more->myText) continue;
+                rest += more->myText->text();
+                if (more->myText->final()) break;
+            }
+            myText->setContinuation(std::move(rest));
+        });
     if (myText) inDisplay->text(myText);
     return 1;
 }

@@ -4,6 +4,8 @@
 #include "cgm/baseCGM.h"
 #include "cgmio/clearWords.h"
 
+#include <mutex>
+
 class cellArray;
 class genText;
 class vdc;
@@ -90,8 +92,11 @@ PCTAVIN_CLOSED_PRIMITIVE(cgmEllipArcClose)
 // NOLINTEND(bugprone-macro-parentheses)
 
 PCTAVIN_TEXT_PRIMITIVE(cgmText, )
-// The box: the same two objects the genText holds and deletes.
-PCTAVIN_TEXT_PRIMITIVE(cgmRestrText, vdc* maxWidth; vdc * maxHeight;)
+// The box: the same two objects the genText holds and deletes. The text
+// appended to the string is gathered once, when it is first drawn (two
+// drawings at once gather it once).
+PCTAVIN_TEXT_PRIMITIVE(cgmRestrText, vdc* maxWidth; vdc * maxHeight;
+                       std::once_flag continuationGathered;)
 PCTAVIN_TEXT_PRIMITIVE(cgmApndText, )
 
 #undef PCTAVIN_TEXT_PRIMITIVE
