@@ -226,7 +226,8 @@ bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) 
             cairo_destroy(cr);
             if (opt.format == imageFormat::png) {
                 std::string why;
-                if (!writePng(surface, pngOptions{}, &toPngOutput, &out, why)) out.fail(why);
+                if (!writePng(surface, pngOptions{opt.pngLevel}, &toPngOutput, &out, why))
+                    out.fail(why);
             }
             cairo_surface_finish(surface);
             checkSurface(surface, out);
