@@ -29,8 +29,7 @@ std::vector<std::string> namesIn(const std::string& inDir) {
 }
 
 std::string replaced(std::string inText, const std::string& inFrom, const std::string& inTo) {
-    for (std::size_t at = 0; (at = inText.find(inFrom, at)) != std::string::npos;
-         at += inTo.size())
+    for (std::size_t at = 0; (at = inText.find(inFrom, at)) != std::string::npos; at += inTo.size())
         inText.replace(at, inFrom.size(), inTo);
     return inText;
 }

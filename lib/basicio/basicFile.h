@@ -32,6 +32,15 @@ class basicFile {
     long readFile(unsigned long noBytes, unsigned char* location);
     // One byte, as readFile(1, &outByte) == 1 but without a call while the
     // read-ahead holds it: the clear-text decoder reads every byte this way.
+    // noBytes bytes at once while the read-ahead holds them all, as
+    // readFile would deliver them; false (nothing taken) when it does not.
+    bool takeHeld(unsigned long noBytes, unsigned char* location) {
+        if (noBytes > readAheadLen - readAheadIndex || readAheadIndex > readAheadLen) return false;
+        for (unsigned long k = 0; k < noBytes; ++k)
+            location[k] = readAhead[readAheadIndex + k];
+        readAheadIndex += noBytes;
+        return true;
+    }
     int readByte(unsigned char& outByte) {
         if (readAheadIndex < readAheadLen) {
             outByte = readAhead[readAheadIndex++];

@@ -35,6 +35,7 @@ class binaryInput : public cgmInput {
     int polygonSetSize() override;
     int getPt(float* xy) override;
     int getPt(int* xy) override;
+    void readVdcPts(vdcPts& out, int inNoPts) override;
     int getNoDColrs() override;
     char* cmdSignature() override;
     cellArray* getCellArray(int inColMode, const colrValueExtent* inExtent,
