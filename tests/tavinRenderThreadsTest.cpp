@@ -89,7 +89,8 @@ TEST_F(tavinRenderThreads, severalThreadsSayWhatOneThreadSays) {
         // picture 9's file cannot be made: a folder stands in its way
         const std::string blocked = std::string("p-09") + r.extension;
         run("rm -rf one four; mkdir -p one/" + blocked + " four/" + blocked);
-        const std::string line = "render " + r.options + " -o ";
+        std::string line = "render ";
+        line.append(r.options).append(" -o ");
         const splitRun one = run("tavin " + line + "one/p" + r.extension + " -j 1");
         const splitRun four = run("tavin " + line + "four/p" + r.extension + " -j 4");
         const splitRun together = run("tavin " + line + "four/p" + r.extension + " -j 4 2>&1");

@@ -330,6 +330,7 @@ bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) 
         ::close(inHandle);
     };
     std::vector<std::thread> workers;
+    workers.reserve(handles.size());
     for (const int h : handles)
         workers.emplace_back(work, h);
     // what each picture said comes out in the pictures' order, as one
