@@ -38,6 +38,11 @@ binaryInput::~binaryInput() = default;
 // ---- commands ----
 
 int binaryInput::fetch(unsigned noBytes, unsigned long offset) {
+    // a command's header and short parameters: a few bytes the read-ahead
+    // holds already, taken without the calls of a general read
+    if (myPlainBytes && !tempBuffer && buffer && offset + noBytes <= bufferSize &&
+        takeHeld(noBytes, buffer + offset))
+        return 1;
     int got = getOffBytes(noBytes, offset);
     // the in-memory source answers with the count it delivered, the file
     // with 1 for a complete read; a part of a header is no header
