@@ -2,6 +2,7 @@
 #define PCTAVIN_BASICIO_BASICFILE_H
 
 #include <cstdio>
+#include <cstring>
 
 // An already opened file handle and the growable command buffer that every
 // decoder and the text writer work in.
@@ -35,9 +36,8 @@ class basicFile {
     // noBytes bytes at once while the read-ahead holds them all, as
     // readFile would deliver them; false (nothing taken) when it does not.
     bool takeHeld(unsigned long noBytes, unsigned char* location) {
-        if (noBytes > readAheadLen - readAheadIndex || readAheadIndex > readAheadLen) return false;
-        for (unsigned long k = 0; k < noBytes; ++k)
-            location[k] = readAhead[readAheadIndex + k];
+        if (readAheadIndex > readAheadLen || noBytes > readAheadLen - readAheadIndex) return false;
+        if (noBytes > 0) std::memcpy(location, readAhead + readAheadIndex, noBytes);
         readAheadIndex += noBytes;
         return true;
     }

@@ -111,8 +111,12 @@ int binaryInput::bufferElement() const {
 
 commandIdentity binaryInput::identity() {
     commandIdentity id;
-    id.elementClass = bufferClass();
-    id.elementId = bufferElement();
+    if (!buffer) {
+        id.elementClass = id.elementId = 0;
+        return id;
+    }
+    id.elementClass = buffer[0] >> 4;
+    id.elementId = ((buffer[0] << 3) & 0x7F) + (buffer[1] >> 5);
     return id;
 }
 
