@@ -74,20 +74,25 @@ TEST_F(tavinRenderThreads, severalThreadsSayWhatOneThreadSays) {
         const char* what;
         std::string options;
         const char* extension;
+        const char* blocked; // the picture whose file cannot be made
     };
     const std::string ncar = PCTAVIN_CORPUS "/generated/ncarg/ncargtest_tezmap.ncgm";
+    // outline text in several fonts on every page: the threads share the faces
+    const std::string fonts = PCTAVIN_CORPUS "/generated/plotutils/plotfont_multi_txt.cgm";
     std::vector<row> rows = {
-        {"png", "many.cgc --all --width 120", ".png"},
-        {"svg", "many.cgc --pictures 2-12 --width 60", ".svg"},
-        {"quiet png", "-q many.cgc --all --width 40 --png-level 0", ".png"},
+        {"png", "many.cgc --all --width 120", ".png", "p-09"},
+        {"svg", "many.cgc --pictures 2-12 --width 60", ".svg", "p-09"},
+        {"quiet png", "-q many.cgc --all --width 40 --png-level 0", ".png", "p-09"},
     };
     struct stat s {};
     if (stat(ncar.c_str(), &s) == 0)
-        rows.push_back({"NCAR pictures", shellWord(ncar) + " --all --width 200", ".png"});
+        rows.push_back({"NCAR pictures", shellWord(ncar) + " --all --width 200", ".png", "p-09"});
+    if (stat(fonts.c_str(), &s) == 0)
+        rows.push_back({"outline text", shellWord(fonts) + " --all --width 300", ".png", "p-3"});
     for (const row& r : rows) {
         SCOPED_TRACE(r.what);
-        // picture 9's file cannot be made: a folder stands in its way
-        const std::string blocked = std::string("p-09") + r.extension;
+        // a folder stands in the way of one picture's file
+        const std::string blocked = std::string(r.blocked) + r.extension;
         run("rm -rf one four; mkdir -p one/" + blocked + " four/" + blocked);
         std::string line = "render ";
         line.append(r.options).append(" -o ");
@@ -104,7 +109,7 @@ TEST_F(tavinRenderThreads, severalThreadsSayWhatOneThreadSays) {
         EXPECT_EQ(replaced(together.out, "four/", "one/"), togetherOne.out);
         const std::vector<std::string> written = namesIn(dir + "/one");
         EXPECT_EQ(namesIn(dir + "/four"), written);
-        EXPECT_GE(written.size(), 10u);
+        EXPECT_GE(written.size(), 4u);
         for (const std::string& n : written) {
             if (n == blocked) continue;
             SCOPED_TRACE(n);

@@ -329,6 +329,9 @@ bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) 
         file.reset();
         ::close(inHandle);
     };
+    // the first picture, read in with the metafile, is not drawn here
+    for (const chosenPicture& c : inChosen)
+        c.picture->setAside();
     std::vector<std::thread> workers;
     workers.reserve(handles.size());
     for (const int h : handles)
