@@ -93,7 +93,9 @@ TEST_F(tavinRenderThreads, severalThreadsSayWhatOneThreadSays) {
         SCOPED_TRACE(r.what);
         // a folder stands in the way of one picture's file
         const std::string blocked = std::string(r.blocked) + r.extension;
-        run("rm -rf one four; mkdir -p one/" + blocked + " four/" + blocked);
+        std::string folders = "rm -rf one four; mkdir -p one/";
+        folders.append(blocked).append(" four/").append(blocked);
+        run(folders);
         std::string line = "render ";
         line.append(r.options).append(" -o ");
         const splitRun one = run("tavin " + line + "one/p" + r.extension + " -j 1");
