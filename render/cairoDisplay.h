@@ -222,6 +222,13 @@ class cairoDisplay : public baseDisplay {
     bool myBackgroundReplaced = false;
     bool myBackgroundClear = false;
     rgb myReplacement{255, 255, 255};
+
+    // ---- geometric patterns
+  public:
+    unsigned patternBackground() override {
+        return (static_cast<unsigned>(myBackground.r) << 16) |
+               (static_cast<unsigned>(myBackground.g) << 8) | static_cast<unsigned>(myBackground.b);
+    }
 };
 
 #endif

@@ -243,6 +243,25 @@ const fixturePixel expectedFixturePixels[] = {
     // A segment copied lands where its matrix moves it, in the state in force.
     {"figuresContextsSegments.cgc", 4, "the segment", 15, 85, 0xff0000},
     {"figuresContextsSegments.cgc", 4, "its copy", 65, 25, 0x0000ff},
+    // ---- geometric patterns
+    // A geometric pattern is the drawing of its segment inside its box,
+    // the box's top left corner at the fill reference point, repeated both
+    // ways; what the segment leaves bare shows the background...
+    {"geometricPatterns.cgc", 1, "the segment as drawn", 65, 25, 0xff0000},
+    {"geometricPatterns.cgc", 1, "tiled: red quarter", 5, 95, 0xff0000},
+    {"geometricPatterns.cgc", 1, "tiled: blue quarter", 15, 85, 0x0000ff},
+    {"geometricPatterns.cgc", 1, "tiled: bare quarter", 15, 95, 0xffffff},
+    {"geometricPatterns.cgc", 1, "repeated", 45, 75, 0xff0000},
+    {"geometricPatterns.cgc", 1, "above the fill", 5, 35, 0xffffff},
+    // ...the reference point moves it...
+    {"geometricPatterns.cgc", 2, "right of the point", 7, 95, 0xff0000},
+    {"geometricPatterns.cgc", 2, "left of the point", 3, 95, 0xffffff},
+    // ...a fractional PATTERN SIZE stretches the box to its part of the
+    // extent...
+    {"geometricPatterns.cgc", 3, "stretched: red quarter", 15, 85, 0xff0000},
+    {"geometricPatterns.cgc", 3, "stretched: blue quarter", 25, 75, 0x0000ff},
+    // ...and an index without a definition fills solid.
+    {"geometricPatterns.cgc", 4, "no definition", 50, 70, 0xff0000},
 };
 
 // A box of pixels, from (x0, y0) up to but not including (x1, y1).

@@ -9,6 +9,7 @@
 #include "cgm/primitiveContextElements.h"
 #include "cgm/primitiveElements.h"
 #include "cgm/segmentElements.h"
+#include "cgm/styleDefinitionElements.h"
 #include "values/vdcPts.h"
 
 #include <algorithm>
@@ -61,7 +62,62 @@ pictureDrawing::pictureDrawing(baseDisplay& inDevice, const baseCGM* inFirst) : 
     myCopyBudget = 256 * elements + 100000;
 }
 
-pictureDrawing::~pictureDrawing() = default;
+// The source of a geometric pattern holds on to the drawing that made it
+// only while that drawing lasts; the device may keep it longer.
+class pictureDrawing::segmentPattern : public geometricPatternSource {
+  public:
+    segmentPattern(pictureDrawing* inOwner, int inSegment) : owner(inOwner), segment(inSegment) {}
+    bool drawOn(baseDisplay& inCanvas) override {
+        return owner && owner->drawSegmentOn(segment, inCanvas);
+    }
+    pictureDrawing* owner;
+    int segment;
+};
+
+pictureDrawing::~pictureDrawing() {
+    for (const std::shared_ptr<segmentPattern>& source : myPatternSources)
+        source->owner = nullptr;
+}
+
+void pictureDrawing::definePattern(const baseCGM* inDefinition) {
+    const auto* definition = static_cast<const cgmGeoPatDef*>(inDefinition);
+    const vdcPts* corners = definition->corners.get();
+    if (!corners || corners->no() < 2) return; // reported as it was read
+    const double box[4] = {corners->x(0), corners->y(0), corners->x(1), corners->y(1)};
+    if (box[0] == box[2] || box[1] == box[3]) {
+        myError("geometric pattern of a box without area; not used", nullptr, 1);
+        return;
+    }
+    auto source = std::make_shared<segmentPattern>(this, definition->segmentName);
+    myPatternSources.push_back(source);
+    myDevice.geometricPatternDefinition(definition->patternIndex, source, box);
+}
+
+bool pictureDrawing::drawSegmentOn(int inId, baseDisplay& inCanvas) {
+    const auto found = mySegments.find(inId);
+    if (found == mySegments.end() || !found->second.end) return false;
+    const segment& seg = found->second;
+    unsigned long long count = seg.atBegin.elements.size();
+    for (const baseCGM* e = seg.begin->next(); e && e != seg.end; e = e->next())
+        ++count;
+    // Drawing patterns shares the budget of copies: a file that changes
+    // its pattern size before every fill draws the segment every time.
+    if (myCopied + count > myCopyBudget) {
+        if (!myBudgetReported)
+            myError("segment copies draw too many elements; the rest are not copied", nullptr, 1);
+        myBudgetReported = true;
+        return false;
+    }
+    myCopied += count;
+    // Copies inside the pattern's segment are not drawn: the canvas's
+    // drawing has no segments stored.
+    pictureDrawing onCanvas(inCanvas, nullptr);
+    onCanvas.reinstate(seg.atBegin);
+    for (baseCGM* e = seg.begin->next(); e && e != seg.end; e = e->next())
+        onCanvas.draw(e);
+    onCanvas.finish();
+    return true;
+}
 
 pictureDrawing::context pictureDrawing::current() const {
     context c;
@@ -305,6 +361,7 @@ void pictureDrawing::draw(baseCGM* inElement) {
         return;
     }
     if (isElement<cgmCopySegment>(e)) return copySegment(e);
+    if (isElement<cgmGeoPatDef>(e)) return definePattern(e);
     if (isElement<cgmSegmentTransformation>(e)) {
         const auto* t = static_cast<const cgmSegmentTransformation*>(e);
         std::vector<double>& m = mySegmentTransforms[t->segmentId];

@@ -83,6 +83,16 @@ class pictureDrawing {
     const vdcPts* myClipRect = nullptr;
     bool myClipOn = true;
     int myMarkerClipMode = 1; // shape, as the devices clip
+
+    // ---- geometric patterns
+    // GEOMETRIC PATTERN DEFINITION: the device is given a source that draws
+    // the segment, as stored when a fill needs it, on the pattern's canvas.
+    class segmentPattern;
+    void definePattern(const baseCGM* inDefinition);
+    // Draws stored segment inId on inCanvas in the state it began in; false
+    // when it is not stored (whole) or the work would pass the copy budget.
+    bool drawSegmentOn(int inId, baseDisplay& inCanvas);
+    std::vector<std::shared_ptr<segmentPattern>> myPatternSources;
 };
 
 #endif
