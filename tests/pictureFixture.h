@@ -262,6 +262,32 @@ const fixturePixel expectedFixturePixels[] = {
     {"geometricPatterns.cgc", 3, "stretched: blue quarter", 25, 75, 0x0000ff},
     // ...and an index without a definition fills solid.
     {"geometricPatterns.cgc", 4, "no definition", 50, 70, 0xff0000},
+    // ---- primitive contexts: line ends and joins
+    // Restored, a context takes back caps, joins and the mitre limit.
+    {"contextsKeepLineEnds.cgc", 1, "no projecting cap: the device's as saved", 16, 45, 0xffffff},
+    {"contextsKeepLineEnds.cgc", 1, "just inside the end", 22, 50, 0x000000},
+    {"contextsKeepLineEnds.cgc", 1, "mitre as saved, 8 beyond the vertex", 50, 12, 0x000000},
+    // ---- clipping modes, inside the clip rectangle (20,20) (80,80)
+    // A line clipped by its locus is cut at the rectangle and stroked whole
+    // from there; by its shape, cut where it is stroked.
+    {"clippingModes.cgc", 1, "locus: the stroke past the rectangle", 18, 50, 0x000000},
+    {"clippingModes.cgc", 1, "locus: the centre line cut", 22, 88, 0xffffff},
+    {"clippingModes.cgc", 1, "shape: the stroke past the rectangle", 82, 50, 0xffffff},
+    {"clippingModes.cgc", 1, "shape: inside", 76, 50, 0x000000},
+    {"clippingModes.cgc", 1, "locus then shape: cut", 50, 88, 0xffffff},
+    {"clippingModes.cgc", 1, "locus then shape: inside", 50, 50, 0x000000},
+    // Edges likewise; the interior is always clipped as a shape.
+    {"clippingModes.cgc", 2, "locus: the edge past the rectangle", 18, 50, 0x0000ff},
+    {"clippingModes.cgc", 2, "locus: the interior", 35, 50, 0xff0000},
+    {"clippingModes.cgc", 2, "shape: the edge past the rectangle", 82, 50, 0xffffff},
+    {"clippingModes.cgc", 2, "shape: the edge inside", 76, 50, 0x0000ff},
+    // A marker clipped by its locus is drawn whole or not at all, by its
+    // position; by its shape, cut where it is drawn.
+    {"clippingModes.cgc", 3, "locus: a marker inside, drawn whole", 18, 50, 0x000000},
+    {"clippingModes.cgc", 3, "locus: a marker outside, left out", 12, 50, 0xffffff},
+    {"clippingModes.cgc", 3, "shape: the arm past the rectangle", 83, 70, 0xffffff},
+    {"clippingModes.cgc", 3, "shape: a marker outside, its arm inside", 79, 40, 0x000000},
+    {"clippingModes.cgc", 3, "locus then shape: a marker outside, left out", 79, 30, 0xffffff},
 };
 
 // A box of pixels, from (x0, y0) up to but not including (x1, y1).

@@ -10,6 +10,8 @@
 #include "cgm/primitiveElements.h"
 #include "cgm/segmentElements.h"
 #include "cgm/styleDefinitionElements.h"
+#include "display/clippingModes.h"
+#include "display/polygonMembers.h"
 #include "values/vdcPts.h"
 
 #include <algorithm>
@@ -40,6 +42,15 @@ std::unique_ptr<vdcPts> pointList(const std::vector<float>& inXY) {
     if (!p) return nullptr;
     std::copy(inXY.begin(), inXY.end(), p);
     return std::make_unique<vdcPts>(p, static_cast<unsigned>(n));
+}
+
+// The primitives that draw lines and closed shapes, whose outlines the
+// line and edge clipping modes cut: every one but markers, text, cell
+// arrays, GDPs, symbols and tiles.
+bool outlinePrimitive(const baseCGM* inElement) {
+    const int id = inElement->cgmElement();
+    return id == 1 || id == 2 || id == 7 || id == 8 || (id >= 11 && id <= 20) ||
+           (id >= 22 && id <= 26);
 }
 
 void matrixOf(const segmentMatrix& inM, double* out) {
@@ -263,6 +274,99 @@ void pictureDrawing::noteClipping(const baseCGM* inElement) {
     else if (isElement<cgmMarkerClippingMode>(inElement))
         myMarkerClipMode =
             static_cast<int>(static_cast<const cgmMarkerClippingMode*>(inElement)->mode());
+    else if (isElement<cgmLineClippingMode>(inElement))
+        myLineClipMode =
+            static_cast<int>(static_cast<const cgmLineClippingMode*>(inElement)->mode());
+    else if (isElement<cgmEdgeClippingMode>(inElement))
+        myEdgeClipMode =
+            static_cast<int>(static_cast<const cgmEdgeClippingMode*>(inElement)->mode());
+}
+
+template <class drawing>
+void pictureDrawing::drawUnclipped(bool inUnclipped, bool inUntransformed, drawing inDraw) {
+    const bool transformed = inUntransformed && myDevice.pointTransformed();
+    double m[6];
+    std::copy(myDevice.pointTransform(), myDevice.pointTransform() + 6, m);
+    if (transformed) myDevice.setPointTransform(nullptr);
+    if (inUnclipped) myDevice.clip(0);
+    inDraw();
+    if (inUnclipped) myDevice.clip(1);
+    if (transformed) myDevice.setPointTransform(m);
+}
+
+bool pictureDrawing::outlinesByLocus(baseCGM* inElement) {
+    if ((myLineClipMode == 1 && myEdgeClipMode == 1) || !outlinePrimitive(inElement) || !myClipOn ||
+        !myClipRect || myClipRect->no() < 2)
+        return false;
+    outlineCollector collected(myDevice);
+    inElement->display(&collected);
+    const double rect[4] = {myClipRect->x(0), myClipRect->y(0), myClipRect->x(1), myClipRect->y(1)};
+    // The locus is cut where a copied segment's points land.
+    const double* m = myDevice.pointTransformed() ? myDevice.pointTransform() : nullptr;
+    auto inPicture = [m](std::vector<float> inXY) {
+        if (!m) return inXY;
+        for (size_t k = 0; k + 1 < inXY.size(); k += 2) {
+            const double u = inXY[k], v = inXY[k + 1];
+            inXY[k] = static_cast<float>(m[0] * u + m[1] * v + m[2]);
+            inXY[k + 1] = static_cast<float>(m[3] * u + m[4] * v + m[5]);
+        }
+        return inXY;
+    };
+    const baseDisplay::stateSnapshot state = myDevice.snapshot();
+    for (const outlineCollector::outline& o : collected.outlines()) {
+        if (!o.shape) {
+            if (myLineClipMode == 1) {
+                const std::unique_ptr<vdcPts> pts = pointList(o.xy);
+                if (pts) myDevice.polyline(pts.get());
+                continue;
+            }
+            const std::vector<std::vector<float>> runs = locusInside(inPicture(o.xy), false, rect);
+            drawUnclipped(myLineClipMode == 0, true, [&] {
+                for (const std::vector<float>& run : runs) {
+                    const std::unique_ptr<vdcPts> pts = pointList(run);
+                    if (pts) myDevice.polyline(pts.get());
+                }
+            });
+            continue;
+        }
+        const std::unique_ptr<vdcPts> shape = pointList(o.xy);
+        if (!shape) continue;
+        if (myEdgeClipMode == 1 || !state.edgeVis) {
+            myDevice.polygonSet(shape.get(), o.flags.data());
+            continue;
+        }
+        // The interior clipped as a shape, then the visible edges by their
+        // locus, as the open pieces of a set with nothing inside.
+        myDevice.edgeVis(0);
+        myDevice.polygonSet(shape.get(), o.flags.data());
+        const std::vector<float> xy = inPicture(o.xy);
+        std::vector<float> pieces;
+        std::vector<int> flags;
+        for (const polygonMember& member :
+             polygonMembers(o.flags.data(), static_cast<unsigned>(o.flags.size())))
+            for (const std::vector<unsigned>& run : visibleEdgeRuns(o.flags.data(), member)) {
+                std::vector<float> path;
+                for (unsigned k : run) {
+                    path.push_back(xy[2 * static_cast<size_t>(k)]);
+                    path.push_back(xy[2 * static_cast<size_t>(k) + 1]);
+                }
+                for (const std::vector<float>& piece : locusInside(path, false, rect)) {
+                    pieces.insert(pieces.end(), piece.begin(), piece.end());
+                    flags.insert(flags.end(), piece.size() / 2 - 1, 1);
+                    flags.push_back(2);
+                }
+            }
+        const std::unique_ptr<vdcPts> edges = pointList(pieces);
+        if (edges && !flags.empty()) {
+            myDevice.intStyle(4);
+            myDevice.edgeVis(1);
+            drawUnclipped(myEdgeClipMode == 0, true,
+                          [&] { myDevice.polygonSet(edges.get(), flags.data()); });
+            myDevice.intStyle(state.intStyle);
+        }
+        myDevice.edgeVis(state.edgeVis);
+    }
+    return true;
 }
 
 bool pictureDrawing::markersByLocus(const baseCGM* inElement, baseDisplay& inTarget) {
@@ -286,10 +390,12 @@ bool pictureDrawing::markersByLocus(const baseCGM* inElement, baseDisplay& inTar
         kept.push_back(static_cast<float>(u));
         kept.push_back(static_cast<float>(v));
     }
-    if (kept.size() == 2 * static_cast<size_t>(pts->no())) return false;
+    // Under LOCUS the markers kept are drawn whole, past the rectangle.
+    const bool whole = myMarkerClipMode == 0;
+    if (kept.size() == 2 * static_cast<size_t>(pts->no()) && !whole) return false;
     if (kept.empty()) return true;
     const std::unique_ptr<vdcPts> list = pointList(kept);
-    if (list) inTarget.polymarker(list.get());
+    if (list) drawUnclipped(whole, false, [&] { inTarget.polymarker(list.get()); });
     return true;
 }
 
@@ -315,7 +421,9 @@ void pictureDrawing::draw(baseCGM* inElement) {
     }
     if (e->cgmClass() == cgmGraphicalPrimitive::myClass) {
         baseDisplay& target = myFigure ? *myFigure : myLine ? *myLine : myDevice;
-        if (!markersByLocus(e, target)) e->display(&target);
+        if (markersByLocus(e, target)) return;
+        if (&target == &myDevice && outlinesByLocus(e)) return;
+        e->display(&target);
         return;
     }
     // ---- primitive contexts

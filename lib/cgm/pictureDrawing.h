@@ -93,6 +93,20 @@ class pictureDrawing {
     // when it is not stored (whole) or the work would pass the copy budget.
     bool drawSegmentOn(int inId, baseDisplay& inCanvas);
     std::vector<std::shared_ptr<segmentPattern>> myPatternSources;
+
+    // ---- line and edge clipping modes
+    // A line or closed shape under a LOCUS or LOCUS THEN SHAPE line or
+    // edge clipping mode, with clipping on: its outlines are collected and
+    // cut at the clip rectangle, and drawn whole (LOCUS) or clipped again
+    // by the device (LOCUS THEN SHAPE); fills are always clipped as shapes.
+    // True when it drew the primitive.
+    bool outlinesByLocus(baseCGM* inElement);
+    // Draws inDraw with the device's clipping off for the locus mode, and
+    // with no point transformation when the points are in picture space.
+    template <class drawing>
+    void drawUnclipped(bool inUnclipped, bool inUntransformed, drawing inDraw);
+    int myLineClipMode = 1;
+    int myEdgeClipMode = 1;
 };
 
 #endif

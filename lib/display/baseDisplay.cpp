@@ -66,7 +66,7 @@ void baseDisplay::newPic() {
     myEdgeCap = myEdgeDashCap = myEdgeJoin = myEdgeContinuation = 1;
     myLineTypeOffset = myEdgeTypeOffset = 0.0f;
     myMitreLimit = 32767.0f;
-    myDefinedDashes.clear();
+    myDefinedDashes.reset();
     myLineWidthMode = myEdgeWidthMode = 1;
 }
 

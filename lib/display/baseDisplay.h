@@ -208,6 +208,7 @@ class baseDisplay {
     int widthPixels(const vdcR* inVal, int inMode, int inMaxPixels);
 
     // ---- figures, primitive contexts and segments
+    struct dashDefinition;
     // The attribute and control state baseDisplay keeps, as a value: what
     // SAVE PRIMITIVE CONTEXT saves and a copied segment starts from. The
     // pointers lead into elements of the picture, which outlive its drawing.
@@ -225,6 +226,15 @@ class baseDisplay {
         const vdcR* edgeWidth;
         const vdcPts* fillRefPt;
         const vdcPts* patSize;
+        // line and edge ends, joins, dashes and width modes
+        int lineCap, lineDashCap, lineJoin, lineContinuation;
+        int edgeCap, edgeDashCap, edgeJoin, edgeContinuation;
+        int lineWidthMode, edgeWidthMode;
+        float lineTypeOffset, edgeTypeOffset, mitreLimit;
+        std::shared_ptr<const std::map<int, dashDefinition>> dashes;
+        // the pattern box, whatever mode PATTERN SIZE came in
+        bool patBoxGiven;
+        double patBox[4];
     };
     stateSnapshot snapshot() const;
     // Puts a snapshot back through the setters, so that a device's pens and
@@ -350,11 +360,18 @@ class baseDisplay {
     float myEdgeTypeOffset = 0.0f;
     // With no MITRE LIMIT, mitres stay mitres.
     float myMitreLimit = 32767.0f;
+
+  public:
     struct dashDefinition {
         bool absolute = false;
         std::vector<double> lengths; // in VDC or pen widths
     };
-    std::map<int, dashDefinition> myDefinedDashes;
+
+  protected:
+    // Shared with the snapshots that hold it; a definition changes a copy
+    // of its own once a snapshot holds it.
+    std::shared_ptr<std::map<int, dashDefinition>> myDefinedDashes;
+    static constexpr size_t maxDefinedDashes = 256;
     int myLineWidthMode = 1;
     int myEdgeWidthMode = 1;
 

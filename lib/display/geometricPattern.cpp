@@ -51,7 +51,7 @@ patternCanvas::patternCanvas(int inNx, int inNy, const double* inBox, unsigned i
     const double s = useScale;
     const double sx = myNx / w, sy = myNy / h;
     if (s > 0.0 && std::isfinite(sx) && std::isfinite(sy)) {
-        const double m[6] = {sx / s, 0.0, inBox[0] - inBox[0] * sx / s,
+        const double m[6] = {sx / s, 0.0,    inBox[0] - inBox[0] * sx / s,
                              0.0,    sy / s, inBox[1] - inBox[1] * sy / s};
         setPointTransform(m);
     }
@@ -72,8 +72,7 @@ patternCells patternCanvas::cells() const {
 
 unsigned patternCanvas::cellAt(int inX, int inY) const {
     if (inX < 0 || inY < 0 || inX >= myNx || inY >= myNy) return 0;
-    return myImage[static_cast<size_t>(inY) * static_cast<size_t>(myNx) +
-                   static_cast<size_t>(inX)];
+    return myImage[static_cast<size_t>(inY) * static_cast<size_t>(myNx) + static_cast<size_t>(inX)];
 }
 
 void patternCanvas::lineColr(const genColr& inColr) { myLine = packed(inColr); }
@@ -95,8 +94,7 @@ std::vector<double> patternCanvas::mapped(const vdcPts* inPts) {
     return xy;
 }
 
-void patternCanvas::fillRings(const std::vector<std::vector<double>>& inRings,
-                              unsigned inColour) {
+void patternCanvas::fillRings(const std::vector<std::vector<double>>& inRings, unsigned inColour) {
     std::vector<edgeRow> edges;
     for (const std::vector<double>& ring : inRings) {
         const size_t n = ring.size() / 2;
@@ -171,8 +169,7 @@ void patternCanvas::stroke(const std::vector<double>& inXY, bool inClose, int in
     const double r = inWidth / 2.0;
     for (size_t i = 0; i < segments; ++i) {
         const size_t j = (i + 1) % n;
-        const double x0 = inXY[2 * i], y0 = inXY[2 * i + 1], x1 = inXY[2 * j],
-                     y1 = inXY[2 * j + 1];
+        const double x0 = inXY[2 * i], y0 = inXY[2 * i + 1], x1 = inXY[2 * j], y1 = inXY[2 * j + 1];
         const double len = std::hypot(x1 - x0, y1 - y0);
         if (!(len > 0.0)) continue;
         const double nx = -(y1 - y0) / len * r, ny = (x1 - x0) / len * r;
