@@ -81,8 +81,7 @@ const canvasCase canvasCases[] = {
      [](patternCanvas& c) {
          c.intStyle(1);
          const int flags[8] = {1, 1, 1, 3, 1, 1, 1, 3};
-         c.polygonSet(realPts({0, 0, 10, 0, 10, 10, 0, 10, 3, 3, 7, 3, 7, 7, 3, 7}).get(),
-                      flags);
+         c.polygonSet(realPts({0, 0, 10, 0, 10, 10, 0, 10, 3, 3, 7, 3, 7, 7, 3, 7}).get(), flags);
      },
      {{1, 1, black}, {5, 5, white}}},
     {"a line five cells wide across the middle",
@@ -99,7 +98,9 @@ const canvasCase canvasCases[] = {
      10,
      10,
      {0, 0, 10, 10},
-     [](patternCanvas& c) { c.polyline(realPts({-50, 50, 50, 50}).get()); },
+     [](patternCanvas& c) {
+         c.polyline(realPts({-50, 50, 50, 50}).get());
+     },
      {{5, 5, white}}},
 };
 
@@ -110,7 +111,8 @@ TEST(geometricPatterns, theCanvasDrawsTheBoxOntoItsCells) {
         patternCanvas canvas(t.nx, t.ny, t.box, white, 0.25f);
         t.draw(canvas);
         for (const canvasCase::cell& c : t.cells)
-            EXPECT_EQ(canvas.cellAt(c.x, c.y), c.colour) << t.what << ": cell " << c.x << "," << c.y;
+            EXPECT_EQ(canvas.cellAt(c.x, c.y), c.colour)
+                << t.what << ": cell " << c.x << "," << c.y;
         const patternCells cells = canvas.cells();
         EXPECT_EQ(cells.nx, t.nx) << t.what;
         EXPECT_EQ(cells.ny, t.ny) << t.what;
@@ -176,11 +178,13 @@ const inForceCase inForceCases[] = {
          d.patSizeInMode(sizes, absoluteMode);
      },
      baseDisplay::maxGeometricPatternSide, baseDisplay::maxGeometricPatternSide, ""},
-    {"another index", [](patternDevice& d) {
+    {"another index",
+     [](patternDevice& d) {
          d.geometricPatternDefinition(2, std::make_shared<squareSource>(true), squareBox);
      },
      0, 0, "geometric pattern index without a definition or a stored segment; filled solid"},
-    {"a segment not stored", [](patternDevice& d) {
+    {"a segment not stored",
+     [](patternDevice& d) {
          d.geometricPatternDefinition(1, std::make_shared<squareSource>(false), squareBox);
      },
      0, 0, "geometric pattern index without a definition or a stored segment; filled solid"},
@@ -246,7 +250,9 @@ const locusCase locusCases[] = {
     {"outside", {12, 2, 18, 8}, false, ""},
     {"across both sides", {-10, 5, 20, 5}, false, "[0,5 10,5]"},
     {"out and back in", {5, 5, 15, 5, 15, 8, 5, 8}, false, "[5,5 10,5][10,8 5,8]"},
-    {"closed, the first run taking in the last", {5, 5, 15, 5, 15, 8, 5, 8}, true,
+    {"closed, the first run taking in the last",
+     {5, 5, 15, 5, 15, 8, 5, 8},
+     true,
      "[10,8 5,8 5,5 10,5]"},
     {"closed, starting outside", {15, 5, 15, 8, 5, 8, 5, 5}, true, "[10,8 5,8 5,5 10,5]"},
     {"along an edge of the rectangle", {0, 0, 10, 0}, false, "[0,0 10,0]"},
@@ -293,7 +299,9 @@ const std::function<void(baseDisplay&)> laterChanges[] = {
     [](baseDisplay& d) { d.mitreLimit(2.0f); },
     [](baseDisplay& d) { d.lineWidthMode(absoluteMode); },
     [](baseDisplay& d) { d.edgeWidthMode(fractionalMode); },
-    [](baseDisplay& d) { d.lineEdgeTypeDef(-1, false, 4.0f, {1, 1, 2, 2}); },
+    [](baseDisplay& d) {
+        d.lineEdgeTypeDef(-1, false, 4.0f, {1, 1, 2, 2});
+    },
     [](baseDisplay& d) {
         const float sizes[4] = {0.0f, 0.1f, 0.1f, 0.0f};
         d.patSizeInMode(sizes, scaledMode);

@@ -288,6 +288,23 @@ const fixturePixel expectedFixturePixels[] = {
     {"clippingModes.cgc", 3, "shape: the arm past the rectangle", 83, 70, 0xffffff},
     {"clippingModes.cgc", 3, "shape: a marker outside, its arm inside", 79, 40, 0x000000},
     {"clippingModes.cgc", 3, "locus then shape: a marker outside, left out", 79, 30, 0xffffff},
+    // ---- segment priority, highlighting and clip inheritance
+    // Segments with display priorities draw last, the higher over the lower.
+    {"segmentPriorityHighlightClip.cgc", 1, "the higher over the lower", 50, 50, 0xff0000},
+    {"segmentPriorityHighlightClip.cgc", 1, "the lower", 70, 30, 0x0000ff},
+    {"segmentPriorityHighlightClip.cgc", 1, "a segment over what is outside them", 25, 75,
+     0xff0000},
+    {"segmentPriorityHighlightClip.cgc", 1, "outside the segments", 15, 85, 0x00ff00},
+    // A highlighted segment shows on a halo.
+    {"segmentPriorityHighlightClip.cgc", 2, "the halo", 50, 47, 0xffc800},
+    {"segmentPriorityHighlightClip.cgc", 2, "the line on it", 50, 50, 0x000000},
+    {"segmentPriorityHighlightClip.cgc", 2, "beyond the halo", 50, 40, 0xffffff},
+    // CLIP INHERITANCE INTERSECTION: a copy is clipped by its segment's
+    // rectangle as well, moved with it.
+    {"segmentPriorityHighlightClip.cgc", 3, "the segment, clipped", 20, 70, 0xffffff},
+    {"segmentPriorityHighlightClip.cgc", 3, "the copy inside both", 75, 35, 0xff0000},
+    {"segmentPriorityHighlightClip.cgc", 3, "the copy beyond its segment's rectangle", 75, 15,
+     0xffffff},
 };
 
 // A box of pixels, from (x0, y0) up to but not including (x1, y1).

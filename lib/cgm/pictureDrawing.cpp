@@ -12,6 +12,8 @@
 #include "cgm/styleDefinitionElements.h"
 #include "display/clippingModes.h"
 #include "display/polygonMembers.h"
+#include "values/colour.h"
+#include "values/vdc.h"
 #include "values/vdcPts.h"
 
 #include <algorithm>
@@ -66,8 +68,11 @@ void matrixOf(const segmentMatrix& inM, double* out) {
 
 pictureDrawing::pictureDrawing(baseDisplay& inDevice, const baseCGM* inFirst) : myDevice(inDevice) {
     unsigned long long elements = 0;
-    for (const baseCGM* e = inFirst; e; e = e->next())
+    for (const baseCGM* e = inFirst; e; e = e->next()) {
         ++elements;
+        if (isElement<cgmSegmentDisplayPriority>(e) || isElement<cgmSegmentHighlighting>(e))
+            myDeferSegments = true;
+    }
     // Copies may draw each element of the picture many times over, but not
     // without end: a chain of copies of copies doubles at every link.
     myCopyBudget = 256 * elements + 100000;
@@ -190,6 +195,88 @@ void pictureDrawing::finish() {
     // Reading reported what is left open; it is drawn as it stands.
     endFigure();
     endCompoundLine();
+    if (myDeferSegments) drawDeferredSegments();
+}
+
+// ---- segment priority, highlighting and clip inheritance
+
+void pictureDrawing::replaySegment(const segment& inSegment, pictureDrawing& inOn) {
+    const context before = inOn.current();
+    inOn.reinstate(inSegment.atBegin);
+    for (baseCGM* e = inSegment.begin->next(); e && e != inSegment.end; e = e->next())
+        inOn.draw(e);
+    inOn.endFigure();
+    inOn.endCompoundLine();
+    inOn.reinstate(before);
+}
+
+void pictureDrawing::drawDeferredSegments() {
+    myDeferSegments = false;
+    std::vector<std::pair<int, size_t>> order; // priority, place in the definitions
+    for (size_t k = 0; k < myDefinitionOrder.size(); ++k) {
+        const auto found = myPriorities.find(myDefinitionOrder[k]);
+        order.emplace_back(found == myPriorities.end() ? 0 : found->second, k);
+    }
+    std::stable_sort(order.begin(), order.end());
+    for (const auto& place : order) {
+        const int id = myDefinitionOrder[place.second];
+        const auto found = mySegments.find(id);
+        // one left open at the end was reported as it was read
+        if (found == mySegments.end() || !found->second.end) continue;
+        unsigned long long count = 0;
+        for (const baseCGM* e = found->second.begin->next(); e && e != found->second.end;
+             e = e->next())
+            ++count;
+        const auto lit = myHighlighted.find(id);
+        const bool highlighted = lit != myHighlighted.end() && lit->second;
+        if (myCopied + count * (highlighted ? 2 : 1) > myCopyBudget) {
+            if (!myBudgetReported)
+                myError("segment copies draw too many elements; the rest are not copied", nullptr,
+                        1);
+            myBudgetReported = true;
+            return;
+        }
+        myCopied += count * (highlighted ? 2 : 1);
+        if (highlighted) drawHalo(found->second);
+        myCopying.push_back(id);
+        replaySegment(found->second, *this);
+        myCopying.pop_back();
+    }
+}
+
+void pictureDrawing::drawHalo(const segment& inSegment) {
+    outlineCollector outlines(myDevice);
+    {
+        pictureDrawing onOutlines(outlines, nullptr);
+        onOutlines.mySegments = {};
+        replaySegment(inSegment, onOutlines);
+    }
+    const context before = current();
+    static const colrValueExtent fullRange;
+    const genColr halo(highlightColour[0], highlightColour[1], highlightColour[2], &fullRange,
+                       nullptr);
+    const vdcR width(static_cast<float>(2 * haloPixels)); // a scale factor: half of it
+    myDevice.lineWidthMode(1);
+    myDevice.lineWidth(&width);
+    myDevice.lineType(1);
+    myDevice.lineColr(halo);
+    for (const outlineCollector::outline& o : outlines.outlines()) {
+        std::vector<float> xy = o.xy;
+        // a shape's outline goes round to its first point
+        if (o.shape && xy.size() >= 2) {
+            xy.push_back(xy[0]);
+            xy.push_back(xy[1]);
+        }
+        const std::unique_ptr<vdcPts> pts = pointList(xy);
+        if (pts) myDevice.polyline(pts.get());
+    }
+    reinstate(before);
+    // With no LINE COLOUR in force the pen goes back to the devices' first
+    // one: black, or white on a black background.
+    if (before.elements.count({cgmAttribute::myClass, 4}) == 0) {
+        const int level = myDevice.patternBackground() == 0 ? 255 : 0;
+        myDevice.lineColr(genColr(level, level, level, &fullRange, nullptr));
+    }
 }
 
 void pictureDrawing::compose(const double* inOuter, const double* inInner, double* outMatrix) {
@@ -254,6 +341,37 @@ void pictureDrawing::copySegment(const baseCGM* inCopy) {
         before = current();
         reinstate(seg.atBegin);
     }
+    // Under CLIP INHERITANCE INTERSECTION the copy is clipped by the clip
+    // rectangle in force and by its segment's, where the copy puts it (its
+    // box, when the matrix turns it).
+    const vdcPts* clipBefore = myClipRect;
+    std::unique_ptr<vdcPts> both;
+    const vdcPts* segmentClip = seg.clipAtBegin;
+    if (myClipIntersection && myClipOn && clipBefore && clipBefore->no() >= 2 && segmentClip &&
+        segmentClip->no() >= 2) {
+        double box[4] = {1e300, 1e300, -1e300, -1e300};
+        for (int corner = 0; corner < 4; ++corner) {
+            const double u = segmentClip->x(corner & 1), v = segmentClip->y(corner >> 1);
+            const double x = total[0] * u + total[1] * v + total[2];
+            const double y = total[3] * u + total[4] * v + total[5];
+            box[0] = std::min(box[0], x);
+            box[1] = std::min(box[1], y);
+            box[2] = std::max(box[2], x);
+            box[3] = std::max(box[3], y);
+        }
+        const double x0 = std::max<double>(box[0], std::min(clipBefore->x(0), clipBefore->x(1)));
+        const double y0 = std::max<double>(box[1], std::min(clipBefore->y(0), clipBefore->y(1)));
+        const double x1 = std::min<double>(box[2], std::max(clipBefore->x(0), clipBefore->x(1)));
+        const double y1 = std::min<double>(box[3], std::max(clipBefore->y(0), clipBefore->y(1)));
+        // rectangles that do not meet leave a rectangle of no size
+        both =
+            pointList({static_cast<float>(x0), static_cast<float>(y0),
+                       static_cast<float>(std::max(x0, x1)), static_cast<float>(std::max(y0, y1))});
+        if (both) {
+            myClipRect = both.get();
+            myDevice.clipRect(both.get());
+        }
+    }
     const bool skipped = mySkipState;
     mySkipState = !fromSegment;
     myCopying.push_back(copy->segmentId);
@@ -263,6 +381,10 @@ void pictureDrawing::copySegment(const baseCGM* inCopy) {
     myDevice.setPointTransform(wasTransformed ? outer : nullptr);
     myCopying.pop_back();
     mySkipState = skipped;
+    if (both) {
+        myClipRect = clipBefore;
+        myDevice.clipRect(clipBefore);
+    }
     if (fromSegment) reinstate(before);
 }
 
@@ -419,6 +541,11 @@ void pictureDrawing::draw(baseCGM* inElement) {
         if (myFigure) myFigure->connectingEdge();
         return;
     }
+    // A segment drawn last draws nothing where it is defined.
+    const bool deferred = myDeferSegments && myDefiningOpen && myCopying.empty();
+    if (deferred &&
+        (e->cgmClass() == cgmGraphicalPrimitive::myClass || isElement<cgmCopySegment>(e)))
+        return;
     if (e->cgmClass() == cgmGraphicalPrimitive::myClass) {
         baseDisplay& target = myFigure ? *myFigure : myLine ? *myLine : myDevice;
         if (markersByLocus(e, target)) return;
@@ -457,8 +584,15 @@ void pictureDrawing::draw(baseCGM* inElement) {
         seg = segment();
         seg.begin = e;
         seg.atBegin = current();
+        seg.clipAtBegin = myClipRect;
         myDefining = id;
         myDefiningOpen = true;
+        if (myDeferSegments) {
+            myDefinitionOrder.erase(
+                std::remove(myDefinitionOrder.begin(), myDefinitionOrder.end(), id),
+                myDefinitionOrder.end());
+            myDefinitionOrder.push_back(id);
+        }
         return;
     }
     if (isElement<cgmEndSegment>(e)) {
@@ -475,6 +609,20 @@ void pictureDrawing::draw(baseCGM* inElement) {
         std::vector<double>& m = mySegmentTransforms[t->segmentId];
         m.assign(6, 0.0);
         matrixOf(t->matrix, m.data());
+        return;
+    }
+    if (isElement<cgmSegmentDisplayPriority>(e)) {
+        const auto* p = static_cast<const cgmSegmentDisplayPriority*>(e);
+        myPriorities[p->segmentId] = p->priority;
+        return;
+    }
+    if (isElement<cgmSegmentHighlighting>(e)) {
+        const auto* h = static_cast<const cgmSegmentHighlighting*>(e);
+        myHighlighted[h->segmentId] = h->highlighting == 1;
+        return;
+    }
+    if (isElement<cgmClipInheritance>(e)) {
+        myClipIntersection = static_cast<const cgmClipInheritance*>(e)->inheritance == 1;
         return;
     }
     if (isElement<cgmInheritanceFilter>(e)) {
