@@ -129,6 +129,14 @@ const drawingCase drawingCases[] = {
      "polygonSet 5: 10,10 50,10 50,40 10,40 10,10 flags 1 2 1 1 2\nclip 1\nintStyle 1\n"
      "edgeVis 1\n",
      ""},
+    // With display priorities the segments draw last, the lowest first;
+    // their attributes still take effect where they come.
+    {"segments in the order of their priorities",
+     "BEGSEG 1; LINECOLR 3; LINE (0,0) (1,1); ENDSEG; BEGSEG 2; LINE (2,2) (3,3); ENDSEG;"
+     "LINE (4,4) (5,5); SEGDISPPRI 1 5;",
+     "lineColr index 3\npolyline 2: 4,4 5,5\nlineColr index 3\npolyline 2: 2,2 3,3\n"
+     "lineColr index 3\nlineColr index 3\npolyline 2: 0,0 1,1\nlineColr index 3\n",
+     ""},
     // Bad files: one report each, and what can be drawn is.
     {"a figure never ended", "BEGFIGURE; LINE (10,10) (20,10) (20,20);",
      "polygonSet 3: 10,10 20,10 20,20 flags 1 1 2\n", "figure left open at END PICTURE"},

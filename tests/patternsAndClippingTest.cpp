@@ -120,6 +120,26 @@ TEST(geometricPatterns, theCanvasDrawsTheBoxOntoItsCells) {
     }
 }
 
+// A segment that would cost its canvas billions of steps draws only part
+// of itself, with one report.
+TEST(geometricPatterns, theCanvasWorkIsBounded) {
+    errorCapture errors;
+    const double box[4] = {0, 0, 10, 10};
+    patternCanvas canvas(baseDisplay::maxGeometricPatternSide, baseDisplay::maxGeometricPatternSide,
+                         box, white, 0.25f);
+    std::vector<float> zigzag;
+    for (int k = 0; k < 100000; ++k) {
+        zigzag.push_back(static_cast<float>(k % 10));
+        zigzag.push_back(k % 2 ? 10.0f : 0.0f);
+    }
+    canvas.polyline(realPts(zigzag).get());
+    canvas.intStyle(1);
+    canvas.polygon(realPts(zigzag).get());
+    ASSERT_EQ(errors.reports.size(), 1u) << errors.messages();
+    EXPECT_EQ(errors.reports[0].message,
+              "a geometric pattern's segment takes too long to draw; the rest is left out");
+}
+
 namespace {
 
 // A source drawing a solid square over its box's lower left quarter, or
@@ -195,6 +215,17 @@ const inForceCase inForceCases[] = {
                                           std::make_shared<squareSource>(true), squareBox);
      },
      100, 100, "too many geometric patterns; this one is not used"},
+    {"a pattern drawn again at every new size, too often",
+     [](patternDevice& d) {
+         d.geometricPatternDefinition(1, std::make_shared<squareSource>(true), squareBox);
+         for (unsigned k = 0; k <= baseDisplay::maxGeometricDrawings; ++k) {
+             const float sizes[4] = {0.0f, 0.01f * (k + 1), 0.01f * (k + 1), 0.0f};
+             d.patSizeInMode(sizes, fractionalMode);
+             patternPlacement at;
+             d.patternInForce(at);
+         }
+     },
+     0, 0, "geometric patterns drawn again too often; the rest fill solid"},
     {"a pattern size beyond the reals keeps the size in force",
      [](patternDevice& d) {
          d.geometricPatternDefinition(1, std::make_shared<squareSource>(true), squareBox);

@@ -52,6 +52,7 @@ void baseDisplay::newPic() {
     myPatSize = nullptr;
     myPatBox = patternBox();
     myGeometricPatterns.clear();
+    myGeometricDrawings = 0;
     // A picture's text starts afresh, whatever was drawn before it.
     myTextAt = textCursor();
     // tiles and transparent cells

@@ -502,6 +502,12 @@ class baseDisplay {
         bool drawn = false;
     };
     std::map<int, geometricPattern> myGeometricPatterns;
+    unsigned myGeometricDrawings = 0;
+
+  public:
+    // Each drawing of a pattern may cost its canvas's whole work (see
+    // patternCanvas::maxWork); a picture draws patterns this often at most.
+    static constexpr unsigned maxGeometricDrawings = 32;
 };
 
 #endif

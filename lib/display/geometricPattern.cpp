@@ -94,6 +94,18 @@ std::vector<double> patternCanvas::mapped(const vdcPts* inPts) {
     return xy;
 }
 
+bool patternCanvas::workLeft(unsigned long long inMore) {
+    if (myWork <= maxWork && inMore <= maxWork - myWork) {
+        myWork += inMore;
+        return true;
+    }
+    if (myWork <= maxWork)
+        myError("a geometric pattern's segment takes too long to draw; the rest is left out",
+                nullptr, 1);
+    myWork = maxWork + 1;
+    return false;
+}
+
 void patternCanvas::fillRings(const std::vector<std::vector<double>>& inRings, unsigned inColour) {
     std::vector<edgeRow> edges;
     for (const std::vector<double>& ring : inRings) {
@@ -109,7 +121,7 @@ void patternCanvas::fillRings(const std::vector<std::vector<double>>& inRings, u
             edges.push_back({x0, y0, x1, y1});
         }
     }
-    if (edges.empty()) return;
+    if (edges.empty() || !workLeft(edges.size())) return;
     std::sort(edges.begin(), edges.end(),
               [](const edgeRow& a, const edgeRow& b) { return a.y0 < b.y0; });
     const int first = std::max(0, static_cast<int>(std::floor(edges.front().y0)));
@@ -127,6 +139,7 @@ void patternCanvas::fillRings(const std::vector<std::vector<double>>& inRings, u
             if (next == edges.size()) break;
             continue;
         }
+        if (!workLeft(active.size())) return;
         xs.clear();
         for (const edgeRow* e : active)
             if (e->y0 <= yc) xs.push_back(e->x0 + (yc - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0));
@@ -135,6 +148,7 @@ void patternCanvas::fillRings(const std::vector<std::vector<double>>& inRings, u
             // the cells whose centres lie in [a, b)
             const int from = std::max(0, static_cast<int>(std::ceil(xs[k] - 0.5)));
             const int to = std::min(myNx, static_cast<int>(std::ceil(xs[k + 1] - 0.5)));
+            if (to > from && !workLeft(static_cast<unsigned long long>(to - from))) return;
             unsigned* line = myImage.data() + static_cast<size_t>(row) * myNx;
             for (int x = from; x < to; ++x)
                 line[x] = inColour;
@@ -160,6 +174,7 @@ void patternCanvas::stroke(const std::vector<double>& inXY, bool inClose, int in
             const double x0 = inXY[2 * i], y0 = inXY[2 * i + 1];
             const double dx = inXY[2 * j] - x0, dy = inXY[2 * j + 1] - y0;
             const double steps = std::ceil(std::max(std::fabs(dx), std::fabs(dy)));
+            if (!workLeft(static_cast<unsigned long long>(steps) + 1)) return;
             for (double k = 1; k <= steps; ++k)
                 plot(x0 + dx * k / steps, y0 + dy * k / steps);
         }
@@ -344,6 +359,13 @@ const patternCells* baseDisplay::geometricPatternInForce(patternPlacement& out) 
     const int nx = side(std::hypot(dev[2] - dev[0], dev[3] - dev[1]));
     const int ny = side(std::hypot(dev[4] - dev[0], dev[5] - dev[1]));
     if (!pattern.drawn || pattern.cells.nx != nx || pattern.cells.ny != ny) {
+        if (myGeometricDrawings >= maxGeometricDrawings) {
+            if (myGeometricDrawings++ == maxGeometricDrawings)
+                myError("geometric patterns drawn again too often; the rest fill solid", nullptr,
+                        1);
+            return nullptr;
+        }
+        ++myGeometricDrawings;
         if (!takePatternPixels(static_cast<unsigned long long>(nx) *
                                static_cast<unsigned long long>(ny)))
             return nullptr;

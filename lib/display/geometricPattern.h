@@ -40,6 +40,11 @@ class patternCanvas : public baseDisplay {
 
     // A pen wider than this many cells is held at it.
     static constexpr int maxPen = 256;
+    // The cells a canvas may paint or step through, for all its shapes:
+    // a segment of a million points zigzagging across the image would
+    // otherwise cost a billion. Past it the rest is left out (reported).
+    static constexpr unsigned long long maxWork = 32ull * 1024 * 1024;
+    bool workLeft(unsigned long long inMore);
 
   private:
     std::vector<double> mapped(const vdcPts* inPts);
@@ -55,6 +60,7 @@ class patternCanvas : public baseDisplay {
     // the colour polyline strokes in: the line's, or a marker's or text's
     unsigned myStroke = 0;
     bool myStrokeIsLine = true;
+    unsigned long long myWork = 0;
 };
 
 #endif
