@@ -113,7 +113,7 @@ TEST(geometricPatterns, theCanvasDrawsTheBoxOntoItsCells) {
         for (const canvasCase::cell& c : t.cells)
             EXPECT_EQ(canvas.cellAt(c.x, c.y), c.colour)
                 << t.what << ": cell " << c.x << "," << c.y;
-        const patternCells cells = canvas.cells();
+        const patternCells cells = canvas.image();
         EXPECT_EQ(cells.nx, t.nx) << t.what;
         EXPECT_EQ(cells.ny, t.ny) << t.what;
         EXPECT_EQ(cells.rgb.size(), 3u * t.nx * t.ny) << t.what;

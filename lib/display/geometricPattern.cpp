@@ -57,7 +57,7 @@ patternCanvas::patternCanvas(int inNx, int inNy, const double* inBox, unsigned i
     }
 }
 
-patternCells patternCanvas::cells() const {
+patternCells patternCanvas::image() const {
     patternCells out;
     out.nx = myNx;
     out.ny = myNy;
@@ -240,6 +240,7 @@ int patternCanvas::polygonSet(const vdcPts* inPts, const int* inFlags) {
     const unsigned n = inPts->no();
     const std::vector<polygonMember> members = polygonMembers(inFlags, n);
     std::vector<std::vector<double>> rings;
+    rings.reserve(members.size());
     for (const polygonMember& m : members)
         rings.emplace_back(xy.begin() + 2 * static_cast<ptrdiff_t>(m.first),
                            xy.begin() + 2 * static_cast<ptrdiff_t>(m.first + m.count));
@@ -374,7 +375,7 @@ const patternCells* baseDisplay::geometricPatternInForce(patternPlacement& out) 
             geometricPatternFallback();
             return nullptr;
         }
-        pattern.cells = canvas.cells();
+        pattern.cells = canvas.image();
         pattern.cells.serial = ++myPatternSerial;
         pattern.drawn = true;
     }

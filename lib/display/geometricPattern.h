@@ -20,7 +20,7 @@ class patternCanvas : public baseDisplay {
                   float inMmPerPixel);
 
     // The image as pattern cells.
-    patternCells cells() const;
+    patternCells image() const;
     // 0xRRGGBB of cell (x, y) from the top left, for tests.
     unsigned cellAt(int inX, int inY) const;
 
