@@ -215,6 +215,25 @@ const inForceCase inForceCases[] = {
                                           std::make_shared<squareSource>(true), squareBox);
      },
      100, 100, "too many geometric patterns; this one is not used"},
+    {"the images kept are bounded: the first is drawn again after four of the largest",
+     [](patternDevice& d) {
+         const float sizes[4] = {0.0f, 500.0f, 500.0f, 0.0f};
+         d.patSizeInMode(sizes, absoluteMode);
+         auto first = std::make_shared<squareSource>(true);
+         for (int k = 1; k <= 5; ++k) {
+             d.geometricPatternDefinition(k, k == 1 ? first : std::make_shared<squareSource>(true),
+                                          squareBox);
+             d.patIndex(k);
+             patternPlacement at;
+             d.patternInForce(at);
+         }
+         d.patIndex(1);
+         patternPlacement at;
+         d.patternInForce(at);
+         d.patternInForce(at);
+         EXPECT_EQ(first->drawn, 2);
+     },
+     baseDisplay::maxGeometricPatternSide, baseDisplay::maxGeometricPatternSide, ""},
     {"a pattern drawn again at every new size, too often",
      [](patternDevice& d) {
          d.geometricPatternDefinition(1, std::make_shared<squareSource>(true), squareBox);

@@ -370,6 +370,16 @@ const patternCells* baseDisplay::geometricPatternInForce(patternPlacement& out) 
         if (!takePatternPixels(static_cast<unsigned long long>(nx) *
                                static_cast<unsigned long long>(ny)))
             return nullptr;
+        // The images kept stay within the cells pattern tables may hold:
+        // the others are dropped, to be drawn again when they are used.
+        unsigned long long kept = 0;
+        for (const auto& other : myGeometricPatterns)
+            kept += other.second.cells.rgb.size() / 3;
+        if (kept + static_cast<unsigned long long>(nx) * ny > maxPatternCells)
+            for (auto& other : myGeometricPatterns) {
+                other.second.cells = patternCells();
+                other.second.drawn = false;
+            }
         patternCanvas canvas(nx, ny, box, patternBackground(), xPxlSize());
         if (!pattern.source->drawOn(canvas)) {
             geometricPatternFallback();
