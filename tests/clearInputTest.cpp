@@ -52,9 +52,7 @@ std::vector<std::string> messagesOf(const errorCapture& inErrors) {
 using harness::expectPicturesReadAgainBackwards;
 using harness::namesOf;
 
-std::string pictureName(const cgmPicture* inPic) {
-    return inPic->myBeginPicture ? inPic->myBeginPicture->name() : "";
-}
+std::string pictureName(const cgmPicture* inPic) { return inPic->name(); }
 
 } // namespace
 

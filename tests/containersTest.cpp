@@ -299,7 +299,7 @@ TEST(pictureDisplay, defaultCharacterHeightIsAHundredthOfTheExtent) {
     ASSERT_EQ(p2->readIn(), 1);
     traceDisplay d;
     p2->display(&d);
-    EXPECT_NEAR(p2->tInfo.height(), 327.67f, 0.001f);
+    EXPECT_NEAR(p2->container()->tInfo.height(), 327.67f, 0.001f);
 }
 
 TEST(pictureDisplay, defaultsReplacementIsAppliedAtEachPicture) {

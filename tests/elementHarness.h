@@ -281,7 +281,8 @@ inline bytes ncarBlocked(const bytes& inStream, size_t inChunk) {
 // The element names of one picture, BEGIN PICTURE first.
 inline std::vector<std::string> namesOf(const cgmPicture* inPic) {
     std::vector<std::string> names;
-    if (inPic->myBeginPicture) names.emplace_back(inPic->myBeginPicture->cgmName());
+    const pictureContents* read = inPic->container();
+    if (read && read->beginPicture) names.emplace_back(read->beginPicture->cgmName());
     for (const baseCGM* e = inPic->contents(); e; e = e->next())
         names.emplace_back(e->cgmName());
     return names;

@@ -31,11 +31,9 @@ cgmMetafile::cgmMetafile(std::unique_ptr<baseCGM> inStart, cgmInput* inInput)
 // elements take their replacements with them, then whatever is left of
 // that chain.
 cgmMetafile::~cgmMetafile() {
-    while (firstPic) {
-        cgmPicture* rest = firstPic->next;
-        delete firstPic;
-        firstPic = rest;
-    }
+    // a picture read in has elements that point at their metafile
+    myPictures.clear();
+    firstPic = nullptr;
     // the pictures of the metafiles that follow went with the chain
     myFollowing.clear();
     myElements.clear();
@@ -181,7 +179,7 @@ cgmPicture* cgmMetafile::appendPicture(cgmInput* inInput, std::unique_ptr<cgmBeg
     cgmPicture* last = chain.myLastPicture ? chain.myLastPicture : chain.firstPic;
     while (last && last->next)
         last = last->next;
-    cgmPicture* picture = new cgmPicture(this, inInput, std::move(inBegin), inPos);
+    cgmPicture* picture = &chain.myPictures.emplace_back(this, inInput, std::move(inBegin), inPos);
     picture->prev = last;
     if (last)
         last->next = picture;
@@ -190,6 +188,21 @@ cgmPicture* cgmMetafile::appendPicture(cgmInput* inInput, std::unique_ptr<cgmBeg
     chain.myLastPicture = picture;
     ++myPictureCount;
     return picture;
+}
+
+void cgmMetafile::keepPictureName(const std::string& inName, std::uint32_t& outAt,
+                                  std::uint32_t& outSize) {
+    outAt = 0;
+    outSize = 0;
+    // the pool is bounded by the file, but a position must fit its entry
+    if (myPictureNames.size() + inName.size() > UINT32_MAX) {
+        if (!myNamesFull) myError("too many picture names to keep", inName.c_str(), 1);
+        myNamesFull = true;
+        return;
+    }
+    outAt = static_cast<std::uint32_t>(myPictureNames.size());
+    outSize = static_cast<std::uint32_t>(inName.size());
+    myPictureNames += inName;
 }
 
 int cgmMetafile::makeIndex() {

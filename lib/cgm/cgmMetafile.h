@@ -2,10 +2,12 @@
 #define PCTAVIN_CGM_CGMMETAFILE_H
 
 #include "cgm/cgmContainer.h"
+#include "cgm/cgmPicture.h"
 #include "cgm/elementList.h"
 #include "values/colour.h"
 #include "values/precision.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -18,7 +20,6 @@ class cgmBeginPicture;
 class cgmDefaults;
 class cgmInput;
 class cgmOutput;
-class cgmPicture;
 
 // The metafile descriptor values in force, as the metafile's own elements
 // set them.
@@ -81,6 +82,11 @@ class cgmMetafile : public cgmContainer {
     // picture.
     cgmPicture* appendPicture(cgmInput* inInput, std::unique_ptr<cgmBeginPicture> inBegin,
                               long inPos);
+    // The names of the file's pictures, one after another (asked of the
+    // file's metafile): a picture keeps where its name is in them.
+    const std::string& pictureNames() const { return myPictureNames; }
+    // Adds inName to the pool of names and tells where it is.
+    void keepPictureName(const std::string& inName, std::uint32_t& outAt, std::uint32_t& outSize);
     // Scans the file for the pictures not yet in the chain, those of the
     // metafiles that follow this one too.
     int makeIndex();
@@ -149,7 +155,7 @@ class cgmMetafile : public cgmContainer {
     colrValueExtent defExtent;
     std::unique_ptr<vdcPts> intDefVdcExtent;
     std::unique_ptr<vdcPts> floatDefVdcExtent;
-    cgmPicture* firstPic;    // the chain of pictures, owned here
+    cgmPicture* firstPic;    // the chain of pictures, in myPictures
     cgmDefaults* myDefaults; // the chain of defaults replacements, owned here
     cgmInput* myInput;
     int myIndexed;
@@ -165,6 +171,11 @@ class cgmMetafile : public cgmContainer {
     std::deque<colrValueExtent> myExtents;
     const colrValueExtent* myExtentInForce;
     cgmPicture* myLastPicture = nullptr; // where appendPicture looks for the end
+    // Of the file's metafile: the entries of all the pictures, where
+    // appending leaves those there in place, and the pool of their names.
+    std::deque<cgmPicture> myPictures;
+    std::string myPictureNames;
+    bool myNamesFull = false;
     precisionsInForce myStartPrecisions;
     bool myKeptPrecisions = false;
     cgmMetafile* myChainOwner = nullptr; // the file's metafile, for those that follow it
