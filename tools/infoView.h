@@ -6,6 +6,8 @@
 
 #include "pictureStructure.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +49,33 @@ metafileView viewOf(cgmMetafile& inMetafile);
 // Everything shown of one picture: called for each picture listed.
 pictureView viewOf(cgmPicture& inPicture, long inNumber);
 
+// Writes what tavin info tells a piece at a time, as it is gathered, as
+// lines of text or as JSON: a file of a million pictures is told without
+// holding the view of each. The pieces come in the order of the text: the
+// file, then each metafile followed by its pictures, then the counts.
+class infoWriter {
+  public:
+    enum form { text, json };
+    // inWrite is given each piece of the text in turn.
+    infoWriter(form inForm, std::function<void(const std::string&)> inWrite);
+
+    void file(const std::string& inFile, const std::string& inDecoder);
+    void metafile(const metafileView& inMetafile);
+    // one of the pictures of the metafile given last (selected)
+    void picture(const pictureView& inPicture);
+    // inMetafiles: how many were given
+    void finish(std::size_t inMetafiles, long inPictures, long inReports);
+
+  private:
+    void endPictures();
+
+    form myForm;
+    std::function<void(const std::string&)> myWrite;
+    std::size_t myMetafiles = 0;
+    std::size_t myPictures = 0; // of the metafile given last
+};
+
+// The whole text of a view gathered at once.
 std::string infoText(const fileView& inView);
 std::string infoJson(const fileView& inView);
 
