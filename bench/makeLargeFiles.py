@@ -41,8 +41,7 @@ def text(s):
 
 
 def descriptor():
-    return (command(0, 1, text("bench")) + command(1, 1, struct.pack(">h", 1)) +
-            command(1, 11, struct.pack(">hhh", 1, 0, 1)))  # METAFILE ELEMENT LIST
+    return command(0, 1, text("bench")) + command(1, 1, struct.pack(">h", 1))
 
 
 def pictures(out, count):
