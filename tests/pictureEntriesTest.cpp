@@ -20,7 +20,7 @@ using namespace harness;
 
 struct pictureExpected {
     std::string name;
-    int metafile;                       // its metafile's number
+    int metafile;                      // its metafile's number
     std::vector<std::string> elements; // as read in, BEGIN PICTURE left out
 };
 

@@ -17,6 +17,7 @@ structureNodeView viewOf(const applicationStructureNode& inNode) {
 
 std::vector<structureNodeView> viewsOf(const std::vector<applicationStructureNode>& inNodes) {
     std::vector<structureNodeView> views;
+    views.reserve(inNodes.size());
     for (const applicationStructureNode& node : inNodes)
         views.push_back(viewOf(node));
     return views;
