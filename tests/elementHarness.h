@@ -293,7 +293,7 @@ inline std::vector<std::string> namesOf(const cgmPicture* inPic) {
 inline void expectPicturesReadAgainBackwards(cgmMetafile* inMF,
                                              const std::vector<std::vector<std::string>>& inOrder) {
     std::vector<cgmPicture*> chain;
-    for (cgmPicture* p = inMF->firstPic; p; p = p->next)
+    for (cgmPicture* p = inMF->firstPic; p; p = p->next())
         chain.push_back(p);
     ASSERT_EQ(chain.size(), inOrder.size());
     for (size_t k = chain.size(); k-- > 0;) {

@@ -86,7 +86,7 @@ TEST(pictureEntries, visitReadInAndSetAsideAgreeOnEveryPicture) {
         EXPECT_FALSE(mf->firstPic->inMemory());
         mf->makeIndex();
         std::vector<cgmPicture*> chain;
-        for (cgmPicture* p = mf->firstPic; p; p = p->next)
+        for (cgmPicture* p = mf->firstPic; p; p = p->next())
             chain.push_back(p);
         ASSERT_EQ(chain.size(), c.pictures.size());
         for (int pass = 0; pass < 2; ++pass) {
@@ -99,7 +99,7 @@ TEST(pictureEntries, visitReadInAndSetAsideAgreeOnEveryPicture) {
                 EXPECT_EQ(p.name(), expected.name);
                 ASSERT_NE(p.metafile, nullptr);
                 EXPECT_EQ(p.metafile->number(), expected.metafile);
-                EXPECT_EQ(p.prev, k ? chain[k - 1] : nullptr);
+                EXPECT_EQ(p.prev(), k ? chain[k - 1] : nullptr);
                 int result = -1;
                 EXPECT_EQ(visited(p, result), expected.elements);
                 EXPECT_EQ(result, 1);
@@ -160,6 +160,6 @@ TEST(pictureEntries, onlyTheFirstPictureIsReadInAsTheFileOpens) {
     mf->makeIndex();
     ASSERT_NE(mf->firstPic, nullptr);
     EXPECT_TRUE(mf->firstPic->inMemory());
-    for (const cgmPicture* p = mf->firstPic->next; p; p = p->next)
+    for (const cgmPicture* p = mf->firstPic->next(); p; p = p->next())
         EXPECT_FALSE(p->inMemory()) << p->name();
 }

@@ -78,7 +78,7 @@ int infoCommand(const infoOptions& inOptions, reportPrinter& inReports) {
         long known = 0;
         if (metafile) {
             metafile->makeIndex();
-            for (const cgmPicture* p = metafile->firstPic; p; p = p->next)
+            for (const cgmPicture* p = metafile->firstPic; p; p = p->next())
                 ++known;
             metafiles = static_cast<std::size_t>(metafile->metafileCount());
         }
@@ -91,7 +91,7 @@ int infoCommand(const infoOptions& inOptions, reportPrinter& inReports) {
             for (; told <= inMetafile && told < metafiles; ++told)
                 writer.metafile(viewOf(*metafile->metafileAt(static_cast<int>(told))));
         };
-        for (cgmPicture* p = metafile ? metafile->firstPic : nullptr; p; p = p->next) {
+        for (cgmPicture* p = metafile ? metafile->firstPic : nullptr; p; p = p->next()) {
             ++pictures;
             if (!inOptions.pictures.contains(pictures)) continue;
             pictureView view;

@@ -94,6 +94,13 @@ class cgmMetafile : public cgmContainer {
     void setIndexed() { myIndexed = 1; }
     long start() const { return myStart; }
     cgmPicture* pictures() const { return firstPic; }
+    // The picture of that place in the file's chain, from 0, or none (asked
+    // of the file's metafile).
+    cgmPicture* pictureAt(unsigned long long inNumber) {
+        return inNumber < myPictures.size() ? &myPictures[inNumber] : nullptr;
+    }
+    // The last picture of the file's chain, or none.
+    cgmPicture* lastPicture();
     // The metafile's own elements: BEGIN METAFILE and the descriptor.
     baseCGM* contents() const { return myElements.front(); }
     elementList& elements() { return myElements; }
@@ -170,7 +177,6 @@ class cgmMetafile : public cgmContainer {
     // even when the element (say, one read inside a picture) is deleted.
     std::deque<colrValueExtent> myExtents;
     const colrValueExtent* myExtentInForce;
-    cgmPicture* myLastPicture = nullptr; // where appendPicture looks for the end
     // Of the file's metafile: the entries of all the pictures, where
     // appending leaves those there in place, and the pool of their names.
     std::deque<cgmPicture> myPictures;

@@ -72,6 +72,15 @@ cgmPicture::cgmPicture(cgmMetafile* inMetafile, cgmInput* inInput,
 
 cgmPicture::~cgmPicture() = default;
 
+cgmPicture* cgmPicture::next() const {
+    return myChained && metafile ? metafile->chainOwner()->pictureAt(myNumber + 1ULL) : nullptr;
+}
+
+cgmPicture* cgmPicture::prev() const {
+    return myChained && metafile && myNumber > 0 ? metafile->chainOwner()->pictureAt(myNumber - 1)
+                                                 : nullptr;
+}
+
 cgmInput* cgmPicture::input() const { return myHasInput && metafile ? metafile->input() : nullptr; }
 
 const colrValueExtent* cgmPicture::colrExtent() {
@@ -121,12 +130,12 @@ template <typename take> int cgmPicture::readElements(pictureContents& inInto, t
         if (!element) continue;
         if (isElement<cgmEndMetafile>(element.get())) {
             // the last picture known: another metafile may follow
-            if (!next && metafile) metafile->readFollowing(in);
+            if (!next() && metafile) metafile->readFollowing(in);
             return 1;
         }
         if (isElement<cgmBeginPicture>(element.get())) {
             if (!any) continue; // the picture's own BEGIN PICTURE, met again
-            if (!next) {
+            if (!next()) {
                 std::unique_ptr<cgmBeginPicture> begin(
                     static_cast<cgmBeginPicture*>(element.release()));
                 metafile->appendPicture(in, std::move(begin), 0);
@@ -139,7 +148,7 @@ template <typename take> int cgmPicture::readElements(pictureContents& inInto, t
         if (ends) closeTileArrayAtPictureEnd(inInto, in);
         any = true;
         inTake(std::move(element));
-        if (ends && next) return 1;
+        if (ends && next()) return 1;
     }
     if (metafile) metafile->inputEndsEarly(complete);
     return 0;

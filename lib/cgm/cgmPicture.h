@@ -100,12 +100,15 @@ class cgmPicture {
     bool hasBeginPicture() const { return myHasBegin; }
     long position() const { return myPos; }
 
-    // the metafile's chain of pictures, which the metafile links
-    cgmPicture* next = nullptr;
-    cgmPicture* prev = nullptr;
+    // The pictures before and after this one in the file's chain, in file
+    // order over all its metafiles; none at either end, or for a picture in
+    // no chain.
+    cgmPicture* next() const;
+    cgmPicture* prev() const;
     cgmMetafile* metafile;
 
   private:
+    friend class cgmMetafile; // which chains the picture
     // Reads the elements that follow the picture's BEGIN PICTURE into
     // inInto, handing each to inTake (which keeps or drops it); 1 when the
     // picture ended, 0 when the input did first.
@@ -118,6 +121,9 @@ class cgmPicture {
     // the name in the file's pool (cgmMetafile::pictureNames)
     std::uint32_t myNameAt = 0;
     std::uint32_t myNameSize = 0;
+    // where in the file's chain (cgmMetafile::pictureAt), when myChained
+    std::uint32_t myNumber = 0;
+    bool myChained = false;
     bool myWant = true;
     bool myHasInput;
     bool myHasBegin;
