@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,11 +77,16 @@ int infoCommand(const infoOptions& inOptions, reportPrinter& inReports) {
             unreadPictures = !first->read();
         }
         long known = 0;
+        // as they are before any later picture is read (a damaged one might
+        // change its metafile's values); a file has few
+        std::vector<metafileView> metafileViews;
         if (metafile) {
             metafile->makeIndex();
             for (const cgmPicture* p = metafile->firstPic; p; p = p->next())
                 ++known;
-            metafiles = static_cast<std::size_t>(metafile->metafileCount());
+            for (int k = 0; k < metafile->metafileCount(); ++k)
+                metafileViews.push_back(viewOf(*metafile->metafileAt(k)));
+            metafiles = metafileViews.size();
         }
         missing = inOptions.pictures.missing(input.label(), known);
         // the pictures are read all the same, for the same reports
@@ -89,21 +95,20 @@ int infoCommand(const infoOptions& inOptions, reportPrinter& inReports) {
         std::size_t told = 0; // the metafiles written so far
         auto tellUpTo = [&](std::size_t inMetafile) {
             for (; told <= inMetafile && told < metafiles; ++told)
-                writer.metafile(viewOf(*metafile->metafileAt(static_cast<int>(told))));
+                writer.metafile(metafileViews[told]);
         };
         for (cgmPicture* p = metafile ? metafile->firstPic : nullptr; p; p = p->next()) {
             ++pictures;
             if (!inOptions.pictures.contains(pictures)) continue;
             pictureView view;
-            view.number = pictures;
-            view.name = p->name();
             if (pictures == 1 && first && first->read()) {
+                view.number = pictures;
+                view.name = p->name();
                 view.structures = first->structures();
                 first->reportProblems();
                 view.segments = first->segments();
             } else {
-                view.structures = structureNodesOf(*p);
-                view.segments = segmentNamesOf(*p);
+                view = viewOf(*p, pictures);
             }
             // the chain holds the pictures of each metafile after those of
             // the one before

@@ -271,24 +271,3 @@ void infoWriter::finish(std::size_t inMetafiles, long inPictures, long inReports
             ",\n  \"pictures\": " + std::to_string(inPictures) +
             ",\n  \"reports\": " + std::to_string(inReports) + "\n}\n");
 }
-
-namespace {
-
-std::string whole(infoWriter::form inForm, const fileView& inView) {
-    std::string out;
-    infoWriter writer(inForm, [&out](const std::string& inPiece) { out += inPiece; });
-    writer.file(inView.file, inView.decoder);
-    for (const metafileView& m : inView.metafiles) {
-        writer.metafile(m);
-        for (const pictureView& p : m.pictures)
-            writer.picture(p);
-    }
-    writer.finish(inView.metafiles.size(), inView.pictures, inView.reports);
-    return out;
-}
-
-} // namespace
-
-std::string infoText(const fileView& inView) { return whole(infoWriter::text, inView); }
-
-std::string infoJson(const fileView& inView) { return whole(infoWriter::json, inView); }

@@ -1,8 +1,9 @@
 #ifndef PCTAVIN_TOOLS_INFOVIEW_H
 #define PCTAVIN_TOOLS_INFOVIEW_H
 
-// What tavin info tells of a file, gathered once and then written either
-// as lines of text or as JSON, so that the two always hold the same facts.
+// What tavin info tells of a file, gathered a metafile and a picture at a
+// time and written either as lines of text or as JSON, so that the two
+// always hold the same facts.
 
 #include "pictureStructure.h"
 
@@ -29,15 +30,6 @@ struct metafileView {
     // the ProfileId and ProfileEd keywords of the description
     std::optional<std::string> profileId, profileEdition;
     bool realVdc = false;
-    std::vector<pictureView> pictures; // those selected
-};
-
-struct fileView {
-    std::string file;
-    std::string decoder;
-    std::vector<metafileView> metafiles; // none when no metafile could be read
-    long pictures = 0;                   // all of them, selected or not
-    long reports = 0;
 };
 
 // The value of a keyword "KEY:VALUE" among the keywords of a METAFILE
@@ -46,7 +38,8 @@ std::optional<std::string> descriptionKeyword(const std::string& inDescription,
                                               const std::string& inKey);
 
 metafileView viewOf(cgmMetafile& inMetafile);
-// Everything shown of one picture: called for each picture listed.
+// Everything shown of one picture: called for each picture listed (one not
+// in memory is visited for it, and nothing of it kept).
 pictureView viewOf(cgmPicture& inPicture, long inNumber);
 
 // Writes what tavin info tells a piece at a time, as it is gathered, as
@@ -74,9 +67,5 @@ class infoWriter {
     std::size_t myMetafiles = 0;
     std::size_t myPictures = 0; // of the metafile given last
 };
-
-// The whole text of a view gathered at once.
-std::string infoText(const fileView& inView);
-std::string infoJson(const fileView& inView);
 
 #endif
