@@ -114,6 +114,14 @@ cairoDisplay::rgb cairoDisplay::toRgb(const rgbFloats& inColr) {
 
 void cairoDisplay::backColr2() {
     if (myNoElements != 0) return;
+    const rgb colour = myBackgroundReplaced ? myReplacement : myBackground;
+    const bool clear = myBackgroundReplaced && myBackgroundClear;
+    if (colour == myPaintedBackground && clear == myPaintedClear) {
+        if (!myIndex1Set) adjustPens();
+        return;
+    }
+    myPaintedBackground = colour;
+    myPaintedClear = clear;
     cairo_new_path(myCr);
     cairo_rectangle(myCr, 0, 0, myWidth, myHeight);
     if (myBackgroundReplaced) {

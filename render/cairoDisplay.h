@@ -222,6 +222,11 @@ class cairoDisplay : public baseDisplay {
     bool myBackgroundReplaced = false;
     bool myBackgroundClear = false;
     rgb myReplacement{255, 255, 255};
+    // The background as last painted ({-1, -1, -1} before the first time):
+    // painting it again unchanged would only add a page-sized rectangle to
+    // a vector page, inside whatever object's group is open there.
+    rgb myPaintedBackground{-1, -1, -1};
+    bool myPaintedClear = false;
 };
 
 #endif

@@ -315,7 +315,8 @@ int cairoDisplay::outlineTextDraw(const genText* inText) {
     backColr2();
     ++myNoElements;
     cairo_save(myCr);
-    cairo_set_matrix(myCr, &whole);
+    // on top of the surface's own units (an SVG or PDF page's are not pixels)
+    cairo_transform(myCr, &whole);
     cairo_matrix_t fontMatrix;
     cairo_matrix_init(&fontMatrix, at.emX, 0.0, 0.0, -at.emY, 0.0, 0.0);
     cairo_set_font_matrix(myCr, &fontMatrix);

@@ -4,6 +4,7 @@
 #include "render/cairoDisplay.h"
 #include "render/svgGroups.h"
 
+#include <string>
 #include <vector>
 
 // The Cairo device with what a file's WebCGM objects add to its output:
@@ -26,6 +27,14 @@ class objectCairoDisplay : public cairoDisplay {
 
   private:
     void drawMark();
+    // A VDC box (x1, y1, x2, y2) on the surface: x, y, width, height.
+    std::optional<std::array<double, 4>> surfaceBox(const std::array<float, 4>& inVdcBox);
+    // VDC points (x and y in turn) on the surface; empty when they cannot
+    // be mapped.
+    std::vector<double> surfacePoints(const std::vector<float>& inVdc);
+    // A region's shape as SVG path data on the surface; empty when it has
+    // too few coordinates for its type.
+    std::string regionPath(const objectRegion& inShape);
 
     cairo_t* myCr;
     outputKind myKind;

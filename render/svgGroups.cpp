@@ -1,7 +1,10 @@
 #include "render/svgGroups.h"
 
+#include "render/svgFragmentScript.h"
+
 #include <cctype>
 #include <cstddef>
+#include <cstdio>
 
 namespace {
 
@@ -44,6 +47,12 @@ std::string beginTags(const svgMark& inMark, bool inHiddenAbove, bool inShowsIns
     if (!o.identifier.empty()) tags += attribute("id", o.identifier);
     if (!o.name.empty()) tags += attribute("data-name", o.name);
     if (!o.layerName.empty()) tags += " class=\"layer\"" + attribute("data-layer", o.layerName);
+    if (inMark.viewBox) {
+        const std::array<double, 4>& box = *inMark.viewBox;
+        char text[128];
+        std::snprintf(text, sizeof text, "%g %g %g %g", box[0], box[1], box[2], box[3]);
+        tags += attribute("data-viewcontext", text);
+    }
     if (!o.visible)
         // display="none" would hide an object inside that turns itself on
         tags += inShowsInside ? " visibility=\"hidden\"" : " display=\"none\"";
@@ -51,6 +60,18 @@ std::string beginTags(const svgMark& inMark, bool inHiddenAbove, bool inShowsIns
         tags += " visibility=\"visible\"";
     tags += ">";
     if (!o.screentip.empty()) tags += "<title>" + xmlText(o.screentip) + "</title>";
+    // an object with several links offers them all (see svgFragmentScript.h)
+    if (o.links.size() > 1)
+        for (std::size_t k = 0; k < o.links.size(); ++k) {
+            if (!writableLink(o.links[k])) continue;
+            const std::string title = k < o.linkTitles.size() ? o.linkTitles[k] : "";
+            tags += "<desc class=\"pctavin-link\"" + attribute("data-href", svgLinkOf(o.links[k])) +
+                    attribute("data-title", title.empty() ? o.links[k] : title) + "/>";
+        }
+    // unpainted, but where the pointer is caught
+    for (const std::string& path : inMark.regionPaths)
+        tags += "<path class=\"pctavin-region\" d=\"" + path +
+                "\" fill=\"none\" stroke=\"none\" pointer-events=\"fill\"/>";
     return tags;
 }
 
@@ -150,6 +171,7 @@ bool withGroups(std::string& ioSvg, const std::vector<svgMark>& inMarks) {
     std::vector<bool> linked; // for each open group, whether an <a> holds it
     std::size_t next = 0;
     bool matched = true;
+    bool scripted = false;
     std::size_t from = 0;
     while (from < ioSvg.size()) {
         std::size_t to = ioSvg.find('\n', from);
@@ -158,6 +180,11 @@ bool withGroups(std::string& ioSvg, const std::vector<svgMark>& inMarks) {
         from = to;
         if (line.find(markFill) == std::string::npos) {
             out += line;
+            // what follows a link's fragment, once, as the drawing's first child
+            if (!scripted && !inMarks.empty() && line.compare(0, 4, "<svg") == 0) {
+                out += svgFragmentScript();
+                scripted = true;
+            }
             continue;
         }
         if (next >= inMarks.size()) {

@@ -3,6 +3,8 @@
 
 #include "display/drawnObject.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,12 @@
 struct svgMark {
     bool begins = true;
     drawnObject object;
+    // The object's view context in the SVG's own units (x, y, width,
+    // height), for a browser to zoom to when a link selects the object.
+    std::optional<std::array<double, 4>> viewBox;
+    // The shapes of its `region`, as SVG path data in the SVG's units: a
+    // click inside one picks the object, whatever it draws there.
+    std::vector<std::string> regionPaths;
 };
 
 // The colour of a mark; no colour of 8 bits a component is this one.

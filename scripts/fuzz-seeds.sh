@@ -15,7 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=build/fuzz/seeds
-rm -rf "$out" "$out-pictureBody"
+rm -rf "$out" "$out-pictureBody" "$out-tileDecoding"
 mkdir -p "$out"
 
 n=0
@@ -177,6 +177,34 @@ for m in re.finditer(r"^PCTAVIN_ELEMENT\(\w+, (\w+), (\d+), \"(\w+)\"\)",
     for length in (0, 2, 31):
         word = (cls << 12) | (eid << 5) | length
         print('%s_%d="\\x%02X\\x%02X"' % (name, length, word >> 8, word & 0xFF))
+PY
+
+# The tile decoding target reads an eight-byte header (compression,
+# padding, width, height, cell layout, PNG header length) and the tile's
+# bytes: a bitmap, a run-length tile, and a JPEG and a PNG made here.
+"$(command -v /usr/bin/python3 || command -v python3)" - "$out-tileDecoding" <<'PY'
+import io, os, struct, sys
+out = sys.argv[1]
+os.makedirs(out, exist_ok=True)
+def header(compression, width, height, layout, pngHeader=0):
+    return bytes([compression, 0]) + struct.pack(">HH", width - 1, height - 1) + bytes([layout, pngHeader])
+def write(name, data):
+    with open(os.path.join(out, name), "wb") as f:
+        f.write(data)
+write("bitmap", header(5, 8, 2, 0) + bytes([0xA5, 0x5A]))
+write("runLength", header(6, 8, 2, 4, 8) + bytes([3, 1, 5, 0, 8, 1]))
+try:
+    from PIL import Image
+    picture = Image.new("RGB", (8, 8), (200, 30, 30))
+    jpeg = io.BytesIO()
+    picture.save(jpeg, "JPEG")
+    write("jpeg", header(7, 8, 8, 10) + jpeg.getvalue())
+    png = io.BytesIO()
+    picture.save(png, "PNG")
+    stream = png.getvalue()[8:]
+    write("png", header(9, 8, 8, 10, 25) + stream)
+except ImportError:
+    pass
 PY
 
 echo "fuzz-seeds: $(find "$out" -type f | wc -l) seeds in $out"

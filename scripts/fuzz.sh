@@ -5,7 +5,7 @@
 #
 # TARGET is one of the sources in fuzz/: openFile displayFile clearText
 # pictureIndex convertClearText structuredData applicationStructures
-# pictureBody. The targets are built with the
+# pictureBody tileDecoding. The targets are built with the
 # `fuzz` preset (clang, address and undefined-behaviour sanitizers) into
 # build/fuzz/. Seeds are collected afresh into build/fuzz/seeds/; what the
 # fuzzer learns stays in build/fuzz/corpus/TARGET/ for the next run, and an

@@ -19,6 +19,8 @@ packages=(
   help2man man-db
   libfontconfig-dev libfreetype-dev fonts-dejavu-core fonts-liberation2 fonts-noto-cjk
   libxml2-dev
+  # the WebCGM dynamic tests, in a headless browser on the SVG
+  chromium chromium-driver python3-selenium
 )
 
 missing=()

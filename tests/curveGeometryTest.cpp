@@ -92,15 +92,15 @@ TEST(curveGeometry, smallCurvesGiveThesePolylinesAndPolygons) {
         {"integer circle outline", 20000,
          [](shapeDevice& d) { return d.circle(cInt.get(), &ri10, 1); },
          "polyline 8: 90,99 92,92 100,90 107,92 109,100 107,107 99,109 90,99"},
-        {"three-point arc, open: from (2,0) over (1,1) to (0,0)", 2000,
+        {"three-point arc, open: from (0,0) over (1,1) to (2,0), clockwise", 2000,
          [](shapeDevice& d) { return d.arc3Pt(three.get(), -1); },
-         "polyline 5: 2,0 1.7071,0.7071 1,1 0.2929,0.7071 0,0"},
+         "polyline 5: 0,0 0.2929,0.7071 1,1 1.7071,0.7071 2,0"},
         {"three-point arc, pie: ends at the centre", 2000,
          [](shapeDevice& d) { return d.arc3Pt(three.get(), 0); },
-         "polygon 6: 2,0 1.7071,0.7071 1,1 0.2929,0.7071 0,0 1,0"},
+         "polygon 6: 0,0 0.2929,0.7071 1,1 1.7071,0.7071 2,0 1,0"},
         {"three-point arc, chord: ends at its first point", 2000,
          [](shapeDevice& d) { return d.arc3Pt(three.get(), 1); },
-         "polygon 6: 2,0 1.7071,0.7071 1,1 0.2929,0.7071 0,0 2,0"},
+         "polygon 6: 0,0 0.2929,0.7071 1,1 1.7071,0.7071 2,0 0,0"},
         {"centre arc of a quarter turn at two pixels: reaches its end", 5000,
          [](shapeDevice& d) { return d.arcCtr(ctr.get(), &r10, -1); },
          "polyline 5: 10,0 9.4868,3.1623 8,6 5.6921,8.2219 0,10"},
@@ -173,13 +173,12 @@ TEST(curveGeometry, threePointArcsPassTheirIntermediatePoint) {
     // where P1 lies decides which way round the arc goes.
     struct passCase {
         double p1Degrees;
-        double sweep;          // of the arc drawn
-        double firstX, firstY; // the arc runs counter-clockwise from here
+        double sweep; // of the arc drawn, which runs from P0 through P1 to P2
     };
     const std::vector<passCase> cases = {
-        {200, 270, 100, 0}, // beyond a half turn: from P0 round through P1 to P2
-        {45, 270, 100, 0},
-        {300, 90, 0, -100}, // P1 between P2 and P0: from P2 to P0
+        {200, 270}, // beyond a half turn: counter-clockwise round through P1
+        {45, 270},
+        {300, 90}, // P1 between P2 and P0: clockwise, the short way
     };
     for (const passCase& c : cases) {
         shapeDevice d;
@@ -191,9 +190,10 @@ TEST(curveGeometry, threePointArcsPassTheirIntermediatePoint) {
         ASSERT_EQ(d.calls.size(), 1u);
         const std::vector<double>& x = d.xs[0];
         const std::vector<double>& y = d.ys[0];
-        EXPECT_NEAR(x.front(), c.firstX, 1e-3) << c.p1Degrees;
-        EXPECT_NEAR(y.front(), c.firstY, 1e-3) << c.p1Degrees;
-        EXPECT_NEAR(x.back(), c.firstY == 0 ? 0 : 100, 1e-3) << c.p1Degrees;
+        EXPECT_NEAR(x.front(), 100, 1e-3) << c.p1Degrees;
+        EXPECT_NEAR(y.front(), 0, 1e-3) << c.p1Degrees;
+        EXPECT_NEAR(x.back(), 0, 1e-3) << c.p1Degrees;
+        EXPECT_NEAR(y.back(), -100, 1e-3) << c.p1Degrees;
         // about 0.57 degrees a step at 100 pixels
         EXPECT_NEAR(static_cast<double>(x.size()), c.sweep / 0.57, 6.0) << c.p1Degrees;
         double nearest = 1e9;
@@ -307,9 +307,9 @@ TEST(curveGeometry, extremeButValidShapesStayBounded) {
     ASSERT_EQ(d.calls.size(), 3u);
     for (const std::vector<double>& x : d.xs)
         EXPECT_LE(x.size(), 5000u);
-    EXPECT_NEAR(d.xs[0].front(), 1000000,
-                1e-3); // from P2 to P0 (P1 lies below their chord's centre)
-    EXPECT_NEAR(d.xs[0].back(), 0, 1e-3);
+    // from P0 to P2, clockwise (P1 lies above their chord's centre)
+    EXPECT_NEAR(d.xs[0].front(), 0, 1e-3);
+    EXPECT_NEAR(d.xs[0].back(), 1000000, 1e-3);
     double most = 0;
     for (size_t i = 0; i < d.xs[2].size(); ++i) {
         EXPECT_NEAR(d.xs[2][i], 0.0, 1e-3);

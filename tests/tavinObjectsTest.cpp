@@ -15,6 +15,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -206,6 +207,19 @@ TEST(tavinObjects, svgKeepsLayersObjectsLinksAndHiddenObjects) {
     EXPECT_EQ(svg.number("//s:a/s:g[@id='o1']"), 1);
     EXPECT_EQ(svg.text("//s:g[@id='o1']/*[1][self::s:title]"), "Tip & <more>");
     EXPECT_EQ(svg.number("//s:g[@id='o1']/s:path"), 1);
+    // its view context on the page, for a link's fragment to zoom to: the
+    // picture's width fills the page's, and the view is 1000 by 3000 of
+    // its 40000
+    std::istringstream page(svg.text("/s:svg/@viewBox"));
+    std::istringstream view(svg.text("//s:g[@id='o1']/@data-viewcontext"));
+    double left = 0, top = 0, pageWidth = 0, x = 0, y = 0, w = 0, h = 0;
+    ASSERT_TRUE(page >> left >> top >> pageWidth);
+    ASSERT_TRUE(view >> x >> y >> w >> h);
+    EXPECT_NEAR(w / pageWidth, 0.025, 0.001);
+    EXPECT_NEAR(h / pageWidth, 0.075, 0.001);
+    EXPECT_NEAR(x / pageWidth, 0.025, 0.001);
+    // the script that follows a link's fragment comes with the objects
+    EXPECT_EQ(svg.number("/s:svg/s:script"), 1);
     // hidden objects stay, hidden; one holding a visible object hides so
     // that the inner one can show
     EXPECT_EQ(svg.text("//s:g[@id='o4']/@display"), "none");
@@ -217,6 +231,52 @@ TEST(tavinObjects, svgKeepsLayersObjectsLinksAndHiddenObjects) {
     const std::string pdf = folder() + "objects.pdf";
     ASSERT_EQ(tavin("render " + shellWord(file) + " -o " + shellWord(pdf)).status, 0);
     EXPECT_NE(fileText(pdf).find("/URI (other.CGM#id(x))"), std::string::npos);
+}
+
+// The background is painted once, before every object: an object whose
+// first drawing is text does not get a page-sized rectangle of its own
+// (which its highlight would outline and its hiding would take away). Its
+// region is an unpainted shape where a click picks it, and its two links
+// are both there, for a browser to offer as a choice.
+TEST(tavinObjects, theBackgroundIsNoPartOfAnObjectItsRegionPicksItAndEveryLinkIsKept) {
+    const std::string file = folder() + "label.cgm";
+    std::ofstream(file, std::ios::binary)
+        << "BegMF 'label'; MFVersion 4; FontList 'Helvetica'; BegPic 'p'; VDCExt 0 0 100 100;\n"
+           "BegPicBody; BegAPS 'label' 'grobject' STLIST;\n"
+           "APSAttr 'region' '11 1 1 16 4 0 0 50 100';\n"
+           "APSAttr 'linkuri' '14 3 \"b.cgm#id(x)\" \"Part B\" \"\"';\n"
+           "APSAttr 'linkuri' '14 3 \"notes.html\" \"\" \"\"';\n"
+           "APSAttr 'linkuri' '14 3 \"javascript:alert(1)\" \"Run\" \"\"';\n"
+           "BegAPSBody; CharHeight 10;\n"
+           "Text 10 50 FINAL 'Label'; EndAPS; EndPic; EndMF;\n";
+    const std::string out = folder() + "label.svg";
+    ASSERT_EQ(tavin("render " + shellWord(file) + " -o " + shellWord(out)).status, 0);
+    const svgDocument svg(fileText(out));
+    ASSERT_TRUE(svg.read());
+    EXPECT_EQ(svg.number("//s:g[@id='label']/s:path[not(@class)]"), 1);
+    EXPECT_EQ(svg.number("//s:g[@id='label']//s:rect"), 0);
+    EXPECT_EQ(svg.number("//s:rect"), 1);
+    // the left half of the page, on the page
+    std::istringstream page(svg.text("/s:svg/@viewBox"));
+    double left = 0, top = 0, pageWidth = 0, pageHeight = 0;
+    ASSERT_TRUE(page >> left >> top >> pageWidth >> pageHeight);
+    const std::string region = "//s:g[@id='label']/s:path[@class='pctavin-region']";
+    EXPECT_EQ(svg.text(region + "/@pointer-events"), "fill");
+    EXPECT_EQ(svg.text(region + "/@fill"), "none");
+    std::istringstream d(svg.text(region + "/@d"));
+    char m = 0, l = 0;
+    double x0 = -1, y0 = -1, x1 = -1, y1 = -1;
+    ASSERT_TRUE(d >> m >> x0 >> y0 >> l >> x1 >> y1);
+    EXPECT_NEAR(x0, 0, 0.01);
+    EXPECT_NEAR(x1, pageWidth / 2, 0.01);
+    EXPECT_NEAR(y0, pageHeight, 0.01);
+    // the first link is the object's, every one that is no script is offered
+    EXPECT_EQ(svg.text("//s:a/@href"), "b.svg#id(x)");
+    const std::string offered = "//s:g[@id='label']/s:desc[@class='pctavin-link']";
+    EXPECT_EQ(svg.number(offered), 2);
+    EXPECT_EQ(svg.text(offered + "[1]/@data-title"), "Part B");
+    EXPECT_EQ(svg.text(offered + "[2]/@data-href"), "notes.html");
+    EXPECT_EQ(svg.text(offered + "[2]/@data-title"), "notes.html");
 }
 
 TEST(tavinObjects, infoShowsLayersObjectsLinksAndViewContexts) {

@@ -10,6 +10,7 @@ void applyStructureAttribute(const cgmApplicationStructureAttribute& inAttribute
                              applicationStructureNode& ioNode) {
     if (const apsLink* link = inAttribute.link()) {
         ioNode.links.push_back(link->uri);
+        ioNode.linkTitles.push_back(link->title);
         return;
     }
     if (const std::vector<apsRegion>* shapes = inAttribute.region()) {

@@ -23,6 +23,7 @@ drawnObject objectOf(const applicationStructureNode& inNode, bool inVisible, int
     object.layerName = inNode.layerName;
     object.screentip = inNode.screentip;
     object.links = inNode.links;
+    object.linkTitles = inNode.linkTitles;
     object.viewContext = inNode.viewContext;
     object.region = inNode.region;
     object.visible = inVisible;

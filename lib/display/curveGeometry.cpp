@@ -65,11 +65,13 @@ int baseDisplay::arc3Pt(const vdcPts* inPts, int closeType) {
     const angle theta0(y0 - cy, x0 - cx);
     const angle theta1(y1 - cy, x1 - cx);
     const angle theta2(y2 - cy, x2 - cx);
-    // The arc runs counter-clockwise; it must pass the intermediate point,
-    // however far round the end lies, so compare the turns from the start
-    // rather than test a half-turn window.
-    const bool forward = ccwSweep(theta0, theta1) <= ccwSweep(theta0, theta2);
-    if (!setArcAngles(arc, forward ? theta0 : theta2, forward ? theta2 : theta0)) return 1;
+    // The arc runs from the first point through the second to the third:
+    // counter-clockwise when the second comes first that way round, however
+    // far round the third lies (compare the turns from the start rather
+    // than test a half-turn window), else clockwise. Its points keep that
+    // order, which a figure joining it to the next curve depends on.
+    arc.clockwise = ccwSweep(theta0, theta1) > ccwSweep(theta0, theta2);
+    if (!setArcAngles(arc, theta0, theta2)) return 1;
     arc.closeType = closeType;
     return drawArc(arc, closeType >= 0);
 }

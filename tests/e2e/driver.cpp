@@ -40,6 +40,40 @@ void keyInput(std::vector<INPUT>& inputs, WORD key, bool up) {
     inputs.push_back(input);
 }
 
+// A story that ran past its timeout is killed with the viewer it started
+// still running, holding its work folder's files open; the next attempt
+// ends it first. Only this build's viewer: other builds' stories may be
+// running beside this one.
+void endLeftOverViewers() {
+    const std::string ours = backslashed(PCTAVIN_APP);
+    HANDLE processes = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (processes == INVALID_HANDLE_VALUE) return;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(processes, &entry); more;
+         more = Process32Next(processes, &entry)) {
+        HANDLE process =
+            OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE,
+                        entry.th32ProcessID);
+        if (!process) continue;
+        char image[MAX_PATH] = "";
+        DWORD size = sizeof image;
+        if (QueryFullProcessImageNameA(process, 0, image, &size) &&
+            lstrcmpiA(image, ours.c_str()) == 0) {
+            TerminateProcess(process, 98);
+            WaitForSingleObject(process, 5000);
+        }
+        CloseHandle(process);
+    }
+    CloseHandle(processes);
+}
+
+// What a story prints shows even when its timeout kills it.
+const int unbufferedOutput = [] {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    return 0;
+}();
+
 bool sendKeys(std::vector<INPUT> inputs) {
     UINT sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     Sleep(200);
@@ -470,6 +504,7 @@ void removeTree(const std::string& folder) {
 std::string workFolder(const std::string& testName) {
     std::string folder = backslashed(PCTAVIN_E2E_WORK) + "\\" + testName + "\\";
     // Afresh: whatever an earlier run left goes first.
+    endLeftOverViewers();
     removeTree(folder);
     CreateDirectoryA(backslashed(PCTAVIN_E2E_WORK).c_str(), nullptr);
     CreateDirectoryA(folder.c_str(), nullptr);

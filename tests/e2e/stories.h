@@ -138,13 +138,18 @@ inline HWND saveThroughDialog(session& app, int commandId) {
 
 // Waits until the viewer has let go of a file it writes (it holds it
 // without sharing while it writes) and gives the file's bytes.
+// The file once the viewer has written it: it has bytes and no one holds
+// it open for writing (the save dialog makes it empty before the picture
+// is drawn into it, which takes a while on a loaded machine).
 inline std::string writtenFile(const std::string& path) {
     waitFor([&] {
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  nullptr, OPEN_EXISTING, 0, nullptr);
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
         if (file == INVALID_HANDLE_VALUE) return false;
+        LARGE_INTEGER size = {};
+        const bool written = GetFileSizeEx(file, &size) && size.QuadPart > 0;
         CloseHandle(file);
-        return true;
+        return written;
     });
     return readFile(path);
 }

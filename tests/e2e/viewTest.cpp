@@ -1,7 +1,7 @@
 // The View popup: the picture fitted to its window (and kept fitted as the
 // window changes), the actual size, zooming by keys and by the wheel about
 // the mouse, scrolling by keys and wheel, and paging with Ctrl+Page Down
-// and Ctrl+Page Up; the view picked is there again on the next run.
+// and Ctrl+Page Up, copying; the view picked is there again on the next run.
 #include "stories.h"
 
 #include <algorithm>
@@ -91,7 +91,7 @@ clipboardPicture onClipboard() {
 
 } // namespace
 
-TEST(View, FitsFollowsTheWindowZoomsAboutTheMouseScrollsAndPages) {
+TEST(View, FitsAndFollowsTheWindow) {
     freshSettings forgotten;
     std::string work = workFolder("View");
     std::string sample = work + "twoPictures.cgm";
@@ -123,6 +123,19 @@ TEST(View, FitsFollowsTheWindowZoomsAboutTheMouseScrollsAndPages) {
     EXPECT_TRUE(waitFor([&] { return noBars(app, document) && wholePictureShows(app, document); }));
     screenshot(app, app.frame(), "view-fit-maximised", true);
     SendMessageA(app.client(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(document), 0);
+    app.command(tileCommand);
+    EXPECT_TRUE(waitFor([&] { return noBars(app, document) && wholePictureShows(app, document); }));
+}
+
+TEST(View, ZoomsAboutTheMouseScrollsAndPages) {
+    freshSettings forgotten;
+    std::string work = workFolder("ViewZoom");
+    std::string sample = work + "twoPictures.cgm";
+    ASSERT_TRUE(copyFile(fixture("twoPictures.cgm"), sample));
+    session app;
+    HWND document = openFromCommandLine(app, work, sample);
+    ASSERT_TRUE(document);
+    app.command(fitCommand);
     app.command(tileCommand);
     EXPECT_TRUE(waitFor([&] { return noBars(app, document) && wholePictureShows(app, document); }));
     view fitted = shown(app, document);
@@ -175,6 +188,18 @@ TEST(View, FitsFollowsTheWindowZoomsAboutTheMouseScrollsAndPages) {
     screenshot(app, document, "view-page2");
     ASSERT_TRUE(app.pressKey(VK_PRIOR, VK_CONTROL));
     EXPECT_TRUE(captionIs(document, "PAGE 1 - " + sample));
+}
+
+TEST(View, LargeDrawingsDrawWhereverScrolledAndCopy) {
+    freshSettings forgotten;
+    std::string work = workFolder("ViewLarge");
+    std::string sample = work + "twoPictures.cgm";
+    ASSERT_TRUE(copyFile(fixture("twoPictures.cgm"), sample));
+    session app;
+    HWND document = openFromCommandLine(app, work, sample);
+    ASSERT_TRUE(document);
+    app.command(fitCommand);
+    EXPECT_TRUE(waitFor([&] { return settingNumber("FitToWindow") == 1; }));
 
     // The actual size again: today's picture, and remembered.
     app.command(actualSizeCommand);
