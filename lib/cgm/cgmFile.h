@@ -12,8 +12,9 @@
 // Turns an opened file into a metafile: looks at the first four bytes,
 // makes the decoder for the encoding they show, reads BEGIN METAFILE and
 // the metafile descriptor, builds the metafile and reads its first picture
-// in. The object exists afterwards even when reading failed; then
-// foundMetafile() is null or the metafile is incomplete. Metafiles that
+// in (unless asked to leave it). The object exists afterwards even when
+// reading failed; then foundMetafile() is null or the metafile is
+// incomplete. Metafiles that
 // follow the first in the file belong to it, their pictures to its chain
 // (cgmMetafile).
 //
