@@ -2,34 +2,14 @@
 
 #include "basicio/myError.h"
 #include "cgm/cgmPicture.h"
+#include "cgm/pictureObjects.h"
 #include "cgm/webcgmFragment.h"
-#include "display/objectBounds.h"
 #include "reportPrinter.h"
 #include "values/vdcPts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-namespace {
-
-// The layers of a tree, with the visibility each has where it stands.
-void collectLayers(const std::vector<applicationStructureNode>& inNodes,
-                   const visibilityChoices& inChoices, bool inParentVisible,
-                   const std::string& inPrefix, std::string& out) {
-    for (const applicationStructureNode& node : inNodes) {
-        const bool visible = structureVisible(node, &inChoices, inParentVisible);
-        if (!node.layerName.empty())
-            out += inPrefix + "layer " + reportPrinter::quoted(node.layerName.c_str()) + " (" +
-                   node.identifier + ") " + (visible ? "visible" : "hidden") + "\n";
-        collectLayers(node.children, inChoices, visible, inPrefix, out);
-    }
-}
-
-// The fraction of the larger side of a box left around an object.
-const float margin = 0.05f;
-
-} // namespace
 
 visibilityChoices choicesOf(const renderOptions& inOptions) {
     visibilityChoices choices;
@@ -44,7 +24,9 @@ std::string layerLines(const cgmPicture& inPicture, long inNumber,
                        const visibilityChoices& inChoices) {
     const std::string prefix = "picture " + std::to_string(inNumber) + ": ";
     std::string out;
-    collectLayers(applicationStructuresOf(inPicture), inChoices, true, prefix, out);
+    for (const pictureLayer& layer : layersOf(applicationStructuresOf(inPicture), inChoices))
+        out += prefix + "layer " + reportPrinter::quoted(layer.name.c_str()) + " (" +
+               layer.identifier + ") " + (layer.visible ? "visible" : "hidden") + "\n";
     return out.empty() ? prefix + "no layers\n" : out;
 }
 
@@ -71,23 +53,11 @@ std::optional<std::array<float, 4>> objectWindow(cgmPicture& inPicture,
                 fragment.object.c_str(), 1);
         return std::nullopt;
     }
-    if (node->viewContext) return node->viewContext;
-    objectBoundsDisplay bounds(node->identifier);
-    visibilityChoices quiet;
-    quiet.quiet = true;
-    inPicture.display(&bounds, &quiet);
-    if (bounds.empty()) {
+    const std::optional<std::array<float, 4>> window = objectWindowOf(inPicture, *node);
+    if (!window)
         myError("the object draws nothing; the whole picture is drawn", node->identifier.c_str(),
                 1);
-        return std::nullopt;
-    }
-    std::array<float, 4> box = bounds.box();
-    const vdcPts* extent = inPicture.vdcExtent();
-    const float side =
-        std::max({box[2] - box[0], box[3] - box[1], 0.01f * std::fabs(extent->x(1) - extent->x(0)),
-                  0.01f * std::fabs(extent->y(1) - extent->y(0))});
-    const float around = margin * side;
-    return std::array<float, 4>{box[0] - around, box[1] - around, box[2] + around, box[3] + around};
+    return window;
 }
 
 void zoomedArea(const vdcPts* inExtent, const std::array<float, 4>& inWindow, int inWidth,

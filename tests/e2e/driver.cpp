@@ -571,4 +571,20 @@ std::string screenPath(const std::string& name) {
     return folder + "\\" + name + ".bmp";
 }
 
+// ---- the objects stories
+
+void session::pointAt(HWND window, POINT at) const {
+    ClientToScreen(window, &at);
+    SetCursorPos(at.x, at.y);
+}
+
+int session::cursorIsHand() const { return runInViewer("cursorIsHand", 0); }
+
+void session::click(HWND window, POINT at) const {
+    pointAt(window, at);
+    const LPARAM point = MAKELPARAM(at.x, at.y);
+    PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMessageA(window, WM_LBUTTONUP, 0, point);
+}
+
 } // namespace e2e

@@ -117,6 +117,15 @@ class session {
     PROCESS_INFORMATION process = {};
     HWND myFrame = nullptr;
     mutable BYTE* probeBase = nullptr;
+
+  public:
+    // The objects stories: the pointer moved onto a client point of a
+    // window, and whether the viewer shows the hand there (1), another
+    // cursor (0), or it cannot be told (-1).
+    void pointAt(HWND window, POINT at) const;
+    int cursorIsHand() const;
+    // A left click at a client point, as the window receives it.
+    void click(HWND window, POINT at) const;
 };
 
 // The test's own folder with copies of the samples, made afresh; Windows

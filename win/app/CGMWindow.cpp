@@ -113,6 +113,16 @@ LRESULT CGMWindow::WndProc(HWND hWnd, UINT inMessage, WPARAM inWParam, LPARAM in
         return OnMouseWheel(true);
     case WM_RBUTTONDOWN:
         return 0;
+    // WebCGM objects: hot spots and the target of a link from elsewhere
+    case WM_SETCURSOR:
+        if (OnSetCursor()) return TRUE;
+        break;
+    case WM_LBUTTONUP:
+        OnClick({GET_X_LPARAM(inLParam), GET_Y_LPARAM(inLParam)});
+        return 0;
+    case showPendingMessage:
+        ShowPending();
+        return 0;
     case WM_MDIACTIVATE:
         if (reinterpret_cast<HWND>(inLParam) == hWndThis)
             Activate();
@@ -152,6 +162,8 @@ LRESULT CGMWindow::OnInitMenuPopup() {
         enableCommand(hMenu, IDM_ZOOMIN, viewGeometry::nextStep(base, ZoomStep, true) != ZoomStep);
         enableCommand(hMenu, IDM_ZOOMOUT,
                       viewGeometry::nextStep(base, ZoomStep, false) != ZoomStep);
+        enableCommand(hMenu, IDM_LAYERS, valid && !CgmObj->Layers().empty());
+        enableCommand(hMenu, IDM_FINDOBJECT, valid);
     }
     if (popup == hMenuWindow) {
         enableCommand(hMenu, IDM_NEXTPAGE, CgmObj && CgmObj->NextPageExists());
@@ -200,6 +212,12 @@ LRESULT CGMWindow::OnCommand() {
         return 0;
     case IDM_ALLREPORTS:
         ShowAllReports();
+        return 0;
+    case IDM_LAYERS:
+        ShowLayers();
+        return 0;
+    case IDM_FINDOBJECT:
+        FindObject();
         return 0;
     }
     return 0;
@@ -290,6 +308,7 @@ void CGMWindow::Paint() {
     CgmObj->DisplayCurPic(hWndThis, &DrawRect, SBars);
     CgmObj->NextPageExists();
     if (newPicture) EnableErrors();
+    if (!PendingFragment.empty()) PostMessageA(hWndThis, showPendingMessage, 0, 0);
 }
 
 void CGMWindow::Size() {

@@ -4,13 +4,15 @@
 #include "Window.h"
 #include "errorRecord.h"
 
+#include "cgmObject.h"
 #include "viewGeometry.h"
 
 #include "gdi/paletteHolder.h"
 
+#include <string>
+
 class FileObject;
 class Scroller;
-class cgmObject;
 
 // The MDI child that shows one CGM file. It owns the file, the document
 // (made on the first paint) and the scroll bars, puts its own menu on the
@@ -79,6 +81,29 @@ class CGMWindow : public Window, public paletteHolder {
     void Print();
     void PrintSetup();
     void ShowAllReports();
+
+  public:
+    // WebCGM objects (hotSpots.cpp, layersDialog.cpp, findObjectDialog.cpp).
+    // A fragment ("id(x)", "pictid(p2).name(y)") to show once the document
+    // is open: the target of a link followed from another window.
+    void ShowOnOpen(const std::string& fragment) { PendingFragment = fragment; }
+    static const UINT showPendingMessage = WM_APP + 21;
+
+  private:
+    // The hand over an object with a link; true when it is shown.
+    bool OnSetCursor();
+    // A click follows the link under it, if any.
+    void OnClick(POINT at);
+    // The object with a link under a client point, or null.
+    const placedObject* HotSpotAt(POINT at);
+    void FollowLink(const std::string& uri);
+    // Pages to the view's picture and zooms to its part through the View
+    // menu's zoom steps and the scroll bars.
+    void ShowView(const cgmObject::objectView& view);
+    void ShowPending();
+    void ShowLayers();
+    void FindObject();
+    std::string PendingFragment;
 };
 
 #endif

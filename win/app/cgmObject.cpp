@@ -88,6 +88,7 @@ void cgmObject::ZapLastPic() {
     errorScope reports = reportsHere();
     if (lastPic) lastPic->setAside();
     hMeta.reset();
+    placesMade = false;
 }
 
 void cgmObject::ReadCurPic() {
@@ -183,6 +184,7 @@ void cgmObject::DisplayCurPic(HWND hWnd, const RECT* rect, Scroller* scroller) {
 void cgmObject::Rescale() {
     hMeta.reset();
     offscreen.reset();
+    placesMade = false;
 }
 
 ownedMetafile cgmObject::drawCurPic(HDC inTarget, const RECT& inArea) {
@@ -196,7 +198,7 @@ ownedMetafile cgmObject::drawCurPic(HDC inTarget, const RECT& inArea) {
         pcDisplay display(*cgmWin, inTarget, recorder.dc(), info.get(), &area);
         display.setExtent(&area);
         display.backColr2();
-        curPic->display(&display);
+        curPic->display(&display, &choices);
         lastPic = curPic;
         display.clip(0);
         display.ExtentRect();

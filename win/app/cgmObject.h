@@ -4,11 +4,16 @@
 #include "gdi/gdiHandles.h"
 
 #include "basicio/myError.h"
+#include "cgm/objectVisibility.h"
+#include "cgm/pictureObjects.h"
+#include "display/objectPlaces.h"
 
 #include <windows.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CGMWindow;
 class FileObject;
@@ -68,6 +73,35 @@ class cgmObject {
     // title; false when the printer refused.
     bool Print(HDC printer, const char* title, printChoice choice, unsigned from, unsigned to);
 
+    // WebCGM objects (documentObjects.cpp). Every picture is drawn with
+    // the layers shown or hidden as chosen here over the file's own
+    // visibility.
+    // The current picture's layers, each name once, as shown now; none
+    // before the picture is read.
+    std::vector<pictureLayer> Layers();
+    const visibilityChoices& Choices() const { return choices; }
+    // New choices: the next paint draws the picture with them.
+    void SetChoices(const visibilityChoices& inChoices);
+    // Where the current picture's objects lie on its drawing of the
+    // area's size; empty before it is drawn.
+    const std::vector<placedObject>& Places(const RECT& area);
+    // A part of a picture to show: its number and, unless whole, its
+    // left, top, right and bottom as fractions of the drawing.
+    struct objectView {
+        unsigned picture = 1;
+        bool whole = true;
+        std::array<double, 4> part{};
+    };
+    // The view a fragment asks for ("pictid(p2).id(x)", "name(y)"); an
+    // object without a picture part is looked for in the current picture,
+    // then the others. False, with why, when there is no such picture or
+    // object.
+    bool ViewOfFragment(const std::string& fragment, const RECT& area, objectView& out,
+                        std::string& problem);
+    // The object of this identifier, else of this name, in the current
+    // picture, then the others; false when none has it.
+    bool ViewOfObject(const std::string& text, const RECT& area, objectView& out);
+
   private:
     // Installed round each call into the library.
     errorScope reportsHere() const;
@@ -93,6 +127,15 @@ class cgmObject {
     // large to keep or the system could not give one, and then each paint
     // draws again.
     std::unique_ptr<bitmapDC> offscreen;
+
+    // WebCGM objects (documentObjects.cpp).
+    // The view of an object of a picture of number inNumber; false when
+    // the picture has none such or it draws nothing.
+    bool viewIn(cgmPicture* inPicture, unsigned inNumber, const webcgmFragment& inWanted,
+                const RECT& inArea, objectView& out);
+    visibilityChoices choices;
+    std::vector<placedObject> places;
+    bool placesMade = false;
 };
 
 #endif

@@ -11,8 +11,9 @@
 namespace {
 
 // One picture on the page: as large as the printable area lets it be at
-// its own aspect ratio, in the middle.
-void printPicture(HDC printer, cgmPicture* picture) {
+// its own aspect ratio, in the middle; with the layers shown as in the
+// window.
+void printPicture(HDC printer, cgmPicture* picture, const visibilityChoices* choices) {
     int left = 0;
     int top = 0;
     int width = 0;
@@ -25,7 +26,7 @@ void printPicture(HDC printer, cgmPicture* picture) {
     pcDisplay display(palette, printer, nullptr, printer, &area);
     display.setExtent(&area);
     display.backColr2();
-    picture->display(&display);
+    picture->display(&display, choices);
     display.clip(0);
 }
 
@@ -53,7 +54,7 @@ bool cgmObject::Print(HDC printer, const char* title, printChoice choice, unsign
         // A picture read in for the printer only is set aside again; the
         // one the window shows stays.
         const bool wasIn = p->inMemory() != 0;
-        if (p->readIn()) printPicture(printer, p);
+        if (p->readIn()) printPicture(printer, p, &choices);
         if (!wasIn && p != curPic && p != lastPic) p->setAside();
         ok = EndPage(printer) > 0;
     }

@@ -41,6 +41,14 @@
 #define IDM_PRINTSETUP 166
 #define IDM_ALLREPORTS 167
 
+// The View popup's WebCGM objects: the layers dialog and Find Object.
+#define IDM_LAYERS 180
+#define IDM_FINDOBJECT 181
+#define IDC_LAYERNOTE 182
+#define IDC_OBJECTTEXT 183
+// The layers' check boxes, one id each from the first.
+#define IDC_FIRSTLAYER 1000
+
 // The MDI client and the window-list ids it hands out.
 #define IDC_MDICLIENT 1
 #define IDM_FIRSTCHILD 200

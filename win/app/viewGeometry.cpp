@@ -41,4 +41,23 @@ bool keptWhole(extent drawing) {
     return static_cast<long long>(drawing.width) * drawing.height <= keptPixels;
 }
 
+int stepShowing(extent base, double partWidth, double partHeight, extent window) {
+    auto fits = [&](int step) {
+        const extent drawing = drawingSize(base, step);
+        return partWidth * drawing.width <= window.width &&
+               partHeight * drawing.height <= window.height;
+    };
+    int step = smallestStep;
+    for (int next = nextStep(base, step, true); next != step && fits(next);
+         next = nextStep(base, step, true))
+        step = next;
+    return step;
+}
+
+int centredPosition(double centre, int drawing, int window, int range) {
+    if (range <= 0) return 0;
+    const double at = centre * drawing - window / 2.0;
+    return static_cast<int>(std::min<double>(std::max(std::floor(at + 0.5), 0.0), range));
+}
+
 } // namespace viewGeometry

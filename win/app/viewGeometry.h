@@ -41,6 +41,15 @@ int zoomedPosition(int position, int mouse, int oldDrawing, int newDrawing, int 
 int lineStep(int rangeMinimum, int rangeMaximum);
 bool keptWhole(extent drawing);
 
+// Zooming to a part of the picture (an object): the part's size and
+// centre as fractions of the drawing, which stay the same at every zoom.
+// The largest step at which the part fits the window, down to the smallest
+// step when nothing fits.
+int stepShowing(extent base, double partWidth, double partHeight, extent window);
+// The scroll position that puts the drawing's point at fraction centre in
+// the middle of the window side, within 0..range.
+int centredPosition(double centre, int drawing, int window, int range);
+
 } // namespace viewGeometry
 
 #endif

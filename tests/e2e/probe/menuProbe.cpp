@@ -53,3 +53,12 @@ extern "C" __declspec(dllexport) DWORD WINAPI dropFiles(LPVOID parameter) {
     GlobalUnlock(drop);
     return PostMessageA(frame, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0) ? 1 : 0;
 }
+
+// The objects stories: 1 when the cursor the viewer shows now is the
+// system's hand, 0 when it is another, 2 when none shows.
+extern "C" __declspec(dllexport) DWORD WINAPI cursorIsHand(LPVOID) {
+    CURSORINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetCursorInfo(&info) || !info.hCursor) return 2;
+    return info.hCursor == LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)) ? 1 : 0;
+}
