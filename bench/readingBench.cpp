@@ -29,7 +29,7 @@ long readWholeFile(const std::string& path) {
     {
         cgmFile file(path.c_str(), handle);
         if (cgmMetafile* mf = file.foundMetafile()) {
-            for (cgmPicture* pic = mf->pictures(); pic; pic = pic->next) {
+            for (cgmPicture* pic = mf->pictures(); pic; pic = pic->next()) {
                 pic->readIn();
                 pic->setAside();
                 ++pictures;

@@ -28,7 +28,7 @@ class fixturePicture {
         if (!metafile) return;
         metafile->makeIndex();
         int n = 0;
-        for (cgmPicture* p = metafile->firstPic; p && !pic; p = p->next)
+        for (cgmPicture* p = metafile->firstPic; p && !pic; p = p->next())
             if (++n == inNumber) pic = p;
         if (pic) pic->readIn();
     }

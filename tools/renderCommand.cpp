@@ -420,7 +420,7 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
     metafile->makeIndex();
     std::vector<chosenPicture> chosen;
     long count = 0;
-    for (cgmPicture* p = metafile->firstPic; p; p = p->next) {
+    for (cgmPicture* p = metafile->firstPic; p; p = p->next()) {
         ++count;
         if (inOptions.pictures.contains(count)) chosen.push_back({p, count});
     }
@@ -439,7 +439,7 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
         (fragment.pictureNumber > 0 || !fragment.pictureId.empty())) {
         std::vector<chosenPicture> named;
         long n = 0;
-        for (cgmPicture* p = metafile->firstPic; p && named.empty(); p = p->next) {
+        for (cgmPicture* p = metafile->firstPic; p && named.empty(); p = p->next()) {
             ++n;
             if (n == fragment.pictureNumber ||
                 (!fragment.pictureId.empty() && fragment.pictureId == p->name()))
