@@ -300,7 +300,7 @@ bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) 
             file = std::make_unique<cgmFile>(input.label().c_str(), inHandle);
             if (cgmMetafile* metafile = file->foundMetafile()) {
                 metafile->makeIndex();
-                for (cgmPicture* p = metafile->firstPic; p; p = p->next)
+                for (cgmPicture* p = metafile->firstPic; p; p = p->next())
                     pictures.push_back(p);
             }
         }
