@@ -9,7 +9,8 @@ Files: gnuplot (`set terminal cgm`, one long polyline), GNU plotutils'
 `graph -T cgm` (polylines) and `graph -T cgm -m -1` (one-point markers), made
 once into the work folder; the NCAR files of the shared corpus (NCL's own
 output). Peers, where installed: NCAR Graphics' `ctrans` (`-d CTXT` beside
-`tavin text`, `-d sun` beside `tavin render`; it reads NCAR files only).
+`tavin text`, `-d sun` beside `tavin render`, which draws on as many threads
+as there are cores and, a second time, on one; it reads NCAR files only).
 For each case the median wall time of the runs and the peak memory (maximum
 resident set, from /usr/bin/time) are printed as a Markdown table, with the
 ratio peer / pcTavin (above 1: pcTavin is faster)."""
@@ -90,6 +91,11 @@ def main():
                   if ctrans and f.endswith(".ncgm") else None),
                  ("render png 1000", [tavin, "render", f, "--all", "-o", "out.png", "--width", "1000",
                                       "--height", "1000"],
+                  ["sh", "-c", "ctrans -d sun -resolution 1000x1000 '%s' > out.ras 2>/dev/null" % f]
+                  if ctrans and f.endswith(".ncgm") else None),
+                 # the pictures one after another, as ctrans draws them
+                 ("render png 1000 -j 1", [tavin, "render", f, "--all", "-o", "out.png", "--width",
+                                           "1000", "--height", "1000", "-j", "1"],
                   ["sh", "-c", "ctrans -d sun -resolution 1000x1000 '%s' > out.ras 2>/dev/null" % f]
                   if ctrans and f.endswith(".ncgm") else None)]
         for label, ours, peer in cases:

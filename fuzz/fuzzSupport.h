@@ -77,7 +77,7 @@ class memoryFile {
 // With a display each picture is drawn on it while it is in memory.
 template <typename drawFn> void everyPicture(cgmMetafile* inMF, drawFn inDraw) {
     if (!inMF) return;
-    for (cgmPicture* pic = inMF->pictures(); pic; pic = pic->next) {
+    for (cgmPicture* pic = inMF->pictures(); pic; pic = pic->next()) {
         pic->readIn();
         inDraw(pic);
         pic->setAside();

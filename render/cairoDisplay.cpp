@@ -307,9 +307,8 @@ void cairoDisplay::intStyle(int inVal) {
         myHollowPoly = false;
         mySolidPoly = false;
         return;
-    case 5: // geometric pattern, solid until segments are stored
+    case 5: // geometric pattern: its cells, or solid without them
     case 6: // interpolated: the gradient, or solid without one
-        if (inVal == 5) geometricPatternFallback();
         myHollowPoly = false;
         mySolidPoly = true;
         myFillBrush.style = solidBrush;
@@ -453,7 +452,7 @@ cairo_pattern_t* cairoDisplay::patternSource() {
 void cairoDisplay::fillWith(const brush& inBrush) {
     if (fillWithGradient() || fillWithPrivateHatch(inBrush)) return;
     cairo_set_fill_rule(myCr, CAIRO_FILL_RULE_EVEN_ODD);
-    if (inBrush.style == diagonalCrossHatch) {
+    if (inBrush.style == diagonalCrossHatch || myIntStyle == 5) {
         if (cairo_pattern_t* cellsSource = patternSource()) {
             cairo_set_source(myCr, cellsSource);
             cairo_fill(myCr);

@@ -227,6 +227,13 @@ class cairoDisplay : public baseDisplay {
     // a vector page, inside whatever object's group is open there.
     rgb myPaintedBackground{-1, -1, -1};
     bool myPaintedClear = false;
+
+    // ---- geometric patterns
+  public:
+    unsigned patternBackground() override {
+        return (static_cast<unsigned>(myBackground.r) << 16) |
+               (static_cast<unsigned>(myBackground.g) << 8) | static_cast<unsigned>(myBackground.b);
+    }
 };
 
 #endif

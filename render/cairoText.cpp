@@ -50,6 +50,12 @@ struct loadedFace {
 
 constexpr double measureEm = 1000.0;
 
+// cairo-ft hands out a face's FreeType face without holding its lock (the
+// caller is to lock), while cairo works on the same face inside its own
+// calls; pictures drawn on several threads at once (tavin render -j) take
+// turns at their outline text.
+std::mutex textTurns;
+
 // Faces are kept for the life of the process: matching and loading are
 // slow next to drawing, and a file names few fonts. The cache is never
 // destroyed, so the faces it holds stay reachable to the end (cairo and
@@ -308,6 +314,7 @@ bool cairoDisplay::outlineTextDraws(const genText* inText) {
 }
 
 int cairoDisplay::outlineTextDraw(const genText* inText) {
+    const std::lock_guard<std::mutex> turn(textTurns);
     if (!myTextFaces) myTextFaces = std::make_shared<cairoTextFaces>();
     const textInfo& info = *inText->info();
     const fontRequest request = textFonts().at(info.font());

@@ -37,7 +37,7 @@ bytes withPreamble(const bytes& inStream, size_t inSize, const bytes& inStart) {
 std::vector<std::vector<std::string>> pageThrough(cgmMetafile* inMF) {
     std::vector<std::vector<std::string>> pictures;
     for (cgmPicture* p = inMF ? inMF->firstPic : nullptr; p && pictures.size() < 100000;
-         p = p->next) {
+         p = p->next()) {
         p->readIn();
         pictures.push_back(namesOf(p));
         p->setAside();
@@ -206,8 +206,8 @@ TEST(cgmFile, NCARPicturesAreReadAgainOutOfOrder) {
     ASSERT_NE(mf, nullptr);
     mf->firstPic->setAside();
     mf->makeIndex();
-    ASSERT_NE(mf->firstPic->next, nullptr);
-    cgmPicture* second = mf->firstPic->next;
+    ASSERT_NE(mf->firstPic->next(), nullptr);
+    cgmPicture* second = mf->firstPic->next();
     ASSERT_EQ(second->readIn(), 1);
     EXPECT_EQ(namesOf(second), expected[1]);
     second->setAside();

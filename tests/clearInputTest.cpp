@@ -52,9 +52,7 @@ std::vector<std::string> messagesOf(const errorCapture& inErrors) {
 using harness::expectPicturesReadAgainBackwards;
 using harness::namesOf;
 
-std::string pictureName(const cgmPicture* inPic) {
-    return inPic->myBeginPicture ? inPic->myBeginPicture->name() : "";
-}
+std::string pictureName(const cgmPicture* inPic) { return inPic->name(); }
 
 } // namespace
 
@@ -531,9 +529,9 @@ TEST(clearInput, cgmFileOpensAndPagesClearText) {
     EXPECT_EQ(namesOf(first), firstNames);
 
     // paging reads the next picture from where the first ended
-    ASSERT_NE(first->next, nullptr);
+    ASSERT_NE(first->next(), nullptr);
     first->setAside();
-    cgmPicture* second = first->next;
+    cgmPicture* second = first->next();
     ASSERT_EQ(second->readIn(), 1);
     EXPECT_EQ(pictureName(second), "second");
     const std::vector<std::string> secondNames = {"BegPic", "BegPicBody", "Circle", "Rect",
@@ -547,12 +545,12 @@ TEST(clearInput, cgmFileOpensAndPagesClearText) {
     ASSERT_EQ(mf->makeIndex(), 1);
     EXPECT_EQ(f.decoder()->pos(), before);
     std::vector<std::string> names;
-    for (cgmPicture* p = mf->firstPic; p; p = p->next)
+    for (cgmPicture* p = mf->firstPic; p; p = p->next())
         names.push_back(pictureName(p));
     EXPECT_EQ(names, (std::vector<std::string>{"first", "second", "third"}));
 
     // each picture again from its own position, backwards
-    cgmPicture* third = second->next;
+    cgmPicture* third = second->next();
     ASSERT_NE(third, nullptr);
     ASSERT_EQ(third->readIn(), 1);
     EXPECT_EQ(namesOf(third), (std::vector<std::string>{"BegPic", "BegPicBody", "EndPic"}));
@@ -643,7 +641,7 @@ TEST(clearInput, damagedFilesAreReportedNotFatal) {
         if (cgmMetafile* mf = f.foundMetafile()) {
             mf->makeIndex();
             int pictures = 0;
-            for (cgmPicture* p = mf->firstPic; p && pictures < 1000; p = p->next, ++pictures) {
+            for (cgmPicture* p = mf->firstPic; p && pictures < 1000; p = p->next(), ++pictures) {
                 p->readIn();
                 p->setAside();
             }
@@ -691,7 +689,7 @@ TEST(clearInput, corpusClearTextFilesReadEveryPicture) {
             ASSERT_NE(f.foundMetafile(), nullptr) << errors.messages();
             cgmMetafile* mf = f.foundMetafile();
             std::vector<std::vector<std::string>> inOrder;
-            for (cgmPicture* p = mf->firstPic; p && inOrder.size() < 1000; p = p->next) {
+            for (cgmPicture* p = mf->firstPic; p && inOrder.size() < 1000; p = p->next()) {
                 EXPECT_EQ(p->readIn(), 1);
                 inOrder.push_back(namesOf(p));
                 EXPECT_EQ(inOrder.back().back(), "EndPic");

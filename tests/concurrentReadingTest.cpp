@@ -39,7 +39,7 @@ reading readAndDraw(const std::string& inPath) {
     {
         cgmFile file(inPath.c_str(), handleOf(f));
         cgmMetafile* mf = file.foundMetafile();
-        for (cgmPicture* p = mf ? mf->firstPic : nullptr; p; p = p->next) {
+        for (cgmPicture* p = mf ? mf->firstPic : nullptr; p; p = p->next()) {
             p->readIn();
             traceDisplay trace;
             p->display(&trace);

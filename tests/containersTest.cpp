@@ -116,11 +116,11 @@ TEST(picture, theMetafileChainsThePicturesItIsGiven) {
     cgmPicture* p3 = mf.appendPicture(nullptr, begin(), 3);
     EXPECT_EQ(p2->name(), "");
     EXPECT_EQ(mf.pictures(), p1);
-    EXPECT_EQ(p1->next, p2);
-    EXPECT_EQ(p2->next, p3);
-    EXPECT_EQ(p3->prev, p2);
-    EXPECT_EQ(p1->prev, nullptr);
-    EXPECT_EQ(p3->next, nullptr);
+    EXPECT_EQ(p1->next(), p2);
+    EXPECT_EQ(p2->next(), p3);
+    EXPECT_EQ(p3->prev(), p2);
+    EXPECT_EQ(p1->prev(), nullptr);
+    EXPECT_EQ(p3->next(), nullptr);
     EXPECT_EQ(p3->position(), 3);
     // they go with the metafile
 }
@@ -177,7 +177,7 @@ struct openedFile {
     cgmPicture* picture(int inK) const {
         cgmPicture* p = mf ? mf->pictures() : nullptr;
         while (p && inK-- > 0)
-            p = p->next;
+            p = p->next();
         return p;
     }
     byteFile file;
@@ -218,16 +218,16 @@ TEST(pictureReading, readsPictureByPictureAndDiscoversTheNext) {
     cgmPicture* p1 = f.picture(0);
     ASSERT_NE(p1, nullptr);
     EXPECT_EQ(p1->name(), "p1");
-    EXPECT_EQ(p1->next, nullptr);
+    EXPECT_EQ(p1->next(), nullptr);
 
     ASSERT_EQ(p1->readIn(), 1);
     EXPECT_EQ(keywords(p1->contents()),
               (std::vector<std::string>{"VDCExt", "BegPicBody", "Line", "EndPic"}));
     EXPECT_EQ(traceFormat::points(p1->vdcExtent()), "100,200 500,800");
-    cgmPicture* p2 = p1->next;
+    cgmPicture* p2 = p1->next();
     ASSERT_NE(p2, nullptr);
     EXPECT_EQ(p2->name(), "p2");
-    EXPECT_EQ(p2->prev, p1);
+    EXPECT_EQ(p2->prev(), p1);
     // just after its BEGIN PICTURE
     EXPECT_EQ(p2->position(), static_cast<long>(upToPicture2.size()));
     baseCGM* firstRead = p1->contents();
@@ -241,14 +241,14 @@ TEST(pictureReading, readsPictureByPictureAndDiscoversTheNext) {
     EXPECT_EQ(traceFormat::points(p1->vdcExtent()), "0,0 32767,32767");
     EXPECT_EQ(p1->readIn(), 1); // stops at its END PICTURE now that p2 is known
     EXPECT_EQ(written(p1), once);
-    EXPECT_EQ(p1->next, p2);
+    EXPECT_EQ(p1->next(), p2);
 
     ASSERT_EQ(p2->readIn(), 1);
     EXPECT_EQ(traceFormat::points(p2->vdcExtent()), "0,0 32767,32767");
-    cgmPicture* p3 = p2->next;
+    cgmPicture* p3 = p2->next();
     ASSERT_NE(p3, nullptr);
     EXPECT_EQ(p3->readIn(), 1); // ends at END METAFILE
-    EXPECT_EQ(p3->next, nullptr);
+    EXPECT_EQ(p3->next(), nullptr);
     EXPECT_EQ(keywords(p3->contents()), (std::vector<std::string>{"BegPicBody", "EndPic"}));
     EXPECT_TRUE(errors.reports.empty()) << errors.messages();
 }
@@ -260,11 +260,11 @@ TEST(pictureReading, fileCutShortKeepsWhatWasRead) {
     openedFile f(join({upToPicture2, body, bytes(polyline.begin(), polyline.begin() + 4)}));
     cgmPicture* p1 = f.picture(0);
     ASSERT_EQ(p1->readIn(), 1);
-    cgmPicture* p2 = p1->next;
+    cgmPicture* p2 = p1->next();
     ASSERT_NE(p2, nullptr);
     EXPECT_EQ(p2->readIn(), 0);
     EXPECT_EQ(keywords(p2->contents()), (std::vector<std::string>{"BegPicBody"}));
-    EXPECT_EQ(p2->next, nullptr);
+    EXPECT_EQ(p2->next(), nullptr);
 }
 
 TEST(pictureReading, secondBeginPictureOnceTheNextIsKnownIsReported) {
@@ -273,7 +273,7 @@ TEST(pictureReading, secondBeginPictureOnceTheNextIsKnownIsReported) {
     openedFile f(join({beginMf, beginPic("p1"), body, beginPic("p2"), body, endPic, endMf}));
     cgmPicture* p1 = f.picture(0);
     ASSERT_EQ(p1->readIn(), 1);
-    ASSERT_NE(p1->next, nullptr);
+    ASSERT_NE(p1->next(), nullptr);
     p1->setAside();
     EXPECT_EQ(p1->readIn(), 0);
     EXPECT_TRUE(errors.has("unexpected begin picture"));
@@ -295,11 +295,11 @@ TEST(pictureDisplay, defaultCharacterHeightIsAHundredthOfTheExtent) {
     openedFile f(threePictures);
     cgmPicture* p2 = f.picture(0);
     ASSERT_EQ(p2->readIn(), 1);
-    p2 = p2->next;
+    p2 = p2->next();
     ASSERT_EQ(p2->readIn(), 1);
     traceDisplay d;
     p2->display(&d);
-    EXPECT_NEAR(p2->tInfo.height(), 327.67f, 0.001f);
+    EXPECT_NEAR(p2->container()->tInfo.height(), 327.67f, 0.001f);
 }
 
 TEST(pictureDisplay, defaultsReplacementIsAppliedAtEachPicture) {
@@ -397,7 +397,7 @@ TEST(registrations, elementsReadInsideAPictureDoNotChangeTheMetafile) {
     p1->setAside();
     EXPECT_EQ(p1->colrExtent(), &f.mf->defExtent);
     EXPECT_EQ(extentSeen->white.getValue(0), 100); // still readable by those that kept it
-    cgmPicture* p2 = p1->next;
+    cgmPicture* p2 = p1->next();
     ASSERT_NE(p2, nullptr);
     ASSERT_EQ(p2->readIn(), 1);
     EXPECT_EQ(f.input.myIntPrec()->noBytes, 2);

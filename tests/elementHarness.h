@@ -281,7 +281,8 @@ inline bytes ncarBlocked(const bytes& inStream, size_t inChunk) {
 // The element names of one picture, BEGIN PICTURE first.
 inline std::vector<std::string> namesOf(const cgmPicture* inPic) {
     std::vector<std::string> names;
-    if (inPic->myBeginPicture) names.emplace_back(inPic->myBeginPicture->cgmName());
+    const pictureContents* read = inPic->container();
+    if (read && read->beginPicture) names.emplace_back(read->beginPicture->cgmName());
     for (const baseCGM* e = inPic->contents(); e; e = e->next())
         names.emplace_back(e->cgmName());
     return names;
@@ -292,7 +293,7 @@ inline std::vector<std::string> namesOf(const cgmPicture* inPic) {
 inline void expectPicturesReadAgainBackwards(cgmMetafile* inMF,
                                              const std::vector<std::vector<std::string>>& inOrder) {
     std::vector<cgmPicture*> chain;
-    for (cgmPicture* p = inMF->firstPic; p; p = p->next)
+    for (cgmPicture* p = inMF->firstPic; p; p = p->next())
         chain.push_back(p);
     ASSERT_EQ(chain.size(), inOrder.size());
     for (size_t k = chain.size(); k-- > 0;) {

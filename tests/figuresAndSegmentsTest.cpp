@@ -103,11 +103,40 @@ const drawingCase drawingCases[] = {
      "lineColr index 3\n",
      ""},
     // MARKER CLIPPING MODE LOCUS keeps or leaves out a marker by its
-    // position; SHAPE leaves that to the device's clip.
+    // position and draws those kept whole, the device's clip off; SHAPE
+    // leaves it all to the device's clip.
     {"markers clipped by their locus",
      "CLIPRECT (0,0) (50,50); MARKERCLIPMODE LOCUS; MARKER (10,10) (60,10) (20,20);"
      "MARKERCLIPMODE SHAPE; MARKER (10,10) (60,10);",
-     "clipRect 2: 0,0 50,50\npolymarker 2: 10,10 20,20\npolymarker 2: 10,10 60,10\n", ""},
+     "clipRect 2: 0,0 50,50\nclip 0\npolymarker 2: 10,10 20,20\nclip 1\n"
+     "polymarker 2: 10,10 60,10\n",
+     ""},
+    // LINE CLIPPING MODE LOCUS cuts the centre line at the rectangle and
+    // strokes it whole; LOCUS THEN SHAPE lets the device clip the stroke.
+    {"lines clipped by their locus",
+     "CLIPRECT (0,0) (50,50); LINECLIPMODE LOCUS; LINE (10,10) (60,10) (60,20) (40,20);"
+     "LINECLIPMODE LOCUSTHENSHAPE; LINE (10,60) (10,40);",
+     "clipRect 2: 0,0 50,50\nclip 0\npolyline 2: 10,10 50,10\npolyline 2: 50,20 40,20\nclip 1\n"
+     "polyline 2: 10,50 10,40\n",
+     ""},
+    // EDGE CLIPPING MODE LOCUS: the interior clipped as a shape, without
+    // edges, then the edges cut at the rectangle with nothing inside.
+    {"edges clipped by their locus",
+     "CLIPRECT (0,0) (50,50); EDGECLIPMODE LOCUS; EDGEVIS ON; INTSTYLE SOLID;"
+     "RECT (10,10) (60,40);",
+     "clipRect 2: 0,0 50,50\nedgeVis 1\nintStyle 1\nedgeVis 0\n"
+     "polygonSet 4: 10,10 60,10 60,40 10,40 flags 1 1 1 3\nintStyle 4\nedgeVis 1\nclip 0\n"
+     "polygonSet 5: 10,10 50,10 50,40 10,40 10,10 flags 1 2 1 1 2\nclip 1\nintStyle 1\n"
+     "edgeVis 1\n",
+     ""},
+    // With display priorities the segments draw last, the lowest first;
+    // their attributes still take effect where they come.
+    {"segments in the order of their priorities",
+     "BEGSEG 1; LINECOLR 3; LINE (0,0) (1,1); ENDSEG; BEGSEG 2; LINE (2,2) (3,3); ENDSEG;"
+     "LINE (4,4) (5,5); SEGDISPPRI 1 5;",
+     "lineColr index 3\npolyline 2: 4,4 5,5\nlineColr index 3\npolyline 2: 2,2 3,3\n"
+     "lineColr index 3\nlineColr index 3\npolyline 2: 0,0 1,1\nlineColr index 3\n",
+     ""},
     // Bad files: one report each, and what can be drawn is.
     {"a figure never ended", "BEGFIGURE; LINE (10,10) (20,10) (20,20);",
      "polygonSet 3: 10,10 20,10 20,20 flags 1 1 2\n", "figure left open at END PICTURE"},

@@ -56,7 +56,7 @@ outcome readEverything(const bytes& inFile) {
         byteFile file(inFile);
         cgmFile opened("hostile.cgm", file.handle());
         if (cgmMetafile* mf = opened.foundMetafile()) {
-            for (cgmPicture* pic = mf->firstPic; pic; pic = pic->next) {
+            for (cgmPicture* pic = mf->firstPic; pic; pic = pic->next()) {
                 pic->readIn();
                 traceDisplay trace;
                 pic->display(&trace);
@@ -439,7 +439,7 @@ TEST(hostileFiles, picturesSetAsideKeepNoColourTable) {
     cgmMetafile* mf = opened.foundMetafile();
     ASSERT_NE(mf, nullptr);
     int pictureCount = 0;
-    for (cgmPicture* pic = mf->firstPic; pic; pic = pic->next, ++pictureCount) {
+    for (cgmPicture* pic = mf->firstPic; pic; pic = pic->next(), ++pictureCount) {
         ASSERT_EQ(pic->readIn(), 1);
         EXPECT_NE(pic->colrs(), nullptr);
         pic->setAside();
@@ -477,7 +477,7 @@ TEST(hostileFiles, geometryFarBeyondThePageOnCairo) {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 96, 64);
         cairo_t* cr = cairo_create(surface);
         int drawn = 0;
-        for (cgmPicture* pic = mf->firstPic; pic; pic = pic->next) {
+        for (cgmPicture* pic = mf->firstPic; pic; pic = pic->next()) {
             pic->readIn();
             for (bool antialias : {true, false}) {
                 cairoDisplay image(cr, 96, 64, antialias);

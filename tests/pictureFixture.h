@@ -28,7 +28,7 @@ class fixturePicture {
         if (!metafile) return;
         metafile->makeIndex();
         int n = 0;
-        for (cgmPicture* p = metafile->firstPic; p && !pic; p = p->next)
+        for (cgmPicture* p = metafile->firstPic; p && !pic; p = p->next())
             if (++n == inNumber) pic = p;
         if (pic) pic->readIn();
     }
@@ -243,6 +243,68 @@ const fixturePixel expectedFixturePixels[] = {
     // A segment copied lands where its matrix moves it, in the state in force.
     {"figuresContextsSegments.cgc", 4, "the segment", 15, 85, 0xff0000},
     {"figuresContextsSegments.cgc", 4, "its copy", 65, 25, 0x0000ff},
+    // ---- geometric patterns
+    // A geometric pattern is the drawing of its segment inside its box,
+    // the box's top left corner at the fill reference point, repeated both
+    // ways; what the segment leaves bare shows the background...
+    {"geometricPatterns.cgc", 1, "the segment as drawn", 65, 25, 0xff0000},
+    {"geometricPatterns.cgc", 1, "tiled: red quarter", 5, 95, 0xff0000},
+    {"geometricPatterns.cgc", 1, "tiled: blue quarter", 15, 85, 0x0000ff},
+    {"geometricPatterns.cgc", 1, "tiled: bare quarter", 15, 95, 0xffffff},
+    {"geometricPatterns.cgc", 1, "repeated", 45, 75, 0xff0000},
+    {"geometricPatterns.cgc", 1, "above the fill", 5, 35, 0xffffff},
+    // ...the reference point moves it...
+    {"geometricPatterns.cgc", 2, "right of the point", 7, 95, 0xff0000},
+    {"geometricPatterns.cgc", 2, "left of the point", 3, 95, 0xffffff},
+    // ...a fractional PATTERN SIZE stretches the box to its part of the
+    // extent...
+    {"geometricPatterns.cgc", 3, "stretched: red quarter", 15, 85, 0xff0000},
+    {"geometricPatterns.cgc", 3, "stretched: blue quarter", 25, 75, 0x0000ff},
+    // ...and an index without a definition fills solid.
+    {"geometricPatterns.cgc", 4, "no definition", 50, 70, 0xff0000},
+    // ---- primitive contexts: line ends and joins
+    // Restored, a context takes back caps, joins and the mitre limit.
+    {"contextsKeepLineEnds.cgc", 1, "no projecting cap: the device's as saved", 16, 45, 0xffffff},
+    {"contextsKeepLineEnds.cgc", 1, "just inside the end", 22, 50, 0x000000},
+    {"contextsKeepLineEnds.cgc", 1, "mitre as saved, 8 beyond the vertex", 50, 12, 0x000000},
+    // ---- clipping modes, inside the clip rectangle (20,20) (80,80)
+    // A line clipped by its locus is cut at the rectangle and stroked whole
+    // from there; by its shape, cut where it is stroked.
+    {"clippingModes.cgc", 1, "locus: the stroke past the rectangle", 18, 50, 0x000000},
+    {"clippingModes.cgc", 1, "locus: the centre line cut", 22, 88, 0xffffff},
+    {"clippingModes.cgc", 1, "shape: the stroke past the rectangle", 82, 50, 0xffffff},
+    {"clippingModes.cgc", 1, "shape: inside", 76, 50, 0x000000},
+    {"clippingModes.cgc", 1, "locus then shape: cut", 50, 88, 0xffffff},
+    {"clippingModes.cgc", 1, "locus then shape: inside", 50, 50, 0x000000},
+    // Edges likewise; the interior is always clipped as a shape.
+    {"clippingModes.cgc", 2, "locus: the edge past the rectangle", 18, 50, 0x0000ff},
+    {"clippingModes.cgc", 2, "locus: the interior", 35, 50, 0xff0000},
+    {"clippingModes.cgc", 2, "shape: the edge past the rectangle", 82, 50, 0xffffff},
+    {"clippingModes.cgc", 2, "shape: the edge inside", 76, 50, 0x0000ff},
+    // A marker clipped by its locus is drawn whole or not at all, by its
+    // position; by its shape, cut where it is drawn.
+    {"clippingModes.cgc", 3, "locus: a marker inside, drawn whole", 18, 50, 0x000000},
+    {"clippingModes.cgc", 3, "locus: a marker outside, left out", 12, 50, 0xffffff},
+    {"clippingModes.cgc", 3, "shape: the arm past the rectangle", 83, 70, 0xffffff},
+    {"clippingModes.cgc", 3, "shape: a marker outside, its arm inside", 79, 40, 0x000000},
+    {"clippingModes.cgc", 3, "locus then shape: a marker outside, left out", 79, 30, 0xffffff},
+    // ---- segment priority, highlighting and clip inheritance
+    // Segments with display priorities draw last, the higher over the lower.
+    {"segmentPriorityHighlightClip.cgc", 1, "the higher over the lower", 50, 50, 0xff0000},
+    {"segmentPriorityHighlightClip.cgc", 1, "the lower", 70, 30, 0x0000ff},
+    {"segmentPriorityHighlightClip.cgc", 1, "a segment over what is outside them", 25, 75,
+     0xff0000},
+    {"segmentPriorityHighlightClip.cgc", 1, "outside the segments", 15, 85, 0x00ff00},
+    // A highlighted segment shows on a halo.
+    {"segmentPriorityHighlightClip.cgc", 2, "the halo", 50, 47, 0xffc800},
+    {"segmentPriorityHighlightClip.cgc", 2, "the line on it", 50, 50, 0x000000},
+    {"segmentPriorityHighlightClip.cgc", 2, "beyond the halo", 50, 40, 0xffffff},
+    // CLIP INHERITANCE INTERSECTION: a copy is clipped by its segment's
+    // rectangle as well, moved with it.
+    {"segmentPriorityHighlightClip.cgc", 3, "the segment, clipped", 20, 70, 0xffffff},
+    {"segmentPriorityHighlightClip.cgc", 3, "the copy inside both", 75, 35, 0xff0000},
+    {"segmentPriorityHighlightClip.cgc", 3, "the copy beyond its segment's rectangle", 75, 15,
+     0xffffff},
 };
 
 // A box of pixels, from (x0, y0) up to but not including (x1, y1).

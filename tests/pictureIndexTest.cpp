@@ -115,7 +115,7 @@ struct openedFile {
     std::vector<cgmPicture*> pictures() const {
         std::vector<cgmPicture*> all;
         for (cgmPicture* p = metafile ? metafile->firstPic : nullptr; p && all.size() < 1000;
-             p = p->next)
+             p = p->next())
             all.push_back(p);
         return all;
     }
@@ -247,8 +247,8 @@ TEST(PictureIndex, BlockGivesPicturesAtOffsetsFromItsEscape) {
     ASSERT_EQ(opened.names(), (std::vector<std::string>{"Pic-1", "Pic-2"}));
     EXPECT_EQ(opened.pictures()[0]->position(), 1100);
     EXPECT_EQ(opened.pictures()[1]->position(), 1400);
-    EXPECT_EQ(opened.pictures()[0]->prev, nullptr);
-    EXPECT_EQ(opened.pictures()[1]->prev, opened.pictures()[0]);
+    EXPECT_EQ(opened.pictures()[0]->prev(), nullptr);
+    EXPECT_EQ(opened.pictures()[1]->prev(), opened.pictures()[0]);
 
     // Reading went on after the index where it had stopped: the next
     // command was the BEGIN PICTURE of Pic-1, just before 1100.
@@ -470,7 +470,7 @@ TEST(PictureScan, KeepsKnownPicturesAndAddsTheMissingOnes) {
     ASSERT_TRUE(opened.metafile);
     cgmPicture* first = opened.metafile->firstPic;
     ASSERT_EQ(first->readIn(), 1); // makes the second picture
-    cgmPicture* second = first->next;
+    cgmPicture* second = first->next();
     ASSERT_NE(second, nullptr);
     long secondPos = second->position();
     long where = opened.input->pos();
@@ -480,7 +480,7 @@ TEST(PictureScan, KeepsKnownPicturesAndAddsTheMissingOnes) {
     EXPECT_EQ(opened.pictures()[0], first);
     EXPECT_EQ(opened.pictures()[1], second);
     EXPECT_EQ(second->position(), secondPos);
-    EXPECT_EQ(opened.pictures()[2]->prev, second);
+    EXPECT_EQ(opened.pictures()[2]->prev(), second);
     EXPECT_EQ(opened.input->pos(), where);
     // a picture found by the scan reads in from its position
     ASSERT_EQ(opened.pictures()[2]->readIn(), 1);
@@ -501,7 +501,7 @@ TEST(PictureScan, GoesOnIntoTheMetafilesThatFollow) {
     opened.metafile->makeIndex();
     EXPECT_EQ(opened.names(), (std::vector<std::string>{"one", "two", "three", "four"}));
     ASSERT_EQ(opened.metafile->metafileCount(), 2);
-    EXPECT_EQ(opened.metafile->firstPic->next->next->next->metafile,
+    EXPECT_EQ(opened.metafile->firstPic->next()->next()->next()->metafile,
               opened.metafile->metafileAt(1));
     EXPECT_TRUE(errors.reports.empty()) << errors.messages();
 }

@@ -85,7 +85,7 @@ void expectPictures(const std::vector<pictureRead>& inGot) {
 
 std::vector<cgmPicture*> chainOf(cgmMetafile* inMetafile) {
     std::vector<cgmPicture*> chain;
-    for (cgmPicture* p = inMetafile ? inMetafile->firstPic : nullptr; p; p = p->next)
+    for (cgmPicture* p = inMetafile ? inMetafile->firstPic : nullptr; p; p = p->next())
         chain.push_back(p);
     return chain;
 }
@@ -98,7 +98,7 @@ void expectEveryWayReads(const bytes& inFile) {
         byteFile in(inFile);
         cgmFile file(nullptr, in.handle());
         std::vector<pictureRead> got;
-        for (cgmPicture* p = file.foundMetafile()->firstPic; p; p = p->next)
+        for (cgmPicture* p = file.foundMetafile()->firstPic; p; p = p->next())
             got.push_back(readOf(p));
         expectPictures(got);
         EXPECT_EQ(file.foundMetafile()->metafileCount(), 4);

@@ -426,6 +426,12 @@ TEST(tavinInfo, JsonHoldsTheFactsOfTheText) {
     std::vector<unsigned char> two = smallMetafile("first", "\"ProfileId:WebCGM\"", "p1");
     const std::vector<unsigned char> second = smallMetafile("second", "", "p2");
     two.insert(two.end(), second.begin(), second.end());
+    // three metafiles, the middle one of no pictures: its pictures list is empty
+    std::vector<unsigned char> three = smallMetafile("first", "", "p1");
+    const std::vector<unsigned char> empty = {0x00, 0x26, 0x05, 'e',  'm',
+                                              'p',  't',  'y',  0x00, 0x40};
+    three.insert(three.end(), empty.begin(), empty.end());
+    three.insert(three.end(), second.begin(), second.end());
     struct oneCase {
         std::string path;
         std::string arguments;
@@ -436,6 +442,8 @@ TEST(tavinInfo, JsonHoldsTheFactsOfTheText) {
         {std::string(PCTAVIN_FIXTURES) + "/twoPictures.cgm", "", 1, ""},
         {fileOf("info.two", two), "", 2, "WebCGM"},
         {fileOf("info.two", two), " --pictures 2", 2, "WebCGM"},
+        {fileOf("info.three", three), "", 3, ""},
+        {fileOf("info.three", three), " --pictures 1", 3, ""},
     };
     if (isDirectory(corpus())) {
         cases.push_back({corpus() + "/webcgm-static/ALLELM01.cgm", "", 1, "WebCGM"});
@@ -450,11 +458,17 @@ TEST(tavinInfo, JsonHoldsTheFactsOfTheText) {
         const nlohmann::json parsed = nlohmann::json::parse(json.out, nullptr, false);
         ASSERT_FALSE(parsed.is_discarded()) << json.out;
         EXPECT_EQ(textOfJson(parsed), text.out) << json.out;
+        // written in pieces, it is the text of the one object
+        EXPECT_EQ(nlohmann::ordered_json::parse(json.out).dump(
+                      2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+                      "\n",
+                  json.out);
         ASSERT_EQ(parsed.at("metafiles").size(), static_cast<size_t>(c.metafiles));
         const nlohmann::json& profile = parsed.at("metafiles").at(0).at("profileId");
         EXPECT_EQ(profile.is_null() ? "" : profile.get<std::string>(), c.profile);
     }
     std::remove(cases[1].path.c_str());
+    std::remove(cases[3].path.c_str());
 }
 
 // The application structures of each picture, nested, with their names,
@@ -480,5 +494,51 @@ TEST(tavinInfo, StructuresAndSegmentsOfEachPicture) {
     EXPECT_NE(r.out.find("visibility \"off\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("b.cgm"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("segments: 7"), std::string::npos) << r.out;
+    std::remove(path.c_str());
+}
+
+// The reports of reading come as the pictures are read, the first as the
+// file opens and each later one when it is listed (read for its
+// structures, then for its segments), and those about a picture's
+// structures after its reading's; pictures not listed are not read. Each
+// picture here has a rectangle of one point and one structure identifier
+// given twice.
+TEST(tavinInfo, ReportsComeAsEachPictureIsRead) {
+    using namespace harness;
+    const bytes structure =
+        join({cmd(0, 21, join({str("x"), str("grobject"), i16({0})})), cmd(0, 22), cmd(0, 23)});
+    auto picture = [&](const std::string& inName) {
+        return join({cmd(0, 3, str(inName)), cmd(0, 4), cmd(4, 11, i16({0, 1})), structure,
+                     structure, cmd(0, 5)});
+    };
+    const std::string path = fileOf(
+        "info.reports", join({cmd(0, 1, str("m")), picture("one"), picture("two"), cmd(0, 2)}));
+    const std::string rectangle = "report: warning: not enough points for rectangle in RECT at 12";
+    const std::string twice = "report: warning: application structure identifier given twice (x)";
+    struct oneCase {
+        const char* arguments;
+        int status;
+        std::string reports;
+        std::string last; // line of the output
+    };
+    const std::vector<oneCase> cases = {
+        {"", 0,
+         rectangle + "\n" + twice + "\n" + rectangle + " ... and 2 more\n" + twice +
+             " ... and 1 more\n",
+         "pictures: 2, reports: 5"},
+        {" --pictures 2", 0, rectangle + "\n" + twice + "\n" + rectangle + " ... and 2 more\n",
+         "pictures: 2, reports: 4"},
+        {" --pictures 1 --json", 0, rectangle + "\n" + twice + "\n", "}"},
+        // a list the file cannot satisfy: nothing written
+        {" --pictures 3", 1,
+         rectangle + "\ntavin info: " + path + " has 2 pictures: there is no picture 3\n", ""},
+    };
+    for (const oneCase& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const run r = info(shellWord(path) + c.arguments);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.reports);
+        EXPECT_EQ(lastLine(r.out), c.last) << r.out;
+    }
     std::remove(path.c_str());
 }

@@ -130,6 +130,33 @@ TEST(tavinRender, NumbersArePaddedToTheCount) {
     EXPECT_FALSE(exists(dir + "all-1.svg"));
 }
 
+// Every zlib level writes the same pixels; only the size of the file
+// changes (level 0 stores them uncompressed).
+TEST(tavinRender, PngLevelsGiveTheSamePixels) {
+    const std::string dir = outDir("levels");
+    run byDefault = render(shellWord(sample()) + " -o " + shellWord(dir + "default.png"));
+    ASSERT_EQ(byDefault.status, 0) << byDefault.out;
+    const png reference = readPng(dir + "default.png");
+    ASSERT_GT(reference.inked, 1000);
+    long sizeOf[10] = {};
+    for (const int level : {0, 1, 6, 9}) {
+        SCOPED_TRACE(level);
+        const std::string name = dir + "level" + std::to_string(level) + ".png";
+        run r = render("--png-level " + std::to_string(level) + " " + shellWord(sample()) + " -o " +
+                       shellWord(name));
+        ASSERT_EQ(r.status, 0) << r.out;
+        const png image = readPng(name);
+        EXPECT_EQ(image.width, reference.width);
+        EXPECT_EQ(image.height, reference.height);
+        EXPECT_TRUE(image.pixels == reference.pixels);
+        struct stat s {};
+        ASSERT_EQ(stat(name.c_str(), &s), 0);
+        sizeOf[level] = static_cast<long>(s.st_size);
+    }
+    EXPECT_EQ(sizeOf[1], static_cast<long>(fileText(dir + "default.png").size()));
+    EXPECT_LT(sizeOf[1], sizeOf[0]);
+}
+
 TEST(tavinRender, ImageSizes) {
     const std::string dir = outDir("sizes");
     struct sizeCase {

@@ -84,20 +84,20 @@ std::string object(const std::string& inId, const std::string& inAttributes,
 // On a 100 x 100 picture: a linked box of lines without a region; a
 // linked object picked by an ellipse region round (70, 50) though it
 // draws across the whole picture; a linked one turned off; one with a
-// link around one of its own (nested); a triangle region; one with no
-// link at all.
+// link around one of its own (nested), the outer one with a screen tip; a
+// triangle region; one with no link at all, with a screen tip.
 const std::string objectsPicture =
     "BegMF \"hot spots\"; MFVersion 4; BegPic \"p\"; VDCExt 0 0 100 100; BegPicBody;\n" +
     object("box", text("name", "Box") + link("#id(round)"), "Line 10 10 30 30;\n") +
     object("round", link("other.cgm") + "APSAttr \"region\" \"11 1 2 16 6 70 50 90 50 70 60\";\n",
            "Line 0 0 100 100;\n") +
     object("off", text("visibility", "off") + link("http://x"), "Line 40 40 60 60;\n") +
-    object("outer", link("#outer"),
+    object("outer", link("#outer") + text("screentip", "Outer part"),
            "Line 5 60 45 95;\n" + object("inner", link("#inner"), "Line 20 70 30 80;\n")) +
     object("triangle", link("#t") + "APSAttr \"region\" \"11 1 3 16 6 50 0 60 0 50 10\";\n", "") +
-    object("plain", "", "Line 80 80 95 95;\n") + "EndPic; EndMF;\n";
+    object("plain", text("screentip", "Plain part"), "Line 80 80 95 95;\n") + "EndPic; EndMF;\n";
 
-TEST(viewerObjects, theHotSpotUnderAPixelOfTheDrawing) {
+TEST(viewerObjects, theHotSpotAndTheScreenTipUnderAPixelOfTheDrawing) {
     roundTrip::opened file(objectsPicture);
     ASSERT_TRUE(file.picture);
     struct row {
@@ -106,27 +106,29 @@ TEST(viewerObjects, theHotSpotUnderAPixelOfTheDrawing) {
         bool showOff;
         float x, y;
         const char* spot; // "" for none
+        const char* tip;  // the screen tip shown there, "" for none
     };
     // A 200 x 100 drawing maps a VDC unit to a pixel, y down from the top;
     // a 200 x 200 one, zoomed, to two.
     const row rows[] = {
-        {"inside a box", 200, 100, false, 20, 80, "box"},
-        {"on the box's edge", 200, 100, false, 30, 70, "box"},
-        {"just outside the box", 200, 100, false, 31, 80, ""},
-        {"the box at twice the size", 200, 200, false, 40, 160, "box"},
+        {"inside a box", 200, 100, false, 20, 80, "box", ""},
+        {"on the box's edge", 200, 100, false, 30, 70, "box", ""},
+        {"just outside the box", 200, 100, false, 31, 80, "", ""},
+        {"the box at twice the size", 200, 200, false, 40, 160, "box", ""},
         {"the box's place at twice the size is the outer object's", 200, 200, false, 20, 80,
-         "outer"},
-        {"an ellipse region's middle", 200, 100, false, 70, 50, "round"},
-        {"an ellipse region along its long diameter", 200, 100, false, 88, 50, "round"},
-        {"past the ellipse across, though the object draws there", 200, 100, false, 70, 35, ""},
-        {"a hidden object is no hot spot", 200, 100, false, 50, 50, "round"},
-        {"an object shown by the viewer's choice is", 200, 100, true, 45, 45, "off"},
-        {"the inner of two nested objects", 200, 100, false, 25, 25, "inner"},
-        {"the outer one around it", 200, 100, false, 10, 10, "outer"},
-        {"inside a triangle region", 200, 100, false, 52, 97, "triangle"},
-        {"outside its slanted side", 200, 100, false, 58, 93, ""},
-        {"an object without a link", 200, 100, false, 90, 15, ""},
-        {"beyond the picture", 200, 100, false, 150, 50, ""},
+         "outer", "Outer part"},
+        {"an ellipse region's middle", 200, 100, false, 70, 50, "round", ""},
+        {"an ellipse region along its long diameter", 200, 100, false, 88, 50, "round", ""},
+        {"past the ellipse across, though the object draws there", 200, 100, false, 70, 35, "", ""},
+        {"a hidden object is no hot spot", 200, 100, false, 50, 50, "round", ""},
+        {"an object shown by the viewer's choice is", 200, 100, true, 45, 45, "off", ""},
+        // the inner object has no tip of its own: the one it is inside shows
+        {"the inner of two nested objects", 200, 100, false, 25, 25, "inner", "Outer part"},
+        {"the outer one around it", 200, 100, false, 10, 10, "outer", "Outer part"},
+        {"inside a triangle region", 200, 100, false, 52, 97, "triangle", ""},
+        {"outside its slanted side", 200, 100, false, 58, 93, "", ""},
+        {"an object without a link has its tip", 200, 100, false, 90, 15, "", "Plain part"},
+        {"beyond the picture", 200, 100, false, 150, 50, "", ""},
     };
     for (const row& r : rows) {
         objectPlacesDisplay places(r.width, r.height);
@@ -136,6 +138,8 @@ TEST(viewerObjects, theHotSpotUnderAPixelOfTheDrawing) {
         file.picture->display(&places, &choices);
         const placedObject* spot = hotSpotAt(places.objects(), r.x, r.y);
         EXPECT_EQ(spot ? spot->identifier : std::string(), r.spot) << r.what;
+        const placedObject* tipped = screentipAt(places.objects(), r.x, r.y);
+        EXPECT_EQ(tipped ? tipped->screentip : std::string(), r.tip) << r.what;
     }
 }
 

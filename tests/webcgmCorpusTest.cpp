@@ -54,7 +54,7 @@ void readEveryPicture(const harness::bytes& inFile) {
     byteFile in(inFile);
     cgmFile file(nullptr, in.handle());
     if (!file.foundMetafile()) return;
-    for (cgmPicture* p = file.foundMetafile()->firstPic; p; p = p->next) {
+    for (cgmPicture* p = file.foundMetafile()->firstPic; p; p = p->next()) {
         p->readIn();
         p->setAside();
     }

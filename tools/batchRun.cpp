@@ -23,43 +23,6 @@ namespace {
 thread_local std::FILE* theOut = nullptr;
 thread_local std::FILE* theErr = nullptr;
 
-// While it lives, the thread's command lines go into two buffers.
-class capturedStreams {
-  public:
-    capturedStreams() {
-        myOut = open_memstream(&myOutText, &myOutSize);
-        myErr = open_memstream(&myErrText, &myErrSize);
-        theOut = myOut;
-        theErr = myErr;
-    }
-    ~capturedStreams() {
-        close();
-        std::free(myOutText);
-        std::free(myErrText);
-    }
-    capturedStreams(const capturedStreams&) = delete;
-    capturedStreams& operator=(const capturedStreams&) = delete;
-
-    // Ends the capture; then the texts are complete.
-    void close() {
-        theOut = nullptr;
-        theErr = nullptr;
-        if (myOut) std::fclose(myOut);
-        if (myErr) std::fclose(myErr);
-        myOut = myErr = nullptr;
-    }
-    std::string out() const { return myOutText ? std::string(myOutText, myOutSize) : ""; }
-    std::string err() const { return myErrText ? std::string(myErrText, myErrSize) : ""; }
-
-  private:
-    std::FILE* myOut = nullptr;
-    std::FILE* myErr = nullptr;
-    char* myOutText = nullptr;
-    char* myErrText = nullptr;
-    std::size_t myOutSize = 0;
-    std::size_t myErrSize = 0;
-};
-
 std::string baseName(const std::string& inPath) {
     std::string p = inPath;
     while (p.size() > 1 && p.back() == '/')
@@ -102,6 +65,39 @@ struct fileRun {
 std::FILE* toolOut() { return theOut ? theOut : stdout; }
 std::FILE* toolErr() { return theErr ? theErr : stderr; }
 
+capturedStreams::capturedStreams() {
+    myOut = open_memstream(&myOutText, &myOutSize);
+    myErr = open_memstream(&myErrText, &myErrSize);
+    theOut = myOut;
+    theErr = myErr;
+}
+
+capturedStreams::~capturedStreams() {
+    close();
+    std::free(myOutText);
+    std::free(myErrText);
+}
+
+void capturedStreams::close() {
+    theOut = nullptr;
+    theErr = nullptr;
+    if (myOut) std::fclose(myOut);
+    if (myErr) std::fclose(myErr);
+    myOut = myErr = nullptr;
+}
+
+std::size_t capturedStreams::errWritten() {
+    if (!myErr) return myErrSize;
+    std::fflush(myErr);
+    return myErrSize;
+}
+
+int jobsFor(int inAsked) {
+    if (inAsked > 0) return inAsked;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores == 0 ? 1 : static_cast<int>(std::min(cores, 64u));
+}
+
 std::string outputInFolder(const commandLine& inLine, const std::string& inInput) {
     std::string folder = inLine.outdir;
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -128,6 +124,8 @@ int runOnFile(const commandLine& inLine, const std::string& inInput, const std::
     } else {
         renderOptions o = inLine.render;
         o.input = inInput;
+        // several files are drawn side by side already, each a picture at a time
+        o.jobs = inLine.inputs.size() > 1 ? 1 : jobsFor(inLine.jobs);
         if (!inOutput.empty()) o.output = inOutput;
         status = renderCommand(o, reports);
     }
@@ -182,7 +180,7 @@ int runBatch(const commandLine& inLine) {
         }
     };
     const std::size_t threads =
-        std::min(files.size(), static_cast<std::size_t>(std::max(1, inLine.jobs)));
+        std::min(files.size(), static_cast<std::size_t>(jobsFor(inLine.jobs)));
     std::vector<std::thread> workers;
     for (std::size_t t = 0; t < threads; ++t)
         workers.emplace_back(work);

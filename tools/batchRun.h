@@ -3,6 +3,7 @@
 
 #include "commandLine.h"
 
+#include <cstdio>
 #include <string>
 
 // Runs the command of inLine on one FILE with its own report printer on
@@ -27,5 +28,34 @@ int runBatch(const commandLine& inLine);
 
 // The output a FILE has in the folder inOutdir for the command of inLine.
 std::string outputInFolder(const commandLine& inLine, const std::string& inInput);
+
+// How many at once for -j inAsked: the number asked, or when none was (0)
+// the number of cores, at most 64.
+int jobsFor(int inAsked);
+
+// While it lives, toolOut() and toolErr() of the thread that made it go
+// into two buffers, to be printed later in their turn.
+class capturedStreams {
+  public:
+    capturedStreams();
+    ~capturedStreams();
+    capturedStreams(const capturedStreams&) = delete;
+    capturedStreams& operator=(const capturedStreams&) = delete;
+
+    // Ends the capture; then the texts are complete.
+    void close();
+    std::string out() const { return myOutText ? std::string(myOutText, myOutSize) : ""; }
+    std::string err() const { return myErrText ? std::string(myErrText, myErrSize) : ""; }
+    // The bytes of toolErr() so far, to place a report among them.
+    std::size_t errWritten();
+
+  private:
+    std::FILE* myOut = nullptr;
+    std::FILE* myErr = nullptr;
+    char* myOutText = nullptr;
+    char* myErrText = nullptr;
+    std::size_t myOutSize = 0;
+    std::size_t myErrSize = 0;
+};
 
 #endif

@@ -339,6 +339,8 @@ commandLine readCommandLine(int argc, const char* const* argv) {
     CLI::Option* renderMaxOption = valueOption(render, "--max-output", renderMax);
     CLI::Option* dpiOption = valueOption(render, "--dpi", dpi);
     CLI::Option* backgroundOption = valueOption(render, "--background", background);
+    std::string pngLevel;
+    CLI::Option* pngLevelOption = valueOption(render, "--png-level", pngLevel);
 
     CLI::App* helpCommand = addCommand(app, "help", helpParts);
 
@@ -456,6 +458,8 @@ commandLine readCommandLine(int argc, const char* const* argv) {
             if (dpiOption->count() > 0) r.dpi = wholeNumber(dpiOption, dpi, 1, 10000);
             if (renderMaxOption->count() > 0) r.maxOutput = byteCount(renderMaxOption, renderMax);
             if (backgroundOption->count() > 0) backgroundNamed(backgroundOption, background, r);
+            if (pngLevelOption->count() > 0)
+                r.pngLevel = wholeNumber(pngLevelOption, pngLevel, 0, 9);
             r.pictures = renderPictures.read("1");
         }
     } catch (const usageProblem& p) {

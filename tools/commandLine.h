@@ -18,7 +18,7 @@ struct commandLine {
     // the first), the folder their outputs go to, and how many at once
     std::vector<std::string> inputs;
     std::string outdir;
-    int jobs = 1;
+    int jobs = 0; // 0: the number of cores
     dumpOptions dump;
     infoOptions info;
     textOptions text;

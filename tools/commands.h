@@ -61,6 +61,10 @@ struct renderOptions {
     // the colour behind the picture: white, none, or 0xRRGGBB
     enum class background { white, transparent, colour } backgroundKind = background::white;
     unsigned backgroundColour = 0xFFFFFF;
+    // speed: the zlib level of PNG files (0 to 9), and how many pictures
+    // are drawn at once (each on a thread of its own)
+    int pngLevel = 1;
+    int jobs = 1;
 };
 
 int dumpCommand(const dumpOptions& inOptions, reportPrinter& inReports);

@@ -142,71 +142,132 @@ pictureView viewOf(cgmPicture& inPicture, long inNumber) {
     return view;
 }
 
-std::string infoText(const fileView& inView) {
-    std::string text = item("file", inView.file) + item("decoder", inView.decoder);
-    for (const metafileView& m : inView.metafiles) {
-        text += item("metafile", quoted(m.name));
-        text += item("version", std::to_string(m.version));
-        if (m.description) text += item("description", quoted(*m.description));
-        if (m.profileId) text += item("profile", quoted(*m.profileId));
-        if (m.profileEdition) text += item("profile edition", quoted(*m.profileEdition));
-        text += item("vdc type", m.realVdc ? "real" : "integer");
-        for (const pictureView& p : m.pictures) {
-            text += "picture " + std::to_string(p.number) + ": " + quoted(p.name) + "\n";
-            std::vector<std::string> layers;
-            layerNames(p.structures, layers);
-            if (!layers.empty()) {
-                text += "  layers:";
-                for (const std::string& layer : layers)
-                    text += " " + quoted(layer);
-                text += "\n";
-            }
-            for (const structureNodeView& node : p.structures)
-                structureLines(node, 1, text);
-            if (!p.segments.empty()) {
-                text += "  segments:";
-                for (int s : p.segments)
-                    text += " " + std::to_string(s);
-                text += "\n";
-            }
-        }
+namespace {
+
+// A value as the JSON of the whole view shows it: names are the file's
+// bytes, and what is no UTF-8 becomes U+FFFD.
+std::string jsonText(const nlohmann::ordered_json& inValue) {
+    return inValue.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// inText, every line indented by inDepth spaces more: a value written
+// inside others, as it would be written as part of them. Strings hold no
+// line breaks of their own (JSON escapes them).
+std::string indented(const std::string& inText, std::size_t inDepth) {
+    const std::string margin(inDepth, ' ');
+    std::string out = margin;
+    for (const char c : inText) {
+        out += c;
+        if (c == '\n') out += margin;
     }
-    if (inView.metafiles.size() > 1)
-        text += item("metafiles", std::to_string(inView.metafiles.size()));
-    text += "pictures: " + std::to_string(inView.pictures) +
-            ", reports: " + std::to_string(inView.reports) + "\n";
+    return out;
+}
+
+nlohmann::ordered_json pictureJson(const pictureView& inPicture) {
+    nlohmann::ordered_json structures = nlohmann::ordered_json::array();
+    for (const structureNodeView& node : inPicture.structures)
+        structures.push_back(structureJson(node));
+    std::vector<std::string> layers;
+    layerNames(inPicture.structures, layers);
+    return {{"number", inPicture.number},
+            {"name", inPicture.name},
+            {"layers", layers},
+            {"structures", structures},
+            {"segments", inPicture.segments}};
+}
+
+std::string pictureText(const pictureView& inPicture) {
+    std::string text =
+        "picture " + std::to_string(inPicture.number) + ": " + quoted(inPicture.name) + "\n";
+    std::vector<std::string> layers;
+    layerNames(inPicture.structures, layers);
+    if (!layers.empty()) {
+        text += "  layers:";
+        for (const std::string& layer : layers)
+            text += " " + quoted(layer);
+        text += "\n";
+    }
+    for (const structureNodeView& node : inPicture.structures)
+        structureLines(node, 1, text);
+    if (!inPicture.segments.empty()) {
+        text += "  segments:";
+        for (int s : inPicture.segments)
+            text += " " + std::to_string(s);
+        text += "\n";
+    }
     return text;
 }
 
-std::string infoJson(const fileView& inView) {
-    nlohmann::ordered_json metafiles = nlohmann::ordered_json::array();
-    for (const metafileView& m : inView.metafiles) {
-        nlohmann::ordered_json pictures = nlohmann::ordered_json::array();
-        for (const pictureView& p : m.pictures) {
-            nlohmann::ordered_json structures = nlohmann::ordered_json::array();
-            for (const structureNodeView& node : p.structures)
-                structures.push_back(structureJson(node));
-            std::vector<std::string> layers;
-            layerNames(p.structures, layers);
-            pictures.push_back({{"number", p.number},
-                                {"name", p.name},
-                                {"layers", layers},
-                                {"structures", structures},
-                                {"segments", p.segments}});
-        }
-        metafiles.push_back({{"name", m.name},
-                             {"version", m.version},
-                             {"description", optionalJson(m.description)},
-                             {"profileId", optionalJson(m.profileId)},
-                             {"profileEdition", optionalJson(m.profileEdition)},
-                             {"vdcType", m.realVdc ? "real" : "integer"},
-                             {"pictures", pictures}});
+} // namespace
+
+infoWriter::infoWriter(form inForm, std::function<void(const std::string&)> inWrite)
+    : myForm(inForm), myWrite(std::move(inWrite)) {}
+
+// The JSON is the one object {file, decoder, metafiles: [{..., pictures:
+// [...]}], pictures, reports} written with an indent of two, in pieces.
+void infoWriter::file(const std::string& inFile, const std::string& inDecoder) {
+    if (myForm == text) {
+        myWrite(item("file", inFile) + item("decoder", inDecoder));
+        return;
     }
-    const nlohmann::ordered_json whole = {{"file", inView.file},
-                                          {"decoder", inView.decoder},
-                                          {"metafiles", metafiles},
-                                          {"pictures", inView.pictures},
-                                          {"reports", inView.reports}};
-    // names are the file's bytes: what is no UTF-8 becomes U+FFFD
-    return whole.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    myWrite("{\n  \"file\": " + jsonText(inFile) + ",\n  \"decoder\": " + jsonText(inDecoder) +
+            ",\n  \"metafiles\": ");
+}
+
+void infoWriter::endPictures() {
+    if (myForm == json && myMetafiles > 0)
+        myWrite(myPictures == 0 ? std::string("[]\n    }") : std::string("\n      ]\n    }"));
+}
+
+void infoWriter::metafile(const metafileView& inMetafile) {
+    if (myForm == text) {
+        std::string lines = item("metafile", quoted(inMetafile.name));
+        lines += item("version", std::to_string(inMetafile.version));
+        if (inMetafile.description) lines += item("description", quoted(*inMetafile.description));
+        if (inMetafile.profileId) lines += item("profile", quoted(*inMetafile.profileId));
+        if (inMetafile.profileEdition)
+            lines += item("profile edition", quoted(*inMetafile.profileEdition));
+        lines += item("vdc type", inMetafile.realVdc ? "real" : "integer");
+        myWrite(lines);
+        ++myMetafiles;
+        myPictures = 0;
+        return;
+    }
+    endPictures();
+    std::string object = myMetafiles == 0 ? "[\n    {\n" : ",\n    {\n";
+    object += "      \"name\": " + jsonText(inMetafile.name) + ",\n";
+    object += "      \"version\": " + jsonText(inMetafile.version) + ",\n";
+    object += "      \"description\": " + jsonText(optionalJson(inMetafile.description)) + ",\n";
+    object += "      \"profileId\": " + jsonText(optionalJson(inMetafile.profileId)) + ",\n";
+    object +=
+        "      \"profileEdition\": " + jsonText(optionalJson(inMetafile.profileEdition)) + ",\n";
+    object += std::string("      \"vdcType\": ") +
+              (inMetafile.realVdc ? "\"real\"" : "\"integer\"") + ",\n      \"pictures\": ";
+    myWrite(object);
+    ++myMetafiles;
+    myPictures = 0;
+}
+
+void infoWriter::picture(const pictureView& inPicture) {
+    if (myForm == text) {
+        myWrite(pictureText(inPicture));
+    } else {
+        myWrite((myPictures == 0 ? "[\n" : ",\n") + indented(jsonText(pictureJson(inPicture)), 8));
+    }
+    ++myPictures;
+}
+
+void infoWriter::finish(std::size_t inMetafiles, long inPictures, long inReports) {
+    if (myForm == text) {
+        std::string lines;
+        if (inMetafiles > 1) lines += item("metafiles", std::to_string(inMetafiles));
+        lines += "pictures: " + std::to_string(inPictures) +
+                 ", reports: " + std::to_string(inReports) + "\n";
+        myWrite(lines);
+        return;
+    }
+    endPictures();
+    myWrite(std::string(myMetafiles == 0 ? "[]" : "\n  ]") +
+            ",\n  \"pictures\": " + std::to_string(inPictures) +
+            ",\n  \"reports\": " + std::to_string(inReports) + "\n}\n");
 }

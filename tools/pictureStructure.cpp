@@ -15,27 +15,46 @@ structureNodeView viewOf(const applicationStructureNode& inNode) {
     return view;
 }
 
-// The picture's elements while f looks at them: a picture not in memory is
-// read in for it and set aside again.
-template <typename gather> auto withElements(cgmPicture& ioPicture, gather f) {
-    const bool wasIn = ioPicture.inMemory();
-    if (!wasIn) ioPicture.readIn();
-    auto result = f(ioPicture);
-    if (!wasIn) ioPicture.setAside();
-    return result;
+std::vector<structureNodeView> viewsOf(const std::vector<applicationStructureNode>& inNodes) {
+    std::vector<structureNodeView> views;
+    views.reserve(inNodes.size());
+    for (const applicationStructureNode& node : inNodes)
+        views.push_back(viewOf(node));
+    return views;
 }
 
 } // namespace
 
 std::vector<structureNodeView> structureNodesOf(cgmPicture& inPicture) {
-    return withElements(inPicture, [](const cgmPicture& inRead) {
-        std::vector<structureNodeView> views;
-        for (const applicationStructureNode& node : applicationStructuresOf(inRead))
-            views.push_back(viewOf(node));
-        return views;
-    });
+    if (inPicture.inMemory()) return viewsOf(applicationStructuresOf(inPicture));
+    // what is wrong with the structures is told after the reading's own
+    // reports, as for a picture read in first
+    applicationStructureGatherer gatherer(structureProblems::hold);
+    inPicture.visitElements([&gatherer](const baseCGM& inElement) { gatherer.take(inElement); });
+    gatherer.problems().reportHeld();
+    return viewsOf(gatherer.finish());
 }
 
 std::vector<int> segmentNamesOf(cgmPicture& inPicture) {
-    return withElements(inPicture, [](const cgmPicture& inRead) { return segmentsOf(inRead); });
+    if (inPicture.inMemory()) return segmentsOf(inPicture);
+    std::vector<int> segments;
+    inPicture.visitElements([&segments](const baseCGM& inElement) {
+        int segment = 0;
+        if (definesSegment(inElement, segment)) segments.push_back(segment);
+    });
+    return segments;
+}
+
+pictureStructureVisit::pictureStructureVisit(cgmPicture& inPicture)
+    : myStructures(structureProblems::hold) {
+    inPicture.visitElements([this](const baseCGM& inElement) {
+        ++myElements;
+        myStructures.take(inElement);
+        int segment = 0;
+        if (definesSegment(inElement, segment)) mySegments.push_back(segment);
+    });
+}
+
+std::vector<structureNodeView> pictureStructureVisit::structures() {
+    return viewsOf(myStructures.finish());
 }

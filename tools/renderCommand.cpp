@@ -9,6 +9,7 @@
 #include "cgm/clearTextConversion.h"
 #include "cgm/webcgmFragment.h"
 #include "display/imageSize.h"
+#include "heldOutput.h"
 #include "imageGeometry.h"
 #include "inputFile.h"
 #include "outputFile.h"
@@ -22,15 +23,25 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 const int maxSide = 16384;
+
+void ignoreReports(const char*, const char*, int, void*) {}
 
 struct chosenPicture {
     cgmPicture* picture;
@@ -138,6 +149,8 @@ class renderer {
 
     // Each picture into a PNG or SVG file of its own; false when one failed.
     bool images(const std::vector<chosenPicture>& inChosen, long inCount);
+    // One of them; false when it failed.
+    bool image(const chosenPicture& inChosen, long inCount);
     // The pictures as the pages of one PDF file.
     bool pdf(const std::vector<chosenPicture>& inChosen);
 
@@ -184,70 +197,160 @@ void renderer::written(const chosenPicture& inChosen, const std::string& inName,
                     std::to_string(inW) + " x " + std::to_string(inH) + ")\n");
 }
 
-bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) {
-    bool ok = true;
-    for (const chosenPicture& c : inChosen) {
-        const std::string name = several ? numberedName(opt.output, c.number, inCount) : opt.output;
-        outputFile out;
-        if (!opened(out, name)) {
-            ok = false;
-            continue;
-        }
-        c.picture->readIn();
-        imageGeometry g = geometryOf(opt, *c.picture, maxSide);
-        const bool svg = opt.format == imageFormat::svg;
-        drawing how = drawingFor(c.picture, opt, choices,
-                                 svg ? objectCairoDisplay::svg : objectCairoDisplay::image, g);
-        const int w = g.width, h = g.height;
-        if (!svg && static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h) * 4 >
-                        imageLimit) {
-            c.picture->setAside();
-            complain("render", "an image of " + std::to_string(w) + " x " + std::to_string(h) +
-                                   " pixels would pass " + std::to_string(imageLimit) +
-                                   " bytes (--max-output); " + name + " not written");
-            out.discard();
-            ok = false;
-            continue;
-        }
-        const bool clear = opt.backgroundKind == renderOptions::background::transparent;
-        // the SVG is kept to put the objects' groups in before it is written
-        std::string svgText;
-        cairo_surface_t* surface =
-            svg ? cairo_svg_surface_create_for_stream(&toText, &svgText, g.pageWidth, g.pageHeight)
-                : cairo_image_surface_create(clear ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w,
-                                             h);
-        // the page's numbers are millimetres of a metric picture, else points
-        if (svg && g.metric) cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_MM);
-        checkSurface(surface, out);
-        if (out.good()) {
-            cairo_t* cr = cairo_create(surface);
-            if (svg) cairo_scale(cr, g.unitsPerPixel, g.unitsPerPixel);
-            drawPicture(c.picture, cr, w, h, opt, how);
-            cairo_destroy(cr);
-            if (opt.format == imageFormat::png) {
-                std::string why;
-                if (!writePng(surface, pngOptions{}, &toPngOutput, &out, why)) out.fail(why);
-            }
-            cairo_surface_finish(surface);
-            checkSurface(surface, out);
-            if (svg && out.good()) {
-                if (!withGroups(svgText, how.marks))
-                    myError("the objects' groups could not be placed in the SVG; it is written "
-                            "without them",
-                            name.c_str(), 1);
-                out.write(svgText);
-            }
-        }
-        cairo_surface_destroy(surface);
+bool renderer::image(const chosenPicture& c, long inCount) {
+    const std::string name = several ? numberedName(opt.output, c.number, inCount) : opt.output;
+    outputFile out;
+    if (!opened(out, name)) return false;
+    c.picture->readIn();
+    imageGeometry g = geometryOf(opt, *c.picture, maxSide);
+    const bool svg = opt.format == imageFormat::svg;
+    drawing how = drawingFor(c.picture, opt, choices,
+                             svg ? objectCairoDisplay::svg : objectCairoDisplay::image, g);
+    const int w = g.width, h = g.height;
+    if (!svg &&
+        static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h) * 4 > imageLimit) {
         c.picture->setAside();
-        if (!out.commit()) {
-            cannotWrite(out, c.number);
-            ok = false;
-            continue;
-        }
-        written(c, name, w, h);
-        printLines();
+        complain("render", "an image of " + std::to_string(w) + " x " + std::to_string(h) +
+                               " pixels would pass " + std::to_string(imageLimit) +
+                               " bytes (--max-output); " + name + " not written");
+        out.discard();
+        return false;
     }
+    const bool clear = opt.backgroundKind == renderOptions::background::transparent;
+    // the SVG is kept to put the objects' groups in before it is written
+    std::string svgText;
+    cairo_surface_t* surface =
+        svg ? cairo_svg_surface_create_for_stream(&toText, &svgText, g.pageWidth, g.pageHeight)
+            : cairo_image_surface_create(clear ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w, h);
+    // the page's numbers are millimetres of a metric picture, else points
+    if (svg && g.metric) cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_MM);
+    checkSurface(surface, out);
+    if (out.good()) {
+        cairo_t* cr = cairo_create(surface);
+        if (svg) cairo_scale(cr, g.unitsPerPixel, g.unitsPerPixel);
+        drawPicture(c.picture, cr, w, h, opt, how);
+        cairo_destroy(cr);
+        if (opt.format == imageFormat::png) {
+            std::string why;
+            if (!writePng(surface, pngOptions{opt.pngLevel}, &toPngOutput, &out, why))
+                out.fail(why);
+        }
+        cairo_surface_finish(surface);
+        checkSurface(surface, out);
+        if (svg && out.good()) {
+            if (!withGroups(svgText, how.marks))
+                myError("the objects' groups could not be placed in the SVG; it is written "
+                        "without them",
+                        name.c_str(), 1);
+            out.write(svgText);
+        }
+    }
+    cairo_surface_destroy(surface);
+    c.picture->setAside();
+    if (!out.commit()) {
+        cannotWrite(out, c.number);
+        return false;
+    }
+    written(c, name, w, h);
+    printLines();
+    return true;
+}
+
+bool renderer::images(const std::vector<chosenPicture>& inChosen, long inCount) {
+    // Cairo numbers the groups of an SVG by a count of the whole process,
+    // which pictures drawn side by side would take in any order: SVG files
+    // are drawn one after another, to come out as they always have.
+    const int jobs = opt.format == imageFormat::png ? std::max(1, opt.jobs) : 1;
+    const std::size_t threads = std::min(inChosen.size(), static_cast<std::size_t>(jobs));
+    // each thread reads the file through a handle of its own, since a
+    // handle's position is shared by all who read through it
+    std::vector<int> handles;
+    for (std::size_t t = 0; t < threads && threads > 1; ++t) {
+        const std::string own = "/proc/self/fd/" + std::to_string(input.handle());
+        const int h = ::open(own.c_str(), O_RDONLY | O_CLOEXEC);
+        if (h < 0) break;
+        handles.push_back(h);
+    }
+    if (handles.size() < 2) {
+        for (const int h : handles)
+            ::close(h);
+        bool ok = true;
+        for (const chosenPicture& c : inChosen)
+            ok = image(c, inCount) && ok;
+        return ok;
+    }
+
+    struct pictureRun {
+        heldOutput held;
+        bool ok = false;
+        int rendered = 0;
+        bool done = false;
+    };
+    std::vector<pictureRun> runs(inChosen.size());
+    std::mutex lock;
+    std::condition_variable finished;
+    std::atomic<std::size_t> next{0};
+    auto work = [&](int inHandle) {
+        // the command's thread has read the metafile and its index and
+        // said what there was to say of them
+        std::unique_ptr<cgmFile> file;
+        std::vector<cgmPicture*> pictures;
+        {
+            errorScope quiet(&ignoreReports, nullptr);
+            file = std::make_unique<cgmFile>(input.label().c_str(), inHandle);
+            if (cgmMetafile* metafile = file->foundMetafile()) {
+                metafile->makeIndex();
+                for (cgmPicture* p = metafile->firstPic; p; p = p->next())
+                    pictures.push_back(p);
+            }
+        }
+        renderer own(opt, input, several);
+        for (;;) {
+            const std::size_t k = next++;
+            if (k >= inChosen.size()) break;
+            pictureRun& run = runs[k];
+            const long number = inChosen[k].number;
+            {
+                outputHolder holding(run.held);
+                if (number >= 1 && static_cast<std::size_t>(number) <= pictures.size()) {
+                    const int before = own.rendered;
+                    run.ok = own.image({pictures[static_cast<std::size_t>(number) - 1], number},
+                                       inCount);
+                    run.rendered = own.rendered - before;
+                } else {
+                    complain("render",
+                             "picture " + std::to_string(number) + " could not be read again");
+                }
+            }
+            const std::lock_guard<std::mutex> hold(lock);
+            run.done = true;
+            finished.notify_all();
+        }
+        file.reset();
+        ::close(inHandle);
+    };
+    // the first picture, read in with the metafile, is not drawn here
+    for (const chosenPicture& c : inChosen)
+        c.picture->setAside();
+    std::vector<std::thread> workers;
+    workers.reserve(handles.size());
+    for (const int h : handles)
+        workers.emplace_back(work, h);
+    // what each picture said comes out in the pictures' order, as one
+    // thread drawing them one after another would say it
+    bool ok = true;
+    for (pictureRun& run : runs) {
+        {
+            std::unique_lock<std::mutex> hold(lock);
+            finished.wait(hold, [&] { return run.done; });
+        }
+        run.held.release();
+        run.held = heldOutput();
+        ok = run.ok && ok;
+        rendered += run.rendered;
+    }
+    for (std::thread& t : workers)
+        t.join();
     return ok;
 }
 
@@ -317,7 +420,7 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
     metafile->makeIndex();
     std::vector<chosenPicture> chosen;
     long count = 0;
-    for (cgmPicture* p = metafile->firstPic; p; p = p->next) {
+    for (cgmPicture* p = metafile->firstPic; p; p = p->next()) {
         ++count;
         if (inOptions.pictures.contains(count)) chosen.push_back({p, count});
     }
@@ -336,7 +439,7 @@ int renderCommand(const renderOptions& inOptions, reportPrinter& inReports) {
         (fragment.pictureNumber > 0 || !fragment.pictureId.empty())) {
         std::vector<chosenPicture> named;
         long n = 0;
-        for (cgmPicture* p = metafile->firstPic; p && named.empty(); p = p->next) {
+        for (cgmPicture* p = metafile->firstPic; p && named.empty(); p = p->next()) {
             ++n;
             if (n == fragment.pictureNumber ||
                 (!fragment.pictureId.empty() && fragment.pictureId == p->name()))

@@ -100,7 +100,7 @@ int textCommand(const textOptions& inOptions, reportPrinter&) {
     metafile->makeIndex();
     long count = 0;
     long wanted = 0;
-    for (cgmPicture* p = metafile->firstPic; p; p = p->next) {
+    for (cgmPicture* p = metafile->firstPic; p; p = p->next()) {
         ++count;
         const bool want = inOptions.pictures.contains(count);
         p->setWant(want ? 1 : 0);

@@ -2,6 +2,7 @@
 #define PCTAVIN_BASICIO_BASICFILE_H
 
 #include <cstdio>
+#include <cstring>
 
 // An already opened file handle and the growable command buffer that every
 // decoder and the text writer work in.
@@ -32,6 +33,14 @@ class basicFile {
     long readFile(unsigned long noBytes, unsigned char* location);
     // One byte, as readFile(1, &outByte) == 1 but without a call while the
     // read-ahead holds it: the clear-text decoder reads every byte this way.
+    // noBytes bytes at once while the read-ahead holds them all, as
+    // readFile would deliver them; false (nothing taken) when it does not.
+    bool takeHeld(unsigned long noBytes, unsigned char* location) {
+        if (readAheadIndex > readAheadLen || noBytes > readAheadLen - readAheadIndex) return false;
+        if (noBytes > 0) std::memcpy(location, readAhead + readAheadIndex, noBytes);
+        readAheadIndex += noBytes;
+        return true;
+    }
     int readByte(unsigned char& outByte) {
         if (readAheadIndex < readAheadLen) {
             outByte = readAhead[readAheadIndex++];

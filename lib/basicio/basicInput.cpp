@@ -38,5 +38,8 @@ int basicInput::getOffBytes(unsigned noBytes, unsigned long offset) {
     // never write past the command buffer, whatever a caller asks for
     while (offset + noBytes > bufferSize)
         if (!doubleBuffer(static_cast<long>(offset))) return 0;
+    // a command's header and short parameters are a few bytes the
+    // read-ahead holds already
+    if (!tempBuffer && takeHeld(noBytes, buffer + offset)) return 1;
     return getBytes(noBytes, buffer + offset);
 }

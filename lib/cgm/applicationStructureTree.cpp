@@ -35,66 +35,80 @@ void applyStructureAttribute(const cgmApplicationStructureAttribute& inAttribute
         ioNode.screentip = *text;
 }
 
+void structureProblems::problem(const char* inMessage, const std::string& inIdentifier) {
+    if (myReporting == report) myError(inMessage, inIdentifier.c_str(), 1);
+    if (myReporting == hold) myHeld.emplace_back(inMessage, inIdentifier);
+}
+
 void structureProblems::opening(const std::string& inIdentifier, int inDepth) {
     if (inDepth >= maxStructureDepth && !myTooDeep) {
         myTooDeep = true;
-        if (myReport)
-            myError("application structures nested too deep; the deeper ones are drawn as part "
-                    "of the one above",
-                    inIdentifier.c_str(), 1);
+        problem("application structures nested too deep; the deeper ones are drawn as part "
+                "of the one above",
+                inIdentifier);
     }
     if (inIdentifier.empty() || myRepeated) return;
     if (!mySeen.insert(inIdentifier).second) {
         myRepeated = true;
-        if (myReport)
-            myError("application structure identifier given twice", inIdentifier.c_str(), 1);
+        problem("application structure identifier given twice", inIdentifier);
+    }
+}
+
+void structureProblems::reportHeld() {
+    for (const auto& held : myHeld)
+        myError(held.first, held.second.c_str(), 1);
+    myHeld.clear();
+}
+
+void applicationStructureGatherer::take(const baseCGM& inElement) {
+    const baseCGM* e = &inElement;
+    // matched by class and id: a dynamic_cast on every element of a
+    // picture of markers costs more than reading it
+    if (isElement<cgmBeginApplicationStructure>(e)) {
+        const auto* begin = static_cast<const cgmBeginApplicationStructure*>(e);
+        const int depth = static_cast<int>(myOpen.size());
+        myProblems.opening(begin->identifier, depth);
+        if (depth >= maxStructureDepth) {
+            ++myUncounted;
+            return;
+        }
+        std::vector<applicationStructureNode>& siblings =
+            myOpen.empty() ? myRoots : myOpen.back()->children;
+        siblings.emplace_back();
+        siblings.back().identifier = begin->identifier;
+        siblings.back().type = begin->type;
+        myOpen.push_back(&siblings.back());
+    } else if (isElement<cgmEndApplicationStructure>(e)) {
+        if (myUncounted > 0)
+            --myUncounted;
+        else if (!myOpen.empty())
+            myOpen.pop_back();
+    } else if (isElement<cgmApplicationStructureAttribute>(e)) {
+        if (!myOpen.empty() && myUncounted == 0)
+            applyStructureAttribute(*static_cast<const cgmApplicationStructureAttribute*>(e),
+                                    *myOpen.back());
     }
 }
 
 std::vector<applicationStructureNode> applicationStructuresOf(const cgmPicture& inPicture,
                                                               bool inReport) {
-    std::vector<applicationStructureNode> roots;
-    structureProblems problems(inReport);
-    // The open structures, outermost first. Only the innermost one gains
-    // children, so the vectors holding the others never move.
-    std::vector<applicationStructureNode*> open;
-    // structures opened below the depth followed, not yet ended
-    long uncounted = 0;
-    for (const baseCGM* e = inPicture.contents(); e; e = e->next()) {
-        // matched by class and id: a dynamic_cast on every element of a
-        // picture of markers costs more than reading it
-        if (isElement<cgmBeginApplicationStructure>(e)) {
-            const auto* begin = static_cast<const cgmBeginApplicationStructure*>(e);
-            const int depth = static_cast<int>(open.size());
-            problems.opening(begin->identifier, depth);
-            if (depth >= maxStructureDepth) {
-                ++uncounted;
-                continue;
-            }
-            std::vector<applicationStructureNode>& siblings =
-                open.empty() ? roots : open.back()->children;
-            siblings.emplace_back();
-            siblings.back().identifier = begin->identifier;
-            siblings.back().type = begin->type;
-            open.push_back(&siblings.back());
-        } else if (isElement<cgmEndApplicationStructure>(e)) {
-            if (uncounted > 0)
-                --uncounted;
-            else if (!open.empty())
-                open.pop_back();
-        } else if (isElement<cgmApplicationStructureAttribute>(e)) {
-            if (!open.empty() && uncounted == 0)
-                applyStructureAttribute(*static_cast<const cgmApplicationStructureAttribute*>(e),
-                                        *open.back());
-        }
-    }
-    return roots;
+    applicationStructureGatherer gatherer(inReport ? structureProblems::report
+                                                   : structureProblems::quiet);
+    for (const baseCGM* e = inPicture.contents(); e; e = e->next())
+        gatherer.take(*e);
+    return gatherer.finish();
+}
+
+bool definesSegment(const baseCGM& inElement, int& outSegment) {
+    if (!isElement<cgmBeginSegment>(&inElement)) return false;
+    outSegment = static_cast<const cgmBeginSegment&>(inElement).segmentId;
+    return true;
 }
 
 std::vector<int> segmentsOf(const cgmPicture& inPicture) {
     std::vector<int> segments;
+    int segment = 0;
     for (const baseCGM* e = inPicture.contents(); e; e = e->next())
-        if (isElement<cgmBeginSegment>(e))
-            segments.push_back(static_cast<const cgmBeginSegment*>(e)->segmentId);
+        if (definesSegment(*e, segment)) segments.push_back(segment);
     return segments;
 }

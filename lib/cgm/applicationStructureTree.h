@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
+class baseCGM;
 class cgmApplicationStructureAttribute;
 class cgmPicture;
 
@@ -50,18 +52,54 @@ void applyStructureAttribute(const cgmApplicationStructureAttribute& inAttribute
 // nesting deeper than maxStructureDepth, an identifier given twice.
 class structureProblems {
   public:
-    explicit structureProblems(bool inReport) : myReport(inReport) {}
+    enum reporting { quiet, report, hold };
+    // hold: the reports wait for reportHeld(), for a caller that looks at
+    // the structures while the picture is being read and reports them, as
+    // for a picture read first, once the reading is done.
+    explicit structureProblems(bool inReport) : myReporting(inReport ? report : quiet) {}
+    explicit structureProblems(reporting inReporting) : myReporting(inReporting) {}
     // A structure of inIdentifier opens at inDepth (0 at the picture).
     void opening(const std::string& inIdentifier, int inDepth);
+    // Makes the reports held, in the order they came, and forgets them.
+    void reportHeld();
 
   private:
-    bool myReport;
+    void problem(const char* inMessage, const std::string& inIdentifier);
+
+    reporting myReporting;
     bool myTooDeep = false;
     bool myRepeated = false;
     std::unordered_set<std::string> mySeen;
+    std::vector<std::pair<const char*, std::string>> myHeld;
+};
+
+// Builds the tree of application structures from a picture's elements,
+// handed to it one at a time in file order, as applicationStructuresOf
+// does from a picture in memory.
+class applicationStructureGatherer {
+  public:
+    explicit applicationStructureGatherer(structureProblems::reporting inReporting)
+        : myProblems(inReporting) {}
+    applicationStructureGatherer(const applicationStructureGatherer&) = delete;
+    applicationStructureGatherer& operator=(const applicationStructureGatherer&) = delete;
+    void take(const baseCGM& inElement);
+    // The structures taken, outermost first; the gatherer is done with.
+    std::vector<applicationStructureNode> finish() { return std::move(myRoots); }
+    structureProblems& problems() { return myProblems; }
+
+  private:
+    std::vector<applicationStructureNode> myRoots;
+    structureProblems myProblems;
+    // The open structures, outermost first. Only the innermost one gains
+    // children, so the vectors holding the others never move.
+    std::vector<applicationStructureNode*> myOpen;
+    // structures opened below the depth followed, not yet ended
+    long myUncounted = 0;
 };
 
 // The segment identifiers a picture defines, in order.
 std::vector<int> segmentsOf(const cgmPicture& inPicture);
+// The segment identifier inElement defines, when it is a BEGIN SEGMENT.
+bool definesSegment(const baseCGM& inElement, int& outSegment);
 
 #endif

@@ -375,6 +375,7 @@ int cgmFillRefPt::display(baseDisplay* inDisplay) {
 cgmPatSize::cgmPatSize(cgmContainer* inOwner, cgmInput* cgmIn)
     : cgmAttribute(inOwner), myPts(nullptr) {
     const int mode = inOwner ? inOwner->modes().interiorStyleMode : 0;
+    mySizeMode = mode;
     if (mode == 0 || !cgmIn) {
         myPts = readPts(cgmIn, 2);
         return;
@@ -396,11 +397,14 @@ int cgmPatSize::cgmOut(cgmOutput* inOut) {
     return 1;
 }
 
-// Sizes relative to the picture are not drawn yet: the pattern keeps the
-// size it had.
+// Sizes under the other modes are measured on the picture by the device;
+// a size short of its four reals keeps the size in force.
 int cgmPatSize::display(baseDisplay* inDisplay) {
     if (!inDisplay) return 0;
-    if (myRealSizes.empty()) inDisplay->patSize(myPts);
+    if (myRealSizes.empty())
+        inDisplay->patSize(myPts);
+    else if (myRealSizes.size() == 4)
+        inDisplay->patSizeInMode(myRealSizes.data(), mySizeMode);
     return 1;
 }
 

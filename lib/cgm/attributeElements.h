@@ -212,6 +212,7 @@ class cgmPatSize : public cgmAttribute {
     int display(baseDisplay* inDisplay) override;
     vdcPts* myPts; // owned
     std::vector<float> myRealSizes;
+    int mySizeMode = 0; // the interior style specification mode they were read in
 };
 
 // ---- colour table and aspect source flags ----

@@ -36,7 +36,7 @@ cgmFile::encoding cgmFile::detect(const unsigned char inHeader[4]) {
     return unknownEncoding;
 }
 
-cgmFile::cgmFile(const char* name, int handle)
+cgmFile::cgmFile(const char* name, int handle, firstPicture inFirst)
     : basicInput(name, handle), myEncoding(unknownEncoding) {
     if (name) {
         inputName = name;
@@ -47,7 +47,7 @@ cgmFile::cgmFile(const char* name, int handle)
     // from here on only the decoder reads
     delete[] buffer;
     buffer = nullptr;
-    readMetafile();
+    readMetafile(inFirst);
 }
 
 cgmFile::~cgmFile() { metafile.reset(); }
@@ -100,7 +100,7 @@ std::unique_ptr<cgmInput> cgmFile::openDecoder(int inHandle, encoding& outFound)
     return makeDecoder(outFound, inHandle, header);
 }
 
-void cgmFile::readMetafile() {
+void cgmFile::readMetafile(firstPicture inFirst) {
     cgmInput* in = inputHandler.get();
     if (!in->getCmd()) {
         myError("no commands in file", name(), 1);
@@ -133,5 +133,5 @@ void cgmFile::readMetafile() {
             metafile->appendPicture(in, std::move(begin), 0);
         }
     }
-    if (metafile->firstPic) metafile->firstPic->readIn();
+    if (metafile->firstPic && inFirst == readFirstPicture) metafile->firstPic->readIn();
 }

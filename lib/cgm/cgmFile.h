@@ -12,8 +12,9 @@
 // Turns an opened file into a metafile: looks at the first four bytes,
 // makes the decoder for the encoding they show, reads BEGIN METAFILE and
 // the metafile descriptor, builds the metafile and reads its first picture
-// in. The object exists afterwards even when reading failed; then
-// foundMetafile() is null or the metafile is incomplete. Metafiles that
+// in (unless asked to leave it). The object exists afterwards even when
+// reading failed; then foundMetafile() is null or the metafile is
+// incomplete. Metafiles that
 // follow the first in the file belong to it, their pictures to its chain
 // (cgmMetafile).
 //
@@ -34,7 +35,11 @@ class cgmFile : public basicInput {
     };
     static encoding detect(const unsigned char inHeader[4]);
 
-    cgmFile(const char* name, int handle);
+    // Whether the first picture is read in as the file opens, as a viewer
+    // showing it wants; a tool that visits the pictures one element at a
+    // time leaves it to them (then nothing of it is held).
+    enum firstPicture { readFirstPicture, leaveFirstPicture };
+    cgmFile(const char* name, int handle, firstPicture inFirst = readFirstPicture);
     ~cgmFile() override;
 
     cgmMetafile* foundMetafile() const { return metafile.get(); }
@@ -55,7 +60,7 @@ class cgmFile : public basicInput {
   private:
     static std::unique_ptr<cgmInput> makeDecoder(encoding inEncoding, int inHandle,
                                                  const unsigned char inHeader[4]);
-    void readMetafile();
+    void readMetafile(firstPicture inFirst);
     // The file's name for reports, or none.
     const char* name() const { return myHasName ? inputName.c_str() : nullptr; }
 

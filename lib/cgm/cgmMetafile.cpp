@@ -31,11 +31,9 @@ cgmMetafile::cgmMetafile(std::unique_ptr<baseCGM> inStart, cgmInput* inInput)
 // elements take their replacements with them, then whatever is left of
 // that chain.
 cgmMetafile::~cgmMetafile() {
-    while (firstPic) {
-        cgmPicture* rest = firstPic->next;
-        delete firstPic;
-        firstPic = rest;
-    }
+    // a picture read in has elements that point at their metafile
+    myPictures.clear();
+    firstPic = nullptr;
     // the pictures of the metafiles that follow went with the chain
     myFollowing.clear();
     myElements.clear();
@@ -150,7 +148,7 @@ int cgmMetafile::cgmOut(cgmOutput* inOut) {
     };
     // an unwanted picture is read only to find the next one, unless the
     // index knows it
-    for (cgmPicture* p = file.firstPic; p; p = p->next) {
+    for (cgmPicture* p = file.firstPic; p; p = p->next()) {
         if (p->want()) {
             p->readIn();
             cgmMetafile* own = p->metafile ? p->metafile : &file;
@@ -176,20 +174,35 @@ int cgmMetafile::cgmOut(cgmOutput* inOut) {
 cgmPicture* cgmMetafile::appendPicture(cgmInput* inInput, std::unique_ptr<cgmBeginPicture> inBegin,
                                        long inPos) {
     cgmMetafile& chain = *chainOwner();
-    // the last picture added is where the search for the end starts, so an
-    // index of many pictures is not walked again for each
-    cgmPicture* last = chain.myLastPicture ? chain.myLastPicture : chain.firstPic;
-    while (last && last->next)
-        last = last->next;
-    cgmPicture* picture = new cgmPicture(this, inInput, std::move(inBegin), inPos);
-    picture->prev = last;
-    if (last)
-        last->next = picture;
-    else
-        chain.firstPic = picture;
-    chain.myLastPicture = picture;
+    // a picture takes some bytes of the file and some dozen of memory, so
+    // the chain ends with the memory long before its numbers do
+    const auto number = static_cast<std::uint32_t>(chain.myPictures.size());
+    cgmPicture* picture = &chain.myPictures.emplace_back(this, inInput, std::move(inBegin), inPos);
+    picture->myNumber = number;
+    picture->myChained = true;
+    if (!chain.firstPic) chain.firstPic = picture;
     ++myPictureCount;
     return picture;
+}
+
+cgmPicture* cgmMetafile::lastPicture() {
+    cgmMetafile& chain = *chainOwner();
+    return chain.myPictures.empty() ? nullptr : &chain.myPictures.back();
+}
+
+void cgmMetafile::keepPictureName(const std::string& inName, std::uint32_t& outAt,
+                                  std::uint32_t& outSize) {
+    outAt = 0;
+    outSize = 0;
+    // the pool is bounded by the file, but a position must fit its entry
+    if (myPictureNames.size() + inName.size() > UINT32_MAX) {
+        if (!myNamesFull) myError("too many picture names to keep", inName.c_str(), 1);
+        myNamesFull = true;
+        return;
+    }
+    outAt = static_cast<std::uint32_t>(myPictureNames.size());
+    outSize = static_cast<std::uint32_t>(inName.size());
+    myPictureNames += inName;
 }
 
 int cgmMetafile::makeIndex() {

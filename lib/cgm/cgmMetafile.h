@@ -2,10 +2,12 @@
 #define PCTAVIN_CGM_CGMMETAFILE_H
 
 #include "cgm/cgmContainer.h"
+#include "cgm/cgmPicture.h"
 #include "cgm/elementList.h"
 #include "values/colour.h"
 #include "values/precision.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -18,7 +20,6 @@ class cgmBeginPicture;
 class cgmDefaults;
 class cgmInput;
 class cgmOutput;
-class cgmPicture;
 
 // The metafile descriptor values in force, as the metafile's own elements
 // set them.
@@ -81,6 +82,11 @@ class cgmMetafile : public cgmContainer {
     // picture.
     cgmPicture* appendPicture(cgmInput* inInput, std::unique_ptr<cgmBeginPicture> inBegin,
                               long inPos);
+    // The names of the file's pictures, one after another (asked of the
+    // file's metafile): a picture keeps where its name is in them.
+    const std::string& pictureNames() const { return myPictureNames; }
+    // Adds inName to the pool of names and tells where it is.
+    void keepPictureName(const std::string& inName, std::uint32_t& outAt, std::uint32_t& outSize);
     // Scans the file for the pictures not yet in the chain, those of the
     // metafiles that follow this one too.
     int makeIndex();
@@ -88,6 +94,13 @@ class cgmMetafile : public cgmContainer {
     void setIndexed() { myIndexed = 1; }
     long start() const { return myStart; }
     cgmPicture* pictures() const { return firstPic; }
+    // The picture of that place in the file's chain, from 0, or none (asked
+    // of the file's metafile).
+    cgmPicture* pictureAt(unsigned long long inNumber) {
+        return inNumber < myPictures.size() ? &myPictures[inNumber] : nullptr;
+    }
+    // The last picture of the file's chain, or none.
+    cgmPicture* lastPicture();
     // The metafile's own elements: BEGIN METAFILE and the descriptor.
     baseCGM* contents() const { return myElements.front(); }
     elementList& elements() { return myElements; }
@@ -149,7 +162,7 @@ class cgmMetafile : public cgmContainer {
     colrValueExtent defExtent;
     std::unique_ptr<vdcPts> intDefVdcExtent;
     std::unique_ptr<vdcPts> floatDefVdcExtent;
-    cgmPicture* firstPic;    // the chain of pictures, owned here
+    cgmPicture* firstPic;    // the chain of pictures, in myPictures
     cgmDefaults* myDefaults; // the chain of defaults replacements, owned here
     cgmInput* myInput;
     int myIndexed;
@@ -164,7 +177,11 @@ class cgmMetafile : public cgmContainer {
     // even when the element (say, one read inside a picture) is deleted.
     std::deque<colrValueExtent> myExtents;
     const colrValueExtent* myExtentInForce;
-    cgmPicture* myLastPicture = nullptr; // where appendPicture looks for the end
+    // Of the file's metafile: the entries of all the pictures, where
+    // appending leaves those there in place, and the pool of their names.
+    std::deque<cgmPicture> myPictures;
+    std::string myPictureNames;
+    bool myNamesFull = false;
     precisionsInForce myStartPrecisions;
     bool myKeptPrecisions = false;
     cgmMetafile* myChainOwner = nullptr; // the file's metafile, for those that follow it

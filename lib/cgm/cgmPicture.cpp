@@ -26,89 +26,163 @@ const vdcPts* fallbackVdcExtent() {
 
 } // namespace
 
-cgmPicture::cgmPicture(cgmMetafile* inMetafile, cgmInput* inInput,
-                       std::unique_ptr<cgmBeginPicture> inPicture, long inPos)
-    : myWant(1), myPos(inPos), myInput(inInput), myBeginPicture(std::move(inPicture)),
-      metafile(inMetafile) {
-    if (!inPos && inInput) myPos = inInput->pos();
+// ---- the contents of a picture read in ----
+
+pictureContents::pictureContents(cgmPicture& inPicture) : picture(inPicture) {
     startFromMetafile();
-    if (!inMetafile) myError("no metafile for cgmPicture", "exiting", 0);
-    if (!myBeginPicture) {
-        myError("no beginPicture for cgmPicture", "exiting", 0);
-        return;
-    }
-    myBeginPicture->joinPicture(this);
 }
 
-cgmPicture::~cgmPicture() = default;
+pictureContents::~pictureContents() = default;
 
-const colrValueExtent* cgmPicture::colrExtent() {
+const colrValueExtent* pictureContents::colrExtent() {
     if (myOwnExtent) return myOwnExtent;
-    return metafile ? metafile->colrExtent() : &fallbackExtent();
+    return picture.metafile ? picture.metafile->colrExtent() : &fallbackExtent();
 }
 
-const vdcPts* cgmPicture::vdcExtent() const {
+const vdcPts* pictureContents::vdcExtent() const {
     if (myModes.vdcExtent) return myModes.vdcExtent.get();
-    return metafile ? metafile->vdcExtent() : fallbackVdcExtent();
+    return picture.metafile ? picture.metafile->vdcExtent() : fallbackVdcExtent();
 }
 
-void cgmPicture::startFromMetafile() {
-    myModes = metafile ? metafile->modes() : descriptorModes();
+cgmMetafile* pictureContents::mfOwner() { return picture.metafile; }
+
+cgmInput* pictureContents::input() const { return picture.input(); }
+
+void pictureContents::startFromMetafile() {
+    myModes = picture.metafile ? picture.metafile->modes() : descriptorModes();
     myNesting = structureNesting();
     myOwnExtent = nullptr;
 }
 
-const std::string& cgmPicture::name() const {
-    static const std::string none;
-    return myBeginPicture ? myBeginPicture->name() : none;
+// ---- the picture ----
+
+cgmPicture::cgmPicture(cgmMetafile* inMetafile, cgmInput* inInput,
+                       std::unique_ptr<cgmBeginPicture> inPicture, long inPos)
+    : metafile(inMetafile), myPos(inPos), myHasInput(inInput != nullptr),
+      myHasBegin(inPicture != nullptr) {
+    if (!inPos && inInput) myPos = inInput->pos();
+    if (!inMetafile) myError("no metafile for cgmPicture", "exiting", 0);
+    if (!inPicture) {
+        myError("no beginPicture for cgmPicture", "exiting", 0);
+        return;
+    }
+    if (inMetafile && !inPicture->name().empty())
+        inMetafile->chainOwner()->keepPictureName(inPicture->name(), myNameAt, myNameSize);
 }
 
-int cgmPicture::readIn() {
-    if (!myElements.empty()) return 1;
-    if (!myInput) {
-        myError("couldn't goTo beginning of picture", nullptr, 1);
-        return 0;
-    }
+cgmPicture::~cgmPicture() = default;
+
+cgmPicture* cgmPicture::next() const {
+    return myChained && metafile ? metafile->chainOwner()->pictureAt(myNumber + 1ULL) : nullptr;
+}
+
+cgmPicture* cgmPicture::prev() const {
+    return myChained && metafile && myNumber > 0 ? metafile->chainOwner()->pictureAt(myNumber - 1)
+                                                 : nullptr;
+}
+
+cgmInput* cgmPicture::input() const { return myHasInput && metafile ? metafile->input() : nullptr; }
+
+const colrValueExtent* cgmPicture::colrExtent() {
+    if (myContents) return myContents->colrExtent();
+    return metafile ? metafile->colrExtent() : &fallbackExtent();
+}
+
+const vdcPts* cgmPicture::vdcExtent() const {
+    if (myContents) return myContents->vdcExtent();
+    return metafile ? metafile->vdcExtent() : fallbackVdcExtent();
+}
+
+const descriptorModes& cgmPicture::modes() const {
+    static const descriptorModes none;
+    if (myContents) return myContents->modes();
+    return metafile ? static_cast<const cgmMetafile*>(metafile)->modes() : none;
+}
+
+std::string cgmPicture::name() const {
+    if (!metafile || myNameSize == 0) return std::string();
+    return metafile->chainOwner()->pictureNames().substr(myNameAt, myNameSize);
+}
+
+std::unique_ptr<cgmBeginPicture> cgmPicture::makeBeginPicture(cgmContainer* inOwner) const {
+    if (!myHasBegin) return nullptr;
+    return std::make_unique<cgmBeginPicture>(inOwner, name());
+}
+
+template <typename take> int cgmPicture::readElements(pictureContents& inInto, take inTake) {
+    cgmInput* in = input();
     // a later metafile of the file may have read its descriptor since
-    if (metafile) metafile->restorePrecisions(*myInput);
-    myInput->beginPicture();
-    startFromMetafile();
-    tInfo = metafile ? metafile->tInfo : textInfo();
-    tileArray = tileArrayState();
-    // Nothing of this picture is in memory, so nothing points at an older table.
-    myColrTable = std::make_unique<colrTable>(64, colrExtent(), 0);
-    if (myInput->goTo(myPos) != 0) {
+    if (metafile) metafile->restorePrecisions(*in);
+    in->beginPicture();
+    inInto.startFromMetafile();
+    inInto.tInfo = metafile ? metafile->tInfo : textInfo();
+    inInto.tileArray = tileArrayState();
+    inInto.myColrTable = std::make_unique<colrTable>(64, inInto.colrExtent(), 0);
+    if (in->goTo(myPos) != 0) {
         myError("couldn't goTo beginning of picture", nullptr, 1);
         return 0;
     }
     long complete = myPos; // where the last whole element ended
-    while (myInput->getCmd()) {
-        std::unique_ptr<baseCGM> element = doCmd(myInput, this);
-        complete = myInput->pos();
+    bool any = false;      // an element of the picture's own was taken
+    while (in->getCmd()) {
+        std::unique_ptr<baseCGM> element = doCmd(in, &inInto);
+        complete = in->pos();
         if (!element) continue;
         if (isElement<cgmEndMetafile>(element.get())) {
             // the last picture known: another metafile may follow
-            if (!next && metafile) metafile->readFollowing(myInput);
+            if (!next() && metafile) metafile->readFollowing(in);
             return 1;
         }
         if (isElement<cgmBeginPicture>(element.get())) {
-            if (myElements.empty()) continue; // the picture's own BEGIN PICTURE, met again
-            if (!next) {
+            if (!any) continue; // the picture's own BEGIN PICTURE, met again
+            if (!next()) {
                 std::unique_ptr<cgmBeginPicture> begin(
                     static_cast<cgmBeginPicture*>(element.release()));
-                metafile->appendPicture(myInput, std::move(begin), 0);
+                metafile->appendPicture(in, std::move(begin), 0);
                 return 1;
             }
             myError("unexpected begin picture", nullptr, 1);
             return 0;
         }
         const bool ends = isElement<cgmEndPicture>(element.get());
-        if (ends) closeTileArrayAtPictureEnd(*this, myInput);
-        myElements.append(std::move(element));
-        if (ends && next) return 1;
+        if (ends) closeTileArrayAtPictureEnd(inInto, in);
+        any = true;
+        inTake(std::move(element));
+        if (ends && next()) return 1;
     }
     if (metafile) metafile->inputEndsEarly(complete);
     return 0;
+}
+
+int cgmPicture::readIn() {
+    if (inMemory()) return 1;
+    if (!input()) {
+        myError("couldn't goTo beginning of picture", nullptr, 1);
+        return 0;
+    }
+    myContents = std::make_unique<pictureContents>(*this);
+    myContents->beginPicture = makeBeginPicture(myContents.get());
+    elementList& kept = myContents->elements;
+    return readElements(*myContents, [&kept](std::unique_ptr<baseCGM> inElement) {
+        kept.append(std::move(inElement));
+    });
+}
+
+int cgmPicture::visitElements(const std::function<void(const baseCGM&)>& inVisit) {
+    if (inMemory()) {
+        for (const baseCGM* e = contents(); e; e = e->next())
+            inVisit(*e);
+        return 1;
+    }
+    if (!input()) {
+        myError("couldn't goTo beginning of picture", nullptr, 1);
+        return 0;
+    }
+    // Each element goes as soon as it has been looked at; the container
+    // lives as long as the reading, for what the elements set in it.
+    pictureContents reading(*this);
+    return readElements(reading,
+                        [&inVisit](std::unique_ptr<baseCGM> inElement) { inVisit(*inElement); });
 }
 
 int cgmPicture::display(baseDisplay* inDisplay, const visibilityChoices* inChoices) {
@@ -116,24 +190,28 @@ int cgmPicture::display(baseDisplay* inDisplay, const visibilityChoices* inChoic
         myError("no inDisplay for cgmPicture", "exiting", 0);
         return 0;
     }
-    if (!myBeginPicture) {
+    if (!myHasBegin) {
         myError("no myBeginPicture for cgmPicture display", "exiting", 0);
         return 0;
     }
-    myBeginPicture->display(inDisplay);
-    // The text attributes begin as the metafile sets them, not where the
-    // last drawing of the picture left them (the viewer draws it again at
-    // each new size).
-    tInfo = metafile ? metafile->tInfo : textInfo();
-    if (myElements.empty()) {
+    if (!inMemory()) {
+        // only the BEGIN PICTURE is known: it starts the page all the same
+        const std::unique_ptr<cgmBeginPicture> begin = makeBeginPicture(metafile);
+        begin->display(inDisplay);
         myError("no contents in this picture", nullptr, 1);
         return 0;
     }
-    baseCGM* e = myElements.front();
+    pictureContents& read = *myContents;
+    read.beginPicture->display(inDisplay);
+    // The text attributes begin as the metafile sets them, not where the
+    // last drawing of the picture left them (the viewer draws it again at
+    // each new size).
+    read.tInfo = metafile ? metafile->tInfo : textInfo();
+    baseCGM* e = read.elements.front();
     pictureDrawing drawing(*inDisplay, e);
     for (; e && !isElement<cgmBeginPictureBody>(e) && !isElement<cgmEndPicture>(e); e = e->next())
         drawing.draw(e);
-    if (tInfo.height() == 0.0f) tInfo.setHeight(0.01f * vdcExtent()->height());
+    if (read.tInfo.height() == 0.0f) read.tInfo.setHeight(0.01f * read.vdcExtent()->height());
     // WebCGM objects: the walk leaves out what hidden objects draw
     objectWalk objects(inDisplay, inChoices);
     for (; e && !isElement<cgmEndPicture>(e); e = e->next())
@@ -146,23 +224,16 @@ int cgmPicture::display(baseDisplay* inDisplay, const visibilityChoices* inChoic
 
 int cgmPicture::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    if (myBeginPicture) myBeginPicture->cgmOut(inOut);
-    for (baseCGM* e = myElements.front(); e; e = e->next())
+    if (myContents) {
+        if (myContents->beginPicture) myContents->beginPicture->cgmOut(inOut);
+    } else if (const std::unique_ptr<cgmBeginPicture> begin = makeBeginPicture(metafile)) {
+        begin->cgmOut(inOut);
+    }
+    for (baseCGM* e = contents(); e; e = e->next())
         if (!e->cgmOut(inOut)) return 0;
     return 1;
 }
 
 // The elements go, and with them what they set: the picture answers with
-// the metafile's values again, as before it was read in. The text colour
-// may lead into the colour table that goes, so it falls back too.
-void cgmPicture::setAside() {
-    myElements.clear();
-    // Only the elements read in used the colour table; readIn makes a new
-    // one, so a file of many pictures keeps no table for each.
-    myColrTable.reset();
-    startFromMetafile();
-    const textInfo fallback = metafile ? metafile->tInfo : textInfo();
-    tInfo.setColr(fallback.colr());
-    tInfo.setAlign(fallback.align());
-    tInfo.setOrientation(fallback.orientation());
-}
+// the metafile's values again, as before it was read in.
+void cgmPicture::setAside() { myContents.reset(); }

@@ -9,9 +9,10 @@
 
 enum class clippingMode { locus = 0, shape = 1, locusThenShape = 2 };
 
-// LINE, MARKER and EDGE CLIPPING MODE. The devices clip shapes; a marker
-// clipped by its locus is kept or left out by its position (see
-// pictureDrawing), lines and edges are clipped as shapes in every mode.
+// LINE, MARKER and EDGE CLIPPING MODE. The devices clip shapes; under
+// the locus modes a line's centre line and a shape's edges are cut at the
+// clip rectangle first, and a marker is kept or left out by its position
+// (see pictureDrawing); LOCUS then draws what is kept whole.
 class clippingModeElement : public cgmControl {
   public:
     clippingModeElement(cgmContainer* inOwner, cgmInput* cgmIn);

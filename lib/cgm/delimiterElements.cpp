@@ -39,7 +39,7 @@ int cgmBeginMetafile::display(baseDisplay* inDisplay) {
 
 void cgmBeginMetafile::setOwner(cgmMetafile* inOwner) { joinContainer(inOwner); }
 
-void cgmBeginPicture::joinPicture(cgmPicture* inPicture) { joinContainer(inPicture); }
+void cgmBeginPicture::joinPicture(cgmContainer* inPicture) { joinContainer(inPicture); }
 
 // ---- END METAFILE ----
 

@@ -37,7 +37,7 @@ class cgmBeginPicture : public cgmDelimiter {
     // reading them.
     cgmBeginPicture(cgmContainer* inOwner, std::string inName);
     // The picture it begins adopts it.
-    void joinPicture(cgmPicture* inPicture);
+    void joinPicture(cgmContainer* inPicture);
     int cgmOut(cgmOutput* inOut) override;
     int display(baseDisplay* inDisplay) override;
     // every byte of the name, zero bytes included

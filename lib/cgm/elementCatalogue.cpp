@@ -108,6 +108,9 @@ std::unique_ptr<baseCGM> doCmd(cgmInput* inInput, cgmContainer* inOwner) {
         return nullptr;
     }
     std::unique_ptr<baseCGM> element = entry->fp(inOwner, inInput);
-    if (isElement<cgmBeginPicture>(element.get())) inInput->beginPicture();
+    // the row tells, without asking the element
+    static const cgmNameNew* const beginPicture =
+        elementCatalogue::find(cgmBeginPicture::myClass, cgmBeginPicture::myElement);
+    if (entry == beginPicture && element) inInput->beginPicture();
     return element;
 }

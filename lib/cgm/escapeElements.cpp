@@ -107,10 +107,6 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
     // start reading the index a second time.
     inMF->setIndexed();
 
-    cgmPicture* lastPic = inMF->firstPic;
-    while (lastPic && lastPic->next)
-        lastPic = lastPic->next;
-
     int added = 0;
     cgmEscapeElement* block = this;
     std::unique_ptr<baseCGM> chained; // a block read only for the index
@@ -173,7 +169,7 @@ int cgmEscapeElement::makeIndex(cgmMetafile* inMF, cgmInput* cgmIn) {
                 break;
             }
 
-            lastPic = inMF->appendPicture(
+            inMF->appendPicture(
                 cgmIn,
                 std::make_unique<cgmBeginPicture>(
                     inMF, std::string(text.here(), static_cast<size_t>(nameLength))),

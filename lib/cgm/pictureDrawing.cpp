@@ -9,6 +9,11 @@
 #include "cgm/primitiveContextElements.h"
 #include "cgm/primitiveElements.h"
 #include "cgm/segmentElements.h"
+#include "cgm/styleDefinitionElements.h"
+#include "display/clippingModes.h"
+#include "display/polygonMembers.h"
+#include "values/colour.h"
+#include "values/vdc.h"
 #include "values/vdcPts.h"
 
 #include <algorithm>
@@ -41,6 +46,15 @@ std::unique_ptr<vdcPts> pointList(const std::vector<float>& inXY) {
     return std::make_unique<vdcPts>(p, static_cast<unsigned>(n));
 }
 
+// The primitives that draw lines and closed shapes, whose outlines the
+// line and edge clipping modes cut: every one but markers, text, cell
+// arrays, GDPs, symbols and tiles.
+bool outlinePrimitive(const baseCGM* inElement) {
+    const int id = inElement->cgmElement();
+    return id == 1 || id == 2 || id == 7 || id == 8 || (id >= 11 && id <= 20) ||
+           (id >= 22 && id <= 26);
+}
+
 void matrixOf(const segmentMatrix& inM, double* out) {
     out[0] = inM.xScale;
     out[1] = inM.xRotation;
@@ -54,14 +68,72 @@ void matrixOf(const segmentMatrix& inM, double* out) {
 
 pictureDrawing::pictureDrawing(baseDisplay& inDevice, const baseCGM* inFirst) : myDevice(inDevice) {
     unsigned long long elements = 0;
-    for (const baseCGM* e = inFirst; e; e = e->next())
+    for (const baseCGM* e = inFirst; e; e = e->next()) {
         ++elements;
+        if (isElement<cgmSegmentDisplayPriority>(e) || isElement<cgmSegmentHighlighting>(e))
+            myDeferSegments = true;
+    }
     // Copies may draw each element of the picture many times over, but not
     // without end: a chain of copies of copies doubles at every link.
     myCopyBudget = 256 * elements + 100000;
 }
 
-pictureDrawing::~pictureDrawing() = default;
+// The source of a geometric pattern holds on to the drawing that made it
+// only while that drawing lasts; the device may keep it longer.
+class pictureDrawing::segmentPattern : public geometricPatternSource {
+  public:
+    segmentPattern(pictureDrawing* inOwner, int inSegment) : owner(inOwner), segment(inSegment) {}
+    bool drawOn(baseDisplay& inCanvas) override {
+        return owner && owner->drawSegmentOn(segment, inCanvas);
+    }
+    pictureDrawing* owner;
+    int segment;
+};
+
+pictureDrawing::~pictureDrawing() {
+    for (const std::shared_ptr<segmentPattern>& source : myPatternSources)
+        source->owner = nullptr;
+}
+
+void pictureDrawing::definePattern(const baseCGM* inDefinition) {
+    const auto* definition = static_cast<const cgmGeoPatDef*>(inDefinition);
+    const vdcPts* corners = definition->corners.get();
+    if (!corners || corners->no() < 2) return; // reported as it was read
+    const double box[4] = {corners->x(0), corners->y(0), corners->x(1), corners->y(1)};
+    if (box[0] == box[2] || box[1] == box[3]) {
+        myError("geometric pattern of a box without area; not used", nullptr, 1);
+        return;
+    }
+    auto source = std::make_shared<segmentPattern>(this, definition->segmentName);
+    myPatternSources.push_back(source);
+    myDevice.geometricPatternDefinition(definition->patternIndex, source, box);
+}
+
+bool pictureDrawing::drawSegmentOn(int inId, baseDisplay& inCanvas) {
+    const auto found = mySegments.find(inId);
+    if (found == mySegments.end() || !found->second.end) return false;
+    const segment& seg = found->second;
+    unsigned long long count = seg.atBegin.elements.size();
+    for (const baseCGM* e = seg.begin->next(); e && e != seg.end; e = e->next())
+        ++count;
+    // Drawing patterns shares the budget of copies: a file that changes
+    // its pattern size before every fill draws the segment every time.
+    if (myCopied + count > myCopyBudget) {
+        if (!myBudgetReported)
+            myError("segment copies draw too many elements; the rest are not copied", nullptr, 1);
+        myBudgetReported = true;
+        return false;
+    }
+    myCopied += count;
+    // Copies inside the pattern's segment are not drawn: the canvas's
+    // drawing has no segments stored.
+    pictureDrawing onCanvas(inCanvas, nullptr);
+    onCanvas.reinstate(seg.atBegin);
+    for (baseCGM* e = seg.begin->next(); e && e != seg.end; e = e->next())
+        onCanvas.draw(e);
+    onCanvas.finish();
+    return true;
+}
 
 pictureDrawing::context pictureDrawing::current() const {
     context c;
@@ -123,6 +195,88 @@ void pictureDrawing::finish() {
     // Reading reported what is left open; it is drawn as it stands.
     endFigure();
     endCompoundLine();
+    if (myDeferSegments) drawDeferredSegments();
+}
+
+// ---- segment priority, highlighting and clip inheritance
+
+void pictureDrawing::replaySegment(const segment& inSegment, pictureDrawing& inOn) {
+    const context before = inOn.current();
+    inOn.reinstate(inSegment.atBegin);
+    for (baseCGM* e = inSegment.begin->next(); e && e != inSegment.end; e = e->next())
+        inOn.draw(e);
+    inOn.endFigure();
+    inOn.endCompoundLine();
+    inOn.reinstate(before);
+}
+
+void pictureDrawing::drawDeferredSegments() {
+    myDeferSegments = false;
+    std::vector<std::pair<int, size_t>> order; // priority, place in the definitions
+    for (size_t k = 0; k < myDefinitionOrder.size(); ++k) {
+        const auto found = myPriorities.find(myDefinitionOrder[k]);
+        order.emplace_back(found == myPriorities.end() ? 0 : found->second, k);
+    }
+    std::stable_sort(order.begin(), order.end());
+    for (const auto& place : order) {
+        const int id = myDefinitionOrder[place.second];
+        const auto found = mySegments.find(id);
+        // one left open at the end was reported as it was read
+        if (found == mySegments.end() || !found->second.end) continue;
+        unsigned long long count = 0;
+        for (const baseCGM* e = found->second.begin->next(); e && e != found->second.end;
+             e = e->next())
+            ++count;
+        const auto lit = myHighlighted.find(id);
+        const bool highlighted = lit != myHighlighted.end() && lit->second;
+        if (myCopied + count * (highlighted ? 2 : 1) > myCopyBudget) {
+            if (!myBudgetReported)
+                myError("segment copies draw too many elements; the rest are not copied", nullptr,
+                        1);
+            myBudgetReported = true;
+            return;
+        }
+        myCopied += count * (highlighted ? 2 : 1);
+        if (highlighted) drawHalo(found->second);
+        myCopying.push_back(id);
+        replaySegment(found->second, *this);
+        myCopying.pop_back();
+    }
+}
+
+void pictureDrawing::drawHalo(const segment& inSegment) {
+    outlineCollector outlines(myDevice);
+    {
+        pictureDrawing onOutlines(outlines, nullptr);
+        onOutlines.mySegments = {};
+        replaySegment(inSegment, onOutlines);
+    }
+    const context before = current();
+    static const colrValueExtent fullRange;
+    const genColr halo(highlightColour[0], highlightColour[1], highlightColour[2], &fullRange,
+                       nullptr);
+    const vdcR width(static_cast<float>(2 * haloPixels)); // a scale factor: half of it
+    myDevice.lineWidthMode(1);
+    myDevice.lineWidth(&width);
+    myDevice.lineType(1);
+    myDevice.lineColr(halo);
+    for (const outlineCollector::outline& o : outlines.outlines()) {
+        std::vector<float> xy = o.xy;
+        // a shape's outline goes round to its first point
+        if (o.shape && xy.size() >= 2) {
+            xy.push_back(xy[0]);
+            xy.push_back(xy[1]);
+        }
+        const std::unique_ptr<vdcPts> pts = pointList(xy);
+        if (pts) myDevice.polyline(pts.get());
+    }
+    reinstate(before);
+    // With no LINE COLOUR in force the pen goes back to the devices' first
+    // one: black, or white on a black background.
+    if (before.elements.count({cgmAttribute::myClass, 4}) == 0) {
+        const int level = myDevice.patternBackground() == 0 ? 255 : 0;
+        myDevice.lineColr(genColr(level, level, level, &fullRange, nullptr));
+    }
 }
 
 void pictureDrawing::compose(const double* inOuter, const double* inInner, double* outMatrix) {
@@ -187,6 +341,37 @@ void pictureDrawing::copySegment(const baseCGM* inCopy) {
         before = current();
         reinstate(seg.atBegin);
     }
+    // Under CLIP INHERITANCE INTERSECTION the copy is clipped by the clip
+    // rectangle in force and by its segment's, where the copy puts it (its
+    // box, when the matrix turns it).
+    const vdcPts* clipBefore = myClipRect;
+    std::unique_ptr<vdcPts> both;
+    const vdcPts* segmentClip = seg.clipAtBegin;
+    if (myClipIntersection && myClipOn && clipBefore && clipBefore->no() >= 2 && segmentClip &&
+        segmentClip->no() >= 2) {
+        double box[4] = {1e300, 1e300, -1e300, -1e300};
+        for (int corner = 0; corner < 4; ++corner) {
+            const double u = segmentClip->x(corner & 1), v = segmentClip->y(corner >> 1);
+            const double x = total[0] * u + total[1] * v + total[2];
+            const double y = total[3] * u + total[4] * v + total[5];
+            box[0] = std::min(box[0], x);
+            box[1] = std::min(box[1], y);
+            box[2] = std::max(box[2], x);
+            box[3] = std::max(box[3], y);
+        }
+        const double x0 = std::max<double>(box[0], std::min(clipBefore->x(0), clipBefore->x(1)));
+        const double y0 = std::max<double>(box[1], std::min(clipBefore->y(0), clipBefore->y(1)));
+        const double x1 = std::min<double>(box[2], std::max(clipBefore->x(0), clipBefore->x(1)));
+        const double y1 = std::min<double>(box[3], std::max(clipBefore->y(0), clipBefore->y(1)));
+        // rectangles that do not meet leave a rectangle of no size
+        both =
+            pointList({static_cast<float>(x0), static_cast<float>(y0),
+                       static_cast<float>(std::max(x0, x1)), static_cast<float>(std::max(y0, y1))});
+        if (both) {
+            myClipRect = both.get();
+            myDevice.clipRect(both.get());
+        }
+    }
     const bool skipped = mySkipState;
     mySkipState = !fromSegment;
     myCopying.push_back(copy->segmentId);
@@ -196,6 +381,10 @@ void pictureDrawing::copySegment(const baseCGM* inCopy) {
     myDevice.setPointTransform(wasTransformed ? outer : nullptr);
     myCopying.pop_back();
     mySkipState = skipped;
+    if (both) {
+        myClipRect = clipBefore;
+        myDevice.clipRect(clipBefore);
+    }
     if (fromSegment) reinstate(before);
 }
 
@@ -207,6 +396,99 @@ void pictureDrawing::noteClipping(const baseCGM* inElement) {
     else if (isElement<cgmMarkerClippingMode>(inElement))
         myMarkerClipMode =
             static_cast<int>(static_cast<const cgmMarkerClippingMode*>(inElement)->mode());
+    else if (isElement<cgmLineClippingMode>(inElement))
+        myLineClipMode =
+            static_cast<int>(static_cast<const cgmLineClippingMode*>(inElement)->mode());
+    else if (isElement<cgmEdgeClippingMode>(inElement))
+        myEdgeClipMode =
+            static_cast<int>(static_cast<const cgmEdgeClippingMode*>(inElement)->mode());
+}
+
+template <class drawing>
+void pictureDrawing::drawUnclipped(bool inUnclipped, bool inUntransformed, drawing inDraw) {
+    const bool transformed = inUntransformed && myDevice.pointTransformed();
+    double m[6];
+    std::copy(myDevice.pointTransform(), myDevice.pointTransform() + 6, m);
+    if (transformed) myDevice.setPointTransform(nullptr);
+    if (inUnclipped) myDevice.clip(0);
+    inDraw();
+    if (inUnclipped) myDevice.clip(1);
+    if (transformed) myDevice.setPointTransform(m);
+}
+
+bool pictureDrawing::outlinesByLocus(baseCGM* inElement) {
+    if ((myLineClipMode == 1 && myEdgeClipMode == 1) || !outlinePrimitive(inElement) || !myClipOn ||
+        !myClipRect || myClipRect->no() < 2)
+        return false;
+    outlineCollector collected(myDevice);
+    inElement->display(&collected);
+    const double rect[4] = {myClipRect->x(0), myClipRect->y(0), myClipRect->x(1), myClipRect->y(1)};
+    // The locus is cut where a copied segment's points land.
+    const double* m = myDevice.pointTransformed() ? myDevice.pointTransform() : nullptr;
+    auto inPicture = [m](std::vector<float> inXY) {
+        if (!m) return inXY;
+        for (size_t k = 0; k + 1 < inXY.size(); k += 2) {
+            const double u = inXY[k], v = inXY[k + 1];
+            inXY[k] = static_cast<float>(m[0] * u + m[1] * v + m[2]);
+            inXY[k + 1] = static_cast<float>(m[3] * u + m[4] * v + m[5]);
+        }
+        return inXY;
+    };
+    const baseDisplay::stateSnapshot state = myDevice.snapshot();
+    for (const outlineCollector::outline& o : collected.outlines()) {
+        if (!o.shape) {
+            if (myLineClipMode == 1) {
+                const std::unique_ptr<vdcPts> pts = pointList(o.xy);
+                if (pts) myDevice.polyline(pts.get());
+                continue;
+            }
+            const std::vector<std::vector<float>> runs = locusInside(inPicture(o.xy), false, rect);
+            drawUnclipped(myLineClipMode == 0, true, [&] {
+                for (const std::vector<float>& run : runs) {
+                    const std::unique_ptr<vdcPts> pts = pointList(run);
+                    if (pts) myDevice.polyline(pts.get());
+                }
+            });
+            continue;
+        }
+        const std::unique_ptr<vdcPts> shape = pointList(o.xy);
+        if (!shape) continue;
+        if (myEdgeClipMode == 1 || !state.edgeVis) {
+            myDevice.polygonSet(shape.get(), o.flags.data());
+            continue;
+        }
+        // The interior clipped as a shape, then the visible edges by their
+        // locus, as the open pieces of a set with nothing inside.
+        myDevice.edgeVis(0);
+        myDevice.polygonSet(shape.get(), o.flags.data());
+        const std::vector<float> xy = inPicture(o.xy);
+        std::vector<float> pieces;
+        std::vector<int> flags;
+        for (const polygonMember& member :
+             polygonMembers(o.flags.data(), static_cast<unsigned>(o.flags.size())))
+            for (const std::vector<unsigned>& run : visibleEdgeRuns(o.flags.data(), member)) {
+                std::vector<float> path;
+                for (unsigned k : run) {
+                    path.push_back(xy[2 * static_cast<size_t>(k)]);
+                    path.push_back(xy[2 * static_cast<size_t>(k) + 1]);
+                }
+                for (const std::vector<float>& piece : locusInside(path, false, rect)) {
+                    pieces.insert(pieces.end(), piece.begin(), piece.end());
+                    flags.insert(flags.end(), piece.size() / 2 - 1, 1);
+                    flags.push_back(2);
+                }
+            }
+        const std::unique_ptr<vdcPts> edges = pointList(pieces);
+        if (edges && !flags.empty()) {
+            myDevice.intStyle(4);
+            myDevice.edgeVis(1);
+            drawUnclipped(myEdgeClipMode == 0, true,
+                          [&] { myDevice.polygonSet(edges.get(), flags.data()); });
+            myDevice.intStyle(state.intStyle);
+        }
+        myDevice.edgeVis(state.edgeVis);
+    }
+    return true;
 }
 
 bool pictureDrawing::markersByLocus(const baseCGM* inElement, baseDisplay& inTarget) {
@@ -230,10 +512,12 @@ bool pictureDrawing::markersByLocus(const baseCGM* inElement, baseDisplay& inTar
         kept.push_back(static_cast<float>(u));
         kept.push_back(static_cast<float>(v));
     }
-    if (kept.size() == 2 * static_cast<size_t>(pts->no())) return false;
+    // Under LOCUS the markers kept are drawn whole, past the rectangle.
+    const bool whole = myMarkerClipMode == 0;
+    if (kept.size() == 2 * static_cast<size_t>(pts->no()) && !whole) return false;
     if (kept.empty()) return true;
     const std::unique_ptr<vdcPts> list = pointList(kept);
-    if (list) inTarget.polymarker(list.get());
+    if (list) drawUnclipped(whole, false, [&] { inTarget.polymarker(list.get()); });
     return true;
 }
 
@@ -257,9 +541,16 @@ void pictureDrawing::draw(baseCGM* inElement) {
         if (myFigure) myFigure->connectingEdge();
         return;
     }
+    // A segment drawn last draws nothing where it is defined.
+    const bool deferred = myDeferSegments && myDefiningOpen && myCopying.empty();
+    if (deferred &&
+        (e->cgmClass() == cgmGraphicalPrimitive::myClass || isElement<cgmCopySegment>(e)))
+        return;
     if (e->cgmClass() == cgmGraphicalPrimitive::myClass) {
         baseDisplay& target = myFigure ? *myFigure : myLine ? *myLine : myDevice;
-        if (!markersByLocus(e, target)) e->display(&target);
+        if (markersByLocus(e, target)) return;
+        if (&target == &myDevice && outlinesByLocus(e)) return;
+        e->display(&target);
         return;
     }
     // ---- primitive contexts
@@ -293,8 +584,15 @@ void pictureDrawing::draw(baseCGM* inElement) {
         seg = segment();
         seg.begin = e;
         seg.atBegin = current();
+        seg.clipAtBegin = myClipRect;
         myDefining = id;
         myDefiningOpen = true;
+        if (myDeferSegments) {
+            myDefinitionOrder.erase(
+                std::remove(myDefinitionOrder.begin(), myDefinitionOrder.end(), id),
+                myDefinitionOrder.end());
+            myDefinitionOrder.push_back(id);
+        }
         return;
     }
     if (isElement<cgmEndSegment>(e)) {
@@ -305,11 +603,26 @@ void pictureDrawing::draw(baseCGM* inElement) {
         return;
     }
     if (isElement<cgmCopySegment>(e)) return copySegment(e);
+    if (isElement<cgmGeoPatDef>(e)) return definePattern(e);
     if (isElement<cgmSegmentTransformation>(e)) {
         const auto* t = static_cast<const cgmSegmentTransformation*>(e);
         std::vector<double>& m = mySegmentTransforms[t->segmentId];
         m.assign(6, 0.0);
         matrixOf(t->matrix, m.data());
+        return;
+    }
+    if (isElement<cgmSegmentDisplayPriority>(e)) {
+        const auto* p = static_cast<const cgmSegmentDisplayPriority*>(e);
+        myPriorities[p->segmentId] = p->priority;
+        return;
+    }
+    if (isElement<cgmSegmentHighlighting>(e)) {
+        const auto* h = static_cast<const cgmSegmentHighlighting*>(e);
+        myHighlighted[h->segmentId] = h->highlighting == 1;
+        return;
+    }
+    if (isElement<cgmClipInheritance>(e)) {
+        myClipIntersection = static_cast<const cgmClipInheritance*>(e)->inheritance == 1;
         return;
     }
     if (isElement<cgmInheritanceFilter>(e)) {

@@ -45,6 +45,7 @@ class pictureDrawing {
         baseCGM* begin = nullptr;
         baseCGM* end = nullptr; // none while it is being defined
         context atBegin;
+        const vdcPts* clipAtBegin = nullptr; // the clip rectangle in force then
     };
 
     void beginPath(pathCollector::pathKind inKind);
@@ -83,6 +84,54 @@ class pictureDrawing {
     const vdcPts* myClipRect = nullptr;
     bool myClipOn = true;
     int myMarkerClipMode = 1; // shape, as the devices clip
+
+    // ---- geometric patterns
+    // GEOMETRIC PATTERN DEFINITION: the device is given a source that draws
+    // the segment, as stored when a fill needs it, on the pattern's canvas.
+    class segmentPattern;
+    void definePattern(const baseCGM* inDefinition);
+    // Draws stored segment inId on inCanvas in the state it began in; false
+    // when it is not stored (whole) or the work would pass the copy budget.
+    bool drawSegmentOn(int inId, baseDisplay& inCanvas);
+    std::vector<std::shared_ptr<segmentPattern>> myPatternSources;
+
+    // ---- line and edge clipping modes
+    // A line or closed shape under a LOCUS or LOCUS THEN SHAPE line or
+    // edge clipping mode, with clipping on: its outlines are collected and
+    // cut at the clip rectangle, and drawn whole (LOCUS) or clipped again
+    // by the device (LOCUS THEN SHAPE); fills are always clipped as shapes.
+    // True when it drew the primitive.
+    bool outlinesByLocus(baseCGM* inElement);
+    // Draws inDraw with the device's clipping off for the locus mode, and
+    // with no point transformation when the points are in picture space.
+    template <class drawing>
+    void drawUnclipped(bool inUnclipped, bool inUntransformed, drawing inDraw);
+    int myLineClipMode = 1;
+    int myEdgeClipMode = 1;
+
+    // ---- segment priority, highlighting and clip inheritance
+    // A picture that gives any segment a display priority or highlights
+    // one draws its segments last, when their priorities and highlighting
+    // are known: in the order of their priorities (lowest first, then as
+    // they were defined), above everything drawn outside segments. Their
+    // attributes and controls still take effect where they come.
+    void drawDeferredSegments();
+    // A highlighted segment shows on a halo: its lines and outlines
+    // stroked first in highlightColour, haloPixels wide, under its drawing.
+    void drawHalo(const segment& inSegment);
+    static constexpr int haloPixels = 8;
+    static constexpr int highlightColour[3] = {255, 200, 0};
+    // Draws inSegment's elements in the state it began in, the state in
+    // force given back after.
+    void replaySegment(const segment& inSegment, pictureDrawing& inOn);
+    bool myDeferSegments = false;
+    std::map<int, int> myPriorities;
+    std::map<int, bool> myHighlighted;
+    std::vector<int> myDefinitionOrder;
+    // CLIP INHERITANCE INTERSECTION: a copy is clipped by the clip
+    // rectangle in force where it is copied and the one its segment began
+    // in, mapped by the copy's matrix, both.
+    bool myClipIntersection = false;
 };
 
 #endif

@@ -24,9 +24,7 @@ bool nextMetafile(cgmInput& inInput, cgmMetafile& inFile, cgmMetafile*& current,
         if (!read) return false;
         current = read;
         if (read->pictureCount() > 0) {
-            if (!at) at = inFile.firstPic;
-            while (at && at->next)
-                at = at->next;
+            at = inFile.lastPicture();
             return true;
         }
         if (!ended) return false;
@@ -77,7 +75,7 @@ void scanPictures(cgmInput& inInput, cgmMetafile& inMetafile) {
         }
         before = after;
         if (entry != beginPicture) continue;
-        cgmPicture* picture = at ? at->next : inMetafile.firstPic;
+        cgmPicture* picture = at ? at->next() : inMetafile.firstPic;
         if (!picture)
             picture = current->appendPicture(
                 &inInput, std::make_unique<cgmBeginPicture>(current, &inInput), 0);

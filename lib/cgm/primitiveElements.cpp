@@ -111,9 +111,10 @@ int writeClosed(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts, const
 // NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names: of a class, a member or a
 // function
 #define PCTAVIN_POINTS_BODY(name, count, call)                                                     \
-    name::name(cgmContainer* inOwner, cgmInput* cgmIn)                                             \
-        : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, count)) {}                          \
-    name::~name() { delete myPts; }                                                                \
+    name::name(cgmContainer* inOwner, cgmInput* cgmIn) : cgmGraphicalPrimitive(inOwner) {          \
+        if (cgmIn) cgmIn->readVdcPts(myPoints, count);                                             \
+    }                                                                                              \
+    name::~name() = default;                                                                       \
     int name::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); }                    \
     int name::display(baseDisplay* inDisplay) {                                                    \
         if (!inDisplay) return 0;                                                                  \
@@ -135,11 +136,13 @@ PCTAVIN_POINTS_BODY(cgmEllipArc, 5, inDisplay->ellipArc(myPts, -1))
 // A rectangle short of its corners is kept with what it has, and drawn and
 // written like any other; only the shortage is reported.
 cgmRectangle::cgmRectangle(cgmContainer* inOwner, cgmInput* cgmIn)
-    : cgmGraphicalPrimitive(inOwner), myPts(readPts(cgmIn, 2)) {
-    if (cgmIn && myPts->no() != 2) myError("not enough points for rectangle", nullptr, 1);
+    : cgmGraphicalPrimitive(inOwner) {
+    if (!cgmIn) return;
+    cgmIn->readVdcPts(myPoints, 2);
+    if (myPoints.no() != 2) myError("not enough points for rectangle", nullptr, 1);
 }
 
-cgmRectangle::~cgmRectangle() { delete myPts; }
+cgmRectangle::~cgmRectangle() = default;
 
 int cgmRectangle::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); }
 

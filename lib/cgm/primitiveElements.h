@@ -3,13 +3,13 @@
 
 #include "cgm/baseCGM.h"
 #include "cgmio/clearWords.h"
+#include "values/vdcPts.h"
 
 #include <mutex>
 
 class cellArray;
 class genText;
 class vdc;
-class vdcPts;
 
 // The graphical primitives. A primitive holds only its geometry (and, for
 // text, its string and a link to its container's text attributes); how it
@@ -34,7 +34,8 @@ class vdcPts;
         ~name() override;                                                                          \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
-        vdcPts* myPts; /* owned */                                                                 \
+        vdcPts myPoints{static_cast<int*>(nullptr), 0u}; /* held in the element itself */          \
+        vdcPts* myPts = &myPoints;                                                                 \
     };
 // NOLINTEND(bugprone-macro-parentheses)
 

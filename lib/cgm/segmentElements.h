@@ -9,8 +9,10 @@
 // The segment delimiters and the segment elements: named, stored groups of
 // primitives, copied through a transformation and given their own display
 // and pick attributes. They are kept as read and written back; segments
-// draw as they come and COPY SEGMENT draws one again (see pictureDrawing);
-// highlighting and the display and pick priorities change nothing drawn.
+// draw as they come and COPY SEGMENT draws one again (see pictureDrawing),
+// unless the picture gives display priorities or highlights a segment:
+// then its segments draw last, in priority order, highlighted ones on a
+// halo. The pick priorities change nothing drawn.
 
 class cgmBeginSegment : public cgmDelimiter {
     PCTAVIN_ELEMENT_STATICS(cgmBeginSegment)

@@ -9,6 +9,7 @@
 NCARInput::NCARInput(FILE* inPtr, int refHand, int)
     : binaryInput(inPtr, refHand, 0), startIndex(0), endIndex(0), currentRecord(-1),
       firstBadRecord(-1), headerPos(0) {
+    myPlainBytes = false; // the commands are joined out of records
     std::memset(localBuffer, 0, sizeof localBuffer);
     initialize();
 }

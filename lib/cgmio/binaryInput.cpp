@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -37,6 +38,11 @@ binaryInput::~binaryInput() = default;
 // ---- commands ----
 
 int binaryInput::fetch(unsigned noBytes, unsigned long offset) {
+    // a command's header and short parameters: a few bytes the read-ahead
+    // holds already, taken without the calls of a general read
+    if (myPlainBytes && !tempBuffer && buffer && offset + noBytes <= bufferSize &&
+        takeHeld(noBytes, buffer + offset))
+        return 1;
     int got = getOffBytes(noBytes, offset);
     // the in-memory source answers with the count it delivered, the file
     // with 1 for a complete read; a part of a header is no header
@@ -105,8 +111,12 @@ int binaryInput::bufferElement() const {
 
 commandIdentity binaryInput::identity() {
     commandIdentity id;
-    id.elementClass = bufferClass();
-    id.elementId = bufferElement();
+    if (!buffer) {
+        id.elementClass = id.elementId = 0;
+        return id;
+    }
+    id.elementClass = buffer[0] >> 4;
+    id.elementId = ((buffer[0] << 3) & 0x7F) + (buffer[1] >> 5);
     return id;
 }
 
@@ -425,6 +435,38 @@ int binaryInput::getPt(int* xy) {
     xy[0] = getVIP();
     xy[1] = getVIP();
     return 1;
+}
+
+// The points that fill the rest of a command are the most of what a drawing
+// holds: their count comes from the bytes left, every one of them is
+// complete, and they are decoded in one loop at the precision in force.
+void binaryInput::readVdcPts(vdcPts& out, int inNoPts) {
+    if (inNoPts != 0 || aIndex >= bIndex) {
+        cgmInput::readVdcPts(out, inNoPts);
+        return;
+    }
+    if (myVdcType() == 1) {
+        const realPrec* p = vdcRealPrec();
+        const unsigned long width = realWidth(p);
+        const unsigned long count = width ? left() / (2 * width) : 0;
+        auto* xy = static_cast<float*>(out.room(1, static_cast<unsigned>(count)));
+        for (unsigned long k = 0; k < 2 * count; ++k)
+            xy[k] = gReal(p);
+        return;
+    }
+    const int bytes = vdcIntPrec()->noBytes;
+    const unsigned long width = intWidth(bytes);
+    const unsigned long count = left() / (2 * width);
+    auto* xy = static_cast<int*>(out.room(0, static_cast<unsigned>(count)));
+    if (width == 2) {
+        const unsigned char* from = buffer + aIndex;
+        for (unsigned long k = 0; k < 2 * count; ++k, from += 2)
+            xy[k] = static_cast<std::int16_t>(static_cast<std::uint16_t>((from[0] << 8) | from[1]));
+        aIndex += 4 * count;
+        return;
+    }
+    for (unsigned long k = 0; k < 2 * count; ++k)
+        xy[k] = gInt(bytes);
 }
 
 // ---- cell array ----

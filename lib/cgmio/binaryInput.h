@@ -35,6 +35,7 @@ class binaryInput : public cgmInput {
     int polygonSetSize() override;
     int getPt(float* xy) override;
     int getPt(int* xy) override;
+    void readVdcPts(vdcPts& out, int inNoPts) override;
     int getNoDColrs() override;
     char* cmdSignature() override;
     cellArray* getCellArray(int inColMode, const colrValueExtent* inExtent,
@@ -87,6 +88,10 @@ class binaryInput : public cgmInput {
     float getRecordReal(int inType) override;
     void getRecordBytes(long long inBits, std::vector<unsigned char>& out) override;
     unsigned long smallestValueSize(int inType) const override;
+    // Whether the file's bytes are the commands' bytes, as read by
+    // basicInput::getOffBytes; a decoder that reads them otherwise (out of
+    // records) says false, and every read goes through its own.
+    bool myPlainBytes = true;
 
   private:
     // A colour list packed at inBits bits per value, most significant bit

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <new>
+#include <vector>
 
 cgmInput::cgmInput(FILE* inPtr, int refHand, int offset)
     : basicInput(inPtr, refHand, offset), inputError(0) {}
@@ -45,37 +46,58 @@ vdc* cgmInput::getVdc() {
 }
 
 namespace {
-// Up to inCount points, as many as the data holds. A count from the file
-// may promise far more points than follow it, so the array grows with the
-// points actually read instead of being sized by the count; a count the
+// Up to inCount points into out, as many as the data holds. A count the
 // decoder measured in the command itself (inMeasured) is what the data
-// holds at most, and sizes the array at once.
-template <typename number> vdcPts* readPoints(cgmInput& inInput, int inCount, bool inMeasured) {
-    unsigned long capacity = static_cast<unsigned long>(inCount);
-    if (!inMeasured) capacity = std::min(capacity, 16ul);
-    number* xy = new number[2 * capacity + 2];
+// holds at most, and sizes the list at once; a count from the file may
+// promise far more points than follow it, so those are gathered first and
+// the list sized by what was read.
+template <typename number>
+void readPoints(cgmInput& inInput, vdcPts& out, signed char inType, int inCount, bool inMeasured) {
+    const auto count = static_cast<unsigned long>(inCount);
+    if (inMeasured) {
+        auto* xy = static_cast<number*>(out.room(inType, static_cast<unsigned>(count)));
+        unsigned long got = 0;
+        while (got < count && inInput.getPt(xy + 2 * got))
+            ++got;
+        out.keep(static_cast<unsigned>(got));
+        return;
+    }
+    constexpr unsigned long few = 8;
+    number first[2 * few];
+    std::vector<number> more;
     unsigned long got = 0;
-    while (got < static_cast<unsigned long>(inCount)) {
-        if (got == capacity) {
-            capacity = std::min(2 * capacity, static_cast<unsigned long>(inCount));
-            number* grown = new number[2 * capacity + 2];
-            std::copy(xy, xy + 2 * got, grown);
-            delete[] xy;
-            xy = grown;
+    number xy[2];
+    while (got < count && inInput.getPt(xy)) {
+        if (got < few) {
+            first[2 * got] = xy[0];
+            first[2 * got + 1] = xy[1];
+        } else {
+            more.push_back(xy[0]);
+            more.push_back(xy[1]);
         }
-        if (!inInput.getPt(xy + 2 * got)) break;
         ++got;
     }
-    return new vdcPts(xy, static_cast<unsigned>(got));
+    auto* to = static_cast<number*>(out.room(inType, static_cast<unsigned>(got)));
+    const unsigned long firstNumbers = 2 * std::min(got, few);
+    std::copy(first, first + firstNumbers, to);
+    std::copy(more.begin(), more.end(), to + firstNumbers);
 }
 } // namespace
 
-vdcPts* cgmInput::getVdcPts(int inNoPts) {
+void cgmInput::readVdcPts(vdcPts& out, int inNoPts) {
     const bool measured = inNoPts == 0;
     int count = measured ? getNoPts() : inNoPts;
     if (count < 0) count = 0;
-    if (myVdcType() == 1) return readPoints<float>(*this, count, measured);
-    return readPoints<int>(*this, count, measured);
+    if (myVdcType() == 1)
+        readPoints<float>(*this, out, 1, count, measured);
+    else
+        readPoints<int>(*this, out, 0, count, measured);
+}
+
+vdcPts* cgmInput::getVdcPts(int inNoPts) {
+    auto* pts = new vdcPts(static_cast<int*>(nullptr), 0u);
+    readVdcPts(*pts, inNoPts);
+    return pts;
 }
 
 void cgmInput::polygonSet(vdcPts*& outPts, int*& outFlags) {

@@ -68,6 +68,9 @@ class cgmInput : public basicInput {
     virtual genColr* getColr(int mode, const colrValueExtent* inExtent, const colrTable* inTable);
     virtual vdc* getVdc();
     virtual vdcPts* getVdcPts(int inNoPts);
+    // The same into out, whatever it held before (inNoPts 0: as many points
+    // as the command holds).
+    virtual void readVdcPts(vdcPts& out, int inNoPts);
     virtual colrTable* getColrTable(const colrValueExtent* inExtent);
     virtual void polygonSet(vdcPts*& outPts, int*& outFlags);
     // 1 for a command that only fills space (the binary no-op), which is

@@ -50,6 +50,9 @@ void baseDisplay::newPic() {
     myEdgeVis = 0;
     myFillRefPt = nullptr;
     myPatSize = nullptr;
+    myPatBox = patternBox();
+    myGeometricPatterns.clear();
+    myGeometricDrawings = 0;
     // A picture's text starts afresh, whatever was drawn before it.
     myTextAt = textCursor();
     // tiles and transparent cells
@@ -64,7 +67,7 @@ void baseDisplay::newPic() {
     myEdgeCap = myEdgeDashCap = myEdgeJoin = myEdgeContinuation = 1;
     myLineTypeOffset = myEdgeTypeOffset = 0.0f;
     myMitreLimit = 32767.0f;
-    myDefinedDashes.clear();
+    myDefinedDashes.reset();
     myLineWidthMode = myEdgeWidthMode = 1;
 }
 
@@ -269,6 +272,7 @@ void baseDisplay::patTable(int inIndex, const patternCells& inCells) {
 }
 
 const patternCells* baseDisplay::patternInForce(patternPlacement& out) {
+    if (myIntStyle == 5) return geometricPatternInForce(out);
     if (myIntStyle != 2) return nullptr;
     const auto found = myPatterns.find(myPatIndex);
     if (found == myPatterns.end() || found->second.rgb.size() < 3) return nullptr;
@@ -276,11 +280,11 @@ const patternCells* baseDisplay::patternInForce(patternPlacement& out) {
     const double rx = myFillRefPt && myFillRefPt->no() >= 1 ? myFillRefPt->x(0) : 0.0;
     const double ry = myFillRefPt && myFillRefPt->no() >= 1 ? myFillRefPt->y(0) : 0.0;
     double hx = 0.0, hy = vdcHeight, wx = vdcWidth, wy = 0.0;
-    if (myPatSize && myPatSize->no() >= 2) {
-        hx = myPatSize->x(0);
-        hy = myPatSize->y(0);
-        wx = myPatSize->x(1);
-        wy = myPatSize->y(1);
+    if (myPatBox.given) {
+        hx = myPatBox.hx;
+        hy = myPatBox.hy;
+        wx = myPatBox.wx;
+        wy = myPatBox.wy;
     }
     float* xy = new (std::nothrow) float[6];
     if (!xy) return nullptr;

@@ -12,6 +12,7 @@
 #include "display/tileGeometry.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -25,6 +26,17 @@ class genText;
 class vdc;
 class vdcPts;
 class vdcR;
+
+class baseDisplay;
+
+// Draws what a geometric pattern shows on a canvas whose mapping takes the
+// pattern's box to its image (see geometricPattern.h); false when there is
+// nothing to draw yet (its segment not stored).
+class geometricPatternSource {
+  public:
+    virtual ~geometricPatternSource() = default;
+    virtual bool drawOn(baseDisplay& inCanvas) = 0;
+};
 
 // The abstract output device. It holds the attribute state of a picture,
 // maps VDC to device coordinates and reduces every primitive to the few
@@ -94,7 +106,8 @@ class baseDisplay {
     virtual void edgeVis(int inVal) { myEdgeVis = inVal; }
     virtual void edgeColr(const genColr&) {}
     virtual void fillRefPt(const vdcPts* inVal) { myFillRefPt = inVal; }
-    virtual void patSize(const vdcPts* inVal) { myPatSize = inVal; }
+    // PATTERN SIZE in VDC: the height vector, then the width vector.
+    virtual void patSize(const vdcPts* inVal);
     // Keeps a copy of a PATTERN TABLE entry; an entry of the same index
     // replaces it. Entries beyond maxPatternCells cells in all are reported
     // and dropped.
@@ -195,6 +208,7 @@ class baseDisplay {
     int widthPixels(const vdcR* inVal, int inMode, int inMaxPixels);
 
     // ---- figures, primitive contexts and segments
+    struct dashDefinition;
     // The attribute and control state baseDisplay keeps, as a value: what
     // SAVE PRIMITIVE CONTEXT saves and a copied segment starts from. The
     // pointers lead into elements of the picture, which outlive its drawing.
@@ -212,6 +226,15 @@ class baseDisplay {
         const vdcR* edgeWidth;
         const vdcPts* fillRefPt;
         const vdcPts* patSize;
+        // line and edge ends, joins, dashes and width modes
+        int lineCap, lineDashCap, lineJoin, lineContinuation;
+        int edgeCap, edgeDashCap, edgeJoin, edgeContinuation;
+        int lineWidthMode, edgeWidthMode;
+        float lineTypeOffset, edgeTypeOffset, mitreLimit;
+        std::shared_ptr<const std::map<int, dashDefinition>> dashes;
+        // the pattern box, whatever mode PATTERN SIZE came in
+        bool patBoxGiven;
+        double patBox[4];
     };
     stateSnapshot snapshot() const;
     // Puts a snapshot back through the setters, so that a device's pens and
@@ -337,11 +360,18 @@ class baseDisplay {
     float myEdgeTypeOffset = 0.0f;
     // With no MITRE LIMIT, mitres stay mitres.
     float myMitreLimit = 32767.0f;
+
+  public:
     struct dashDefinition {
         bool absolute = false;
         std::vector<double> lengths; // in VDC or pen widths
     };
-    std::map<int, dashDefinition> myDefinedDashes;
+
+  protected:
+    // Shared with the snapshots that hold it; a definition changes a copy
+    // of its own once a snapshot holds it.
+    std::shared_ptr<std::map<int, dashDefinition>> myDefinedDashes;
+    static constexpr size_t maxDefinedDashes = 256;
     int myLineWidthMode = 1;
     int myEdgeWidthMode = 1;
 
@@ -396,8 +426,8 @@ class baseDisplay {
     // The gradient's origin and its two vectors in device coordinates, as
     // every device places its colours; false when they cannot be mapped.
     bool gradientFrameInDevice(const gradientSpec& inSpec, gradientFrame& out);
-    // Interior style 5 needs a stored segment to draw; until segments are
-    // kept such fills are solid, reported once a picture.
+    // A geometric pattern index with no definition, or whose segment is
+    // not stored, fills solid, reported once a picture.
     void geometricPatternFallback();
 
     // HATCH STYLE DEFINITION: a private hatch for its (negative) index,
@@ -426,6 +456,58 @@ class baseDisplay {
     characterSetList myTextSets;
     const void* myTextResourcesOwner = nullptr;
     bool myOutlineText = true;
+
+    // ---- geometric patterns, pattern sizes (geometricPattern.cpp)
+  public:
+    // GEOMETRIC PATTERN DEFINITION: the pattern of index inIndex is what
+    // inSource draws inside the VDC box inBox (x0, y0, x1, y1). It is drawn
+    // when a fill first needs it, at the size of its pattern box in pixels
+    // (the segment may be stored only after the definition). A later
+    // definition of the index replaces it; a new picture forgets them all.
+    virtual void geometricPatternDefinition(int inIndex,
+                                            std::shared_ptr<geometricPatternSource> inSource,
+                                            const double* inBox);
+    static constexpr size_t maxGeometricPatterns = 1024;
+    // The largest side, in cells, of a geometric pattern's image.
+    static constexpr int maxGeometricPatternSide = 1024;
+    // PATTERN SIZE given as four reals (height vector x, y, width vector
+    // x, y) under the interior style specification mode inMode: scaled and
+    // fractional sizes are parts of the VDC extent's width, as the widths
+    // of those modes are; millimetres through the device's pixel size.
+    void patSizeInMode(const float* inSizes, int inMode);
+    // What a geometric pattern shows where its segment draws nothing: the
+    // device's background, 0xRRGGBB.
+    virtual unsigned patternBackground() { return 0xffffff; }
+
+  protected:
+    // The pattern box (height vector hx, hy, width vector wx, wy in VDC)
+    // PATTERN SIZE gives, in whatever mode it came.
+    struct patternBox {
+        bool given = false;
+        double hx = 0.0, hy = 0.0, wx = 0.0, wy = 0.0;
+        bool operator==(const patternBox& o) const {
+            return given == o.given && hx == o.hx && hy == o.hy && wx == o.wx && wy == o.wy;
+        }
+        bool operator!=(const patternBox& o) const { return !(*this == o); }
+    };
+    patternBox myPatBox;
+    // The cells of the geometric pattern the pattern index selects, drawn
+    // at the pattern box's size in device pixels; null (reported once a
+    // picture) when the index has no definition or its segment is not there.
+    const patternCells* geometricPatternInForce(patternPlacement& out);
+    struct geometricPattern {
+        std::shared_ptr<geometricPatternSource> source;
+        double box[4] = {0.0, 0.0, 0.0, 0.0};
+        patternCells cells;
+        bool drawn = false;
+    };
+    std::map<int, geometricPattern> myGeometricPatterns;
+    unsigned myGeometricDrawings = 0;
+
+  public:
+    // Each drawing of a pattern may cost its canvas's whole work (see
+    // patternCanvas::maxWork); a picture draws patterns this often at most.
+    static constexpr unsigned maxGeometricDrawings = 32;
 };
 
 #endif

@@ -54,7 +54,8 @@ bool baseDisplay::gradientFrameInDevice(const gradientSpec& inSpec, gradientFram
 void baseDisplay::geometricPatternFallback() {
     if (myGeometricPatternReported) return;
     myGeometricPatternReported = true;
-    myError("geometric pattern interiors need stored segments; filled solid", nullptr, 1);
+    myError("geometric pattern index without a definition or a stored segment; filled solid",
+            nullptr, 1);
 }
 
 void baseDisplay::hatchStyleDefinition(int inIndex, const hatchSpec& inSpec, int inMode) {

@@ -6,6 +6,7 @@
 #include "values/vdc.h"
 
 #include <cmath>
+#include <memory>
 
 void baseDisplay::lineEdgeTypeDef(int inType, bool inAbsolute, float inRepeat,
                                   const std::vector<int>& inDashes) {
@@ -20,7 +21,15 @@ void baseDisplay::lineEdgeTypeDef(int inType, bool inAbsolute, float inRepeat,
         myError("line type definition without a pattern to repeat", "not used", 1);
         return;
     }
-    dashDefinition& definition = myDefinedDashes[inType];
+    if (!myDefinedDashes)
+        myDefinedDashes = std::make_shared<std::map<int, dashDefinition>>();
+    else if (myDefinedDashes.use_count() > 1)
+        myDefinedDashes = std::make_shared<std::map<int, dashDefinition>>(*myDefinedDashes);
+    if (myDefinedDashes->size() >= maxDefinedDashes && myDefinedDashes->count(inType) == 0) {
+        myError("too many line type definitions; this one is not used", nullptr, 1);
+        return;
+    }
+    dashDefinition& definition = (*myDefinedDashes)[inType];
     definition.absolute = inAbsolute;
     definition.lengths.clear();
     for (int d : inDashes)
@@ -36,8 +45,9 @@ void baseDisplay::lineEdgeTypeDef(int inType, bool inAbsolute, float inRepeat,
 
 bool baseDisplay::definedDashes(int inType, double inPenWidth,
                                 std::vector<double>& outLengths) const {
-    const auto found = myDefinedDashes.find(inType);
-    if (found == myDefinedDashes.end()) return false;
+    if (!myDefinedDashes) return false;
+    const auto found = myDefinedDashes->find(inType);
+    if (found == myDefinedDashes->end()) return false;
     const double unit = found->second.absolute ? static_cast<double>(useScale) : inPenWidth;
     outLengths.clear();
     for (double l : found->second.lengths)

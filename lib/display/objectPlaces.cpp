@@ -112,6 +112,7 @@ void objectPlacesDisplay::beginObject(const drawnObject& inObject) {
     placed.identifier = inObject.identifier;
     placed.name = inObject.name;
     placed.links = inObject.links;
+    placed.screentip = inObject.screentip;
     placed.visible = inObject.visible;
     for (const objectRegion& shape : inObject.region) {
         std::vector<std::array<float, 2>> outline = mappedPoints(outlineOf(shape));
@@ -183,16 +184,35 @@ bool outlineHolds(const std::vector<std::array<float, 2>>& inOutline, float inX,
     return inside;
 }
 
-const placedObject* hotSpotAt(const std::vector<placedObject>& inObjects, float inX, float inY) {
-    for (auto it = inObjects.rbegin(); it != inObjects.rend(); ++it) {
-        if (!it->visible || it->links.empty()) continue;
-        bool holds = false;
-        if (it->region.empty())
-            holds = it->drawn && inX >= it->box[0] && inX <= it->box[2] && inY >= it->box[1] &&
-                    inY <= it->box[3];
-        for (const auto& outline : it->region)
-            holds = holds || outlineHolds(outline, inX, inY);
-        if (holds) return &*it;
-    }
+namespace {
+
+// Whether a pixel picks the object: inside its region, or without one
+// inside the box of what it draws.
+bool picks(const placedObject& inObject, float inX, float inY) {
+    if (inObject.region.empty())
+        return inObject.drawn && inX >= inObject.box[0] && inX <= inObject.box[2] &&
+               inY >= inObject.box[1] && inY <= inObject.box[3];
+    for (const auto& outline : inObject.region)
+        if (outlineHolds(outline, inX, inY)) return true;
+    return false;
+}
+
+// The shown object begun last that the pixel picks and that wants() takes.
+template <typename condition>
+const placedObject* lastPicked(const std::vector<placedObject>& inObjects, float inX, float inY,
+                               condition wants) {
+    for (auto it = inObjects.rbegin(); it != inObjects.rend(); ++it)
+        if (it->visible && wants(*it) && picks(*it, inX, inY)) return &*it;
     return nullptr;
+}
+
+} // namespace
+
+const placedObject* hotSpotAt(const std::vector<placedObject>& inObjects, float inX, float inY) {
+    return lastPicked(inObjects, inX, inY, [](const placedObject& o) { return !o.links.empty(); });
+}
+
+const placedObject* screentipAt(const std::vector<placedObject>& inObjects, float inX, float inY) {
+    return lastPicked(inObjects, inX, inY,
+                      [](const placedObject& o) { return !o.screentip.empty(); });
 }

@@ -15,6 +15,7 @@ struct placedObject {
     std::string identifier;
     std::string name;
     std::vector<std::string> links;
+    std::string screentip; // "" when it has none
     bool visible = true;
     bool drawn = false;         // whether the box holds anything
     std::array<float, 4> box{}; // minimum x, minimum y, maximum x, maximum y
@@ -59,6 +60,10 @@ class objectPlacesDisplay : public baseDisplay {
 // one begun last wins: an object inside another, or drawn over it. Null
 // when there is none.
 const placedObject* hotSpotAt(const std::vector<placedObject>& inObjects, float inX, float inY);
+
+// The object whose screen tip shows at a pixel: a shown object with a
+// `screentip` under it, found as a hot spot is.
+const placedObject* screentipAt(const std::vector<placedObject>& inObjects, float inX, float inY);
 
 // Whether an outline (closed, even-odd) holds the point.
 bool outlineHolds(const std::vector<std::array<float, 2>>& inOutline, float inX, float inY);

@@ -31,11 +31,27 @@ std::unique_ptr<vdcPts> vdcPts::clone() const {
     return std::make_unique<vdcPts>(xy, noPts);
 }
 
-vdcPts::~vdcPts() {
+vdcPts::~vdcPts() { release(); }
+
+void vdcPts::release() {
+    if (myPtr == &mySmall) return;
     if (myType == 0)
         delete[] ints();
     else
         delete[] floats();
+}
+
+void* vdcPts::room(signed char inType, unsigned inNoPts) {
+    release();
+    myType = inType ? 1 : 0;
+    noPts = inNoPts;
+    if (inNoPts <= smallPts)
+        myPtr = &mySmall;
+    else if (myType == 1)
+        myPtr = new float[2 * static_cast<unsigned long>(inNoPts)];
+    else
+        myPtr = new int[2 * static_cast<unsigned long>(inNoPts)];
+    return myPtr;
 }
 
 // The flat array holds 2 * noPts numbers; compare in 64 bits so a huge

@@ -65,7 +65,23 @@ class vdcPts {
     signed char myType;
     void* myPtr; // int[2 * noPts] when myType is 0, float[2 * noPts] when 1; owned
 
+    // Room for inNoPts points of type inType (0 integer, 1 real) in place
+    // of what was held, for the caller to fill: 2 * inNoPts numbers. One or
+    // two points are held in the object itself, the one- and two-point
+    // commands a drawing is made of in their hundreds of thousands costing
+    // no memory of their own. keep() then says how many were filled.
+    void* room(signed char inType, unsigned inNoPts);
+    void keep(unsigned inNoPts) {
+        if (inNoPts < noPts) noPts = inNoPts;
+    }
+
   private:
+    static constexpr unsigned smallPts = 2;
+    union small {
+        int ints[2 * smallPts];
+        float floats[2 * smallPts];
+    } mySmall{};
+    void release();
     int* ints() const { return static_cast<int*>(myPtr); }
     float* floats() const { return static_cast<float*>(myPtr); }
     float extreme(unsigned inOffset, bool inMax) const;

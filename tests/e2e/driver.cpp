@@ -587,4 +587,18 @@ void session::click(HWND window, POINT at) const {
     PostMessageA(window, WM_LBUTTONUP, 0, point);
 }
 
+void session::hover(HWND window, POINT at) const {
+    pointAt(window, at);
+    PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+}
+
+std::string session::shownTip() const {
+    processWindows windows{process.dwProcessId, {}};
+    EnumWindows(collectTopLevel, reinterpret_cast<LPARAM>(&windows));
+    for (HWND window : windows.found)
+        if (lstrcmpiA(className(window).c_str(), "tooltips_class32") == 0)
+            return windowText(window);
+    return "";
+}
+
 } // namespace e2e

@@ -126,6 +126,10 @@ class session {
     int cursorIsHand() const;
     // A left click at a client point, as the window receives it.
     void click(HWND window, POINT at) const;
+    // The pointer moved onto a client point, and the move the window is
+    // told of; the text of the screen tip the viewer shows, "" for none.
+    void hover(HWND window, POINT at) const;
+    std::string shownTip() const;
 };
 
 // The test's own folder with copies of the samples, made afresh; Windows

@@ -165,11 +165,15 @@ TEST(Objects, TheHandOverALinkAndAClickThatPagesToItsObject) {
     const POINT blank = {house.x, (picture.box(red).top + picture.box(blue).bottom) / 2};
     ASSERT_EQ(picture.image[static_cast<size_t>(blank.y) * picture.width + blank.x], 0xFFFFFFu);
 
-    app.pointAt(document, house);
+    // over the house: the hand, and the house's screen tip beside it
+    app.hover(document, house);
     EXPECT_TRUE(waitFor([&] { return app.cursorIsHand() == 1; }, 5000));
-    screenshot(app, document, "objects-hot-spot");
-    app.pointAt(document, blank);
+    EXPECT_TRUE(waitFor([&] { return app.shownTip() == "The house, linked to the pump"; }, 5000))
+        << app.shownTip();
+    screenshot(app, app.frame(), "objects-hot-spot", true);
+    app.hover(document, blank);
     EXPECT_TRUE(waitFor([&] { return app.cursorIsHand() == 0; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return app.shownTip().empty(); }, 5000)) << app.shownTip();
     // no link there: a click changes nothing
     app.click(document, blank);
     Sleep(300);

@@ -120,6 +120,12 @@ LRESULT CGMWindow::WndProc(HWND hWnd, UINT inMessage, WPARAM inWParam, LPARAM in
     case WM_LBUTTONUP:
         OnClick({GET_X_LPARAM(inLParam), GET_Y_LPARAM(inLParam)});
         return 0;
+    case WM_MOUSEMOVE:
+        UpdateScreenTip({GET_X_LPARAM(inLParam), GET_Y_LPARAM(inLParam)});
+        return 0;
+    case WM_MOUSELEAVE:
+        HideScreenTip();
+        return 0;
     case showPendingMessage:
         ShowPending();
         return 0;

@@ -105,6 +105,15 @@ class CGMWindow : public Window, public paletteHolder {
     void ShowLayers();
     void FindObject();
     std::string PendingFragment;
+    // The drawing's pixel under a client point; false outside the drawing.
+    bool DrawingPoint(POINT at, float& outX, float& outY);
+
+    // Screen tips (screenTips.cpp): an object's `screentip` beside the
+    // mouse while it is over the object.
+    void UpdateScreenTip(POINT at);
+    void HideScreenTip();
+    HWND TipWindow = nullptr;
+    std::string ShownTip;
 };
 
 #endif

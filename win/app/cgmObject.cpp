@@ -51,24 +51,24 @@ void cgmObject::TavinInit() {
 // Answering "no" on the last picture makes the number of pictures known.
 int cgmObject::NextPageExists() {
     if (!curPic) return 0;
-    if (curPic->next) return 1;
+    if (curPic->next()) return 1;
     Pictures = PicNum;
     IsIndexed = 1;
     return 0;
 }
 
-int cgmObject::PrevPageExists() const { return curPic && curPic->prev; }
+int cgmObject::PrevPageExists() const { return curPic && curPic->prev(); }
 
 int cgmObject::NextPage() {
     if (!NextPageExists()) return 0;
-    curPic = curPic->next;
+    curPic = curPic->next();
     ++PicNum;
     return 1;
 }
 
 int cgmObject::PreviousPage() {
     if (!PrevPageExists()) return 0;
-    curPic = curPic->prev;
+    curPic = curPic->prev();
     --PicNum;
     return 1;
 }
@@ -77,8 +77,8 @@ int cgmObject::NewPage(unsigned n) {
     if (!cgmMeta) return 1;
     curPic = cgmMeta->firstPic;
     unsigned at = 1;
-    while (at < n && curPic && curPic->next) {
-        curPic = curPic->next;
+    while (at < n && curPic && curPic->next()) {
+        curPic = curPic->next();
         ++at;
     }
     PicNum = at;
@@ -107,7 +107,7 @@ unsigned cgmObject::IndexCgm() {
     if (!cgmMeta) return 0;
     cgmMeta->makeIndex();
     unsigned count = 0;
-    for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next)
+    for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next())
         ++count;
     Pictures = count;
     IsIndexed = 1;
@@ -117,7 +117,7 @@ unsigned cgmObject::IndexCgm() {
 cgmPicture* cgmObject::takePicture(cgmPicture*& pic) const {
     cgmPicture* at = nullptr;
     if (cgmMeta) at = pic ? pic : cgmMeta->firstPic;
-    pic = at ? at->next : nullptr;
+    pic = at ? at->next() : nullptr;
     return at;
 }
 
@@ -178,7 +178,7 @@ void cgmObject::DisplayCurPic(HWND hWnd, const RECT* rect, Scroller* scroller) {
             hMeta = drawCurPic(paint.get(), shown);
         }
     }
-    if (!curPic->next) cgmMeta->setIndexed();
+    if (!curPic->next()) cgmMeta->setIndexed();
     HourGlass(hWnd);
 }
 

@@ -45,7 +45,7 @@ bool cgmObject::Print(HDC printer, const char* title, printChoice choice, unsign
     if (StartDocA(printer, &doc) <= 0) return false;
     bool ok = true;
     unsigned number = 0;
-    for (cgmPicture* p = cgmMeta->firstPic; p && ok; p = p->next) {
+    for (cgmPicture* p = cgmMeta->firstPic; p && ok; p = p->next()) {
         ++number;
         if (choice == printChoice::numbers && number > to) break;
         const bool wanted = choice == printChoice::all ||

@@ -102,7 +102,7 @@ bool cgmObject::ViewOfFragment(const std::string& fragment, const RECT& area, ob
     unsigned namedNumber = 0;
     if (!wanted.pictureId.empty() || wanted.pictureNumber > 0) {
         unsigned number = 1;
-        for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next, ++number)
+        for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next(), ++number)
             if (wanted.pictureId.empty()
                     ? number == static_cast<unsigned long>(wanted.pictureNumber)
                     : p->name() == wanted.pictureId) {
@@ -130,7 +130,7 @@ bool cgmObject::ViewOfFragment(const std::string& fragment, const RECT& area, ob
     }
     if (curPic && viewIn(curPic, PicNum, wanted, area, out)) return true;
     unsigned number = 1;
-    for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next, ++number)
+    for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next(), ++number)
         if (p != curPic && viewIn(p, number, wanted, area, out)) return true;
     problem = "Object not found: " + wanted.object;
     return false;
@@ -144,7 +144,7 @@ bool cgmObject::ViewOfObject(const std::string& text, const RECT& area, objectVi
     wanted.object = text;
     if (curPic && viewIn(curPic, PicNum, wanted, area, out)) return true;
     unsigned number = 1;
-    for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next, ++number)
+    for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next(), ++number)
         if (p != curPic && viewIn(p, number, wanted, area, out)) return true;
     return false;
 }

@@ -14,12 +14,17 @@
 
 #include <memory>
 
+bool CGMWindow::DrawingPoint(POINT at, float& outX, float& outY) {
+    if (!CgmObj || !CgmObj->IsValidCgm() || !SBars) return false;
+    // the window shows the drawing scrolled
+    outX = static_cast<float>(at.x + SBars->getnHscrollPos());
+    outY = static_cast<float>(at.y + SBars->getnVscrollPos());
+    return outX >= 0 && outY >= 0 && outX < DrawRect.right && outY < DrawRect.bottom;
+}
+
 const placedObject* CGMWindow::HotSpotAt(POINT at) {
-    if (!CgmObj || !CgmObj->IsValidCgm() || !SBars) return nullptr;
-    // the drawing's pixel under the point: the window shows it scrolled
-    const float x = static_cast<float>(at.x + SBars->getnHscrollPos());
-    const float y = static_cast<float>(at.y + SBars->getnVscrollPos());
-    if (x < 0 || y < 0 || x >= DrawRect.right || y >= DrawRect.bottom) return nullptr;
+    float x = 0, y = 0;
+    if (!DrawingPoint(at, x, y)) return nullptr;
     return hotSpotAt(CgmObj->Places(DrawRect), x, y);
 }
 

@@ -218,6 +218,14 @@ class pcDisplay : public baseDisplay {
     void takeDefinedDashes(const LOGPEN& inDesc);
     std::vector<double> dashesUsed;
     double dashPhaseUsed = 0.0;
+
+    // ---- geometric patterns
+  public:
+    unsigned patternBackground() override {
+        return (static_cast<unsigned>(GetRValue(RGBbackground)) << 16) |
+               (static_cast<unsigned>(GetGValue(RGBbackground)) << 8) |
+               static_cast<unsigned>(GetBValue(RGBbackground));
+    }
 };
 
 // The palette-relative colour reference of a CGM colour; gives the colour

@@ -111,8 +111,9 @@ void pcDisplay::SetFillBrush() {
     // does: a new table entry, index, size or reference point makes it again.
     patternPlacement at;
     const patternCells* cells =
-        lFillBrush.lbStyle == BS_HATCHED && lFillBrush.lbHatch == HS_DIAGCROSS ? patternInForce(at)
-                                                                               : nullptr;
+        (lFillBrush.lbStyle == BS_HATCHED && lFillBrush.lbHatch == HS_DIAGCROSS) || myIntStyle == 5
+            ? patternInForce(at)
+            : nullptr;
     const unsigned serial = cells ? cells->serial : 0;
     if (serial != patternSerialUsed || (cells && !(at == patternAtUsed))) FillBrushOK = 0;
     if (FillBrushOK) {
@@ -303,9 +304,8 @@ void pcDisplay::intStyle(int inVal) {
         hollowpoly = 0;
         solidpoly = 0;
         return;
-    case 5: // geometric pattern, solid until segments are stored
+    case 5: // geometric pattern: its cells, or solid without them
     case 6: // interpolated: the gradient, or solid without one
-        if (inVal == 5) geometricPatternFallback();
         hollowpoly = 0;
         solidpoly = 1;
         style = BS_SOLID;

@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
         if (metafile) {
             metafile->makeIndex();
             int n = 0;
-            for (cgmPicture* p = metafile->firstPic; p && !chosen; p = p->next)
+            for (cgmPicture* p = metafile->firstPic; p && !chosen; p = p->next())
                 if (++n == opt.picture) chosen = p;
         }
         if (!chosen) {
