@@ -277,9 +277,16 @@ const patternCells* baseDisplay::patternInForce(patternPlacement& out) {
     const auto found = myPatterns.find(myPatIndex);
     if (found == myPatterns.end() || found->second.rgb.size() < 3) return nullptr;
     const patternCells& cells = found->second;
+    const std::unique_ptr<float[]> dev = patternCornersInDevice(vdcWidth, vdcHeight);
+    if (!dev) return nullptr;
+    if (!placePattern(&dev[0], &dev[2], &dev[4], cells.nx, cells.ny, out)) return nullptr;
+    return &cells;
+}
+
+std::unique_ptr<float[]> baseDisplay::patternCornersInDevice(double inWidth, double inHeight) {
     const double rx = myFillRefPt && myFillRefPt->no() >= 1 ? myFillRefPt->x(0) : 0.0;
     const double ry = myFillRefPt && myFillRefPt->no() >= 1 ? myFillRefPt->y(0) : 0.0;
-    double hx = 0.0, hy = vdcHeight, wx = vdcWidth, wy = 0.0;
+    double hx = 0.0, hy = inHeight, wx = inWidth, wy = 0.0;
     if (myPatBox.given) {
         hx = myPatBox.hx;
         hy = myPatBox.hy;
@@ -297,9 +304,7 @@ const patternCells* baseDisplay::patternInForce(patternPlacement& out) {
     const vdcPts corners(xy, 3);
     float* dev = nullptr;
     if (!getPts(&corners, dev, 0)) return nullptr;
-    const std::unique_ptr<float[]> held(dev);
-    if (!placePattern(dev, dev + 2, dev + 4, cells.nx, cells.ny, out)) return nullptr;
-    return &cells;
+    return std::unique_ptr<float[]>(dev);
 }
 
 bool baseDisplay::takePatternPixels(unsigned long long inPixels) {

@@ -495,6 +495,11 @@ class baseDisplay {
     // at the pattern box's size in device pixels; null (reported once a
     // picture) when the index has no definition or its segment is not there.
     const patternCells* geometricPatternInForce(patternPlacement& out);
+    // Where a pattern's box lies on the device: the fill reference point and
+    // the ends of its width and height vectors (PATTERN SIZE's, else
+    // inWidth along x and inHeight along y), x and y in turn. Null when they
+    // cannot be mapped.
+    std::unique_ptr<float[]> patternCornersInDevice(double inWidth, double inHeight);
     struct geometricPattern {
         std::shared_ptr<geometricPatternSource> source;
         double box[4] = {0.0, 0.0, 0.0, 0.0};

@@ -330,27 +330,9 @@ const patternCells* baseDisplay::geometricPatternInForce(patternPlacement& out) 
         return nullptr;
     // The box's top left corner at the fill reference point, its rows
     // running down from there; PATTERN SIZE stretches it to its vectors.
-    const double rx = myFillRefPt && myFillRefPt->no() >= 1 ? myFillRefPt->x(0) : 0.0;
-    const double ry = myFillRefPt && myFillRefPt->no() >= 1 ? myFillRefPt->y(0) : 0.0;
-    double hx = 0.0, hy = boxH, wx = boxW, wy = 0.0;
-    if (myPatBox.given) {
-        hx = myPatBox.hx;
-        hy = myPatBox.hy;
-        wx = myPatBox.wx;
-        wy = myPatBox.wy;
-    }
-    float* xy = new (std::nothrow) float[6];
-    if (!xy) return nullptr;
-    xy[0] = static_cast<float>(rx);
-    xy[1] = static_cast<float>(ry);
-    xy[2] = static_cast<float>(rx + wx);
-    xy[3] = static_cast<float>(ry + wy);
-    xy[4] = static_cast<float>(rx + hx);
-    xy[5] = static_cast<float>(ry + hy);
-    const vdcPts corners(xy, 3);
-    float* dev = nullptr;
-    if (!getPts(&corners, dev, 0)) return nullptr;
-    const std::unique_ptr<float[]> held(dev);
+    const std::unique_ptr<float[]> held = patternCornersInDevice(boxW, boxH);
+    if (!held) return nullptr;
+    const float* dev = held.get();
     // one cell a device pixel
     auto side = [](double inLength) {
         if (!(inLength >= 1.0)) return 1;

@@ -89,15 +89,22 @@ clipboardPicture onClipboard() {
     return found;
 }
 
+// The sample copied afresh into the story's own folder and opened from
+// the command line; its path in outSample. Null when it does not open.
+HWND openSample(session& app, const std::string& folder, std::string& outSample) {
+    const std::string work = workFolder(folder);
+    outSample = work + "twoPictures.cgm";
+    if (!copyFile(fixture("twoPictures.cgm"), outSample)) return nullptr;
+    return openFromCommandLine(app, work, outSample);
+}
+
 } // namespace
 
 TEST(View, FitsAndFollowsTheWindow) {
     freshSettings forgotten;
-    std::string work = workFolder("View");
-    std::string sample = work + "twoPictures.cgm";
-    ASSERT_TRUE(copyFile(fixture("twoPictures.cgm"), sample));
     session app;
-    HWND document = openFromCommandLine(app, work, sample);
+    std::string sample;
+    HWND document = openSample(app, "View", sample);
     ASSERT_TRUE(document);
 
     // Today's mapping first: the drawing is the screen's size, larger than
@@ -129,11 +136,9 @@ TEST(View, FitsAndFollowsTheWindow) {
 
 TEST(View, ZoomsAboutTheMouseScrollsAndPages) {
     freshSettings forgotten;
-    std::string work = workFolder("ViewZoom");
-    std::string sample = work + "twoPictures.cgm";
-    ASSERT_TRUE(copyFile(fixture("twoPictures.cgm"), sample));
     session app;
-    HWND document = openFromCommandLine(app, work, sample);
+    std::string sample;
+    HWND document = openSample(app, "ViewZoom", sample);
     ASSERT_TRUE(document);
     app.command(fitCommand);
     app.command(tileCommand);
@@ -192,11 +197,9 @@ TEST(View, ZoomsAboutTheMouseScrollsAndPages) {
 
 TEST(View, LargeDrawingsDrawWhereverScrolledAndCopy) {
     freshSettings forgotten;
-    std::string work = workFolder("ViewLarge");
-    std::string sample = work + "twoPictures.cgm";
-    ASSERT_TRUE(copyFile(fixture("twoPictures.cgm"), sample));
     session app;
-    HWND document = openFromCommandLine(app, work, sample);
+    std::string sample;
+    HWND document = openSample(app, "ViewLarge", sample);
     ASSERT_TRUE(document);
     app.command(fitCommand);
     EXPECT_TRUE(waitFor([&] { return settingNumber("FitToWindow") == 1; }));

@@ -39,8 +39,8 @@ void CGMWindow::UpdateScreenTip(POINT at) {
         if (!registered) return;
         TipWindow = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
                                     WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hWndThis,
-                                    nullptr, Appl::hInstance, nullptr);
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hWndThis, nullptr,
+                                    Appl::hInstance, nullptr);
         if (!TipWindow) return;
         TOOLINFOA tool = toolFor(hWndThis, tip);
         SendMessageA(TipWindow, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
