@@ -160,10 +160,13 @@ TEST(View, ZoomsAboutTheMouseScrollsAndPages) {
     // there, so the window scrolls by where that point has gone.
     const POINT mouse = {fitted.width / 2, fitted.height / 2};
     app.wheel(document, 2 * WHEEL_DELTA, MK_CONTROL, mouse);
-    EXPECT_TRUE(waitFor([&] { return app.scrollState(document, SB_HORZ).position > 0; }));
     const double zoom = 1.41421356; // two steps of a quarter power of two
     const int expected = static_cast<int>(mouse.x * zoom - mouse.x + 0.5);
-    EXPECT_NEAR(app.scrollState(document, SB_HORZ).position, expected, 3);
+    // the two steps may show one at a time: the second is the one to see
+    EXPECT_TRUE(waitFor([&] {
+        return std::abs(app.scrollState(document, SB_HORZ).position - expected) <= 3;
+    })) << app.scrollState(document, SB_HORZ).position
+        << " against " << expected;
     screenshot(app, document, "view-wheel-zoomed");
 
     // Keys and wheel scroll the zoomed picture.
