@@ -58,7 +58,9 @@ esac
 # The address sanitizer keeps freed memory in a quarantine of 256 MB by
 # default, which would count against the memory limit; a small one still
 # catches uses after free.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:detect_leaks=1}
+# Leaks are traced through the libraries' own frames (they have no frame
+# pointers), so that a suppression can name the call they come from.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16:detect_leaks=1:fast_unwind_on_malloc=0}
 # fontconfig keeps what it parses of its configuration for the life of the
 # process (see tests/lsan.supp): not a leak of ours
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0}
