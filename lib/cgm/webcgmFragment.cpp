@@ -2,8 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
-
-namespace {
+#include <cstring>
 
 std::string trimmed(const std::string& inText) {
     std::size_t from = 0, to = inText.size();
@@ -14,12 +13,18 @@ std::string trimmed(const std::string& inText) {
     return inText.substr(from, to - from);
 }
 
-bool sameWord(const std::string& inText, const char* inWord) {
+bool startsWithWord(const std::string& inText, const char* inWord) {
     std::size_t k = 0;
     for (; inWord[k]; ++k)
         if (k >= inText.size() || std::tolower(static_cast<unsigned char>(inText[k])) != inWord[k])
             return false;
-    return k == inText.size();
+    return true;
+}
+
+namespace {
+
+bool sameWord(const std::string& inText, const char* inWord) {
+    return startsWithWord(inText, inWord) && inText.size() == std::strlen(inWord);
 }
 
 // "word(value)" into word and value; false when the text has not that form.

@@ -23,6 +23,11 @@ struct webcgmFragment {
 // anything else outside the forms above is a problem.
 webcgmFragment parseFragment(const std::string& inText);
 
+// The text of an address without the blanks around it.
+std::string trimmed(const std::string& inText);
+// Whether the text begins with the word (given in lower case), in any case.
+bool startsWithWord(const std::string& inText, const char* inWord);
+
 // The structure a fragment names, searched depth first; none when absent.
 const applicationStructureNode* structureNamed(const std::vector<applicationStructureNode>& inTree,
                                                const webcgmFragment& inFragment);

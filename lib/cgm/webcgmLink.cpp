@@ -1,25 +1,10 @@
 #include "cgm/webcgmLink.h"
 
+#include "cgm/webcgmFragment.h"
+
 #include <cctype>
 
 namespace {
-
-std::string trimmed(const std::string& inText) {
-    std::size_t from = 0, to = inText.size();
-    while (from < to && std::isspace(static_cast<unsigned char>(inText[from])))
-        ++from;
-    while (to > from && std::isspace(static_cast<unsigned char>(inText[to - 1])))
-        --to;
-    return inText.substr(from, to - from);
-}
-
-bool startsWithWord(const std::string& inText, const char* inWord) {
-    std::size_t k = 0;
-    for (; inWord[k]; ++k)
-        if (k >= inText.size() || std::tolower(static_cast<unsigned char>(inText[k])) != inWord[k])
-            return false;
-    return true;
-}
 
 // A scheme is a letter, then letters, digits, '+', '-' or '.', then ':';
 // one letter before the colon is a drive.
