@@ -2,7 +2,7 @@
 // damaged files: each row a shell line run in a folder of its own, with the
 // status and both streams it must give; then what the files hold.
 
-#include "shellRun.h"
+#include "tavinCommandRows.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -17,23 +17,6 @@
 #include <vector>
 
 namespace {
-
-// An expected stream: exact, or only its beginning when it ends in "...".
-bool matches(const std::string& inActual, const std::string& inExpected) {
-    const std::string etc = "...";
-    if (inExpected.size() >= etc.size() &&
-        inExpected.compare(inExpected.size() - etc.size(), etc.size(), etc) == 0)
-        return inActual.compare(0, inExpected.size() - etc.size(), inExpected, 0,
-                                inExpected.size() - etc.size()) == 0;
-    return inActual == inExpected;
-}
-
-struct row {
-    std::string line; // "tavin" in it is the tool under test
-    int status;
-    std::string out;
-    std::string err;
-};
 
 std::string usage(const std::string& inWho, const std::string& inWhy) {
     return inWho + ": " + inWhy + "\ntry '" + inWho + " --help'\n";
@@ -90,20 +73,9 @@ class tavinBatch : public ::testing::Test {
     }
 
     splitRun run(const std::string& inLine) const {
-        const std::string line = "tavin() { " + shellWord(PCTAVIN_TAVIN) + " \"$@\"; }; cd " +
-                                 shellWord(dir) + " && " + inLine;
-        return runSplit(line, dir + ".err");
+        return runTavinLine(PCTAVIN_TAVIN, dir, inLine);
     }
-
-    void check(const std::vector<row>& inRows) const {
-        for (const row& r : inRows) {
-            SCOPED_TRACE(r.line);
-            const splitRun got = run(r.line);
-            EXPECT_EQ(got.status, r.status);
-            EXPECT_TRUE(matches(got.out, r.out)) << "stdout:\n" << got.out;
-            EXPECT_TRUE(matches(got.err, r.err)) << "stderr:\n" << got.err;
-        }
-    }
+    void check(const std::vector<row>& inRows) const { checkRows(PCTAVIN_TAVIN, dir, inRows); }
 
     std::string dir;
 };
