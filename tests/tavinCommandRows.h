@@ -31,8 +31,8 @@ struct row {
 // A line run in inDir, where "tavin" calls the program at inTavin.
 inline splitRun runTavinLine(const std::string& inTavin, const std::string& inDir,
                              const std::string& inLine) {
-    const std::string line = "tavin() { " + shellWord(inTavin) + " \"$@\"; }; cd " +
-                             shellWord(inDir) + " && " + inLine;
+    const std::string line =
+        "tavin() { " + shellWord(inTavin) + " \"$@\"; }; cd " + shellWord(inDir) + " && " + inLine;
     return runSplit(line, inDir + ".err");
 }
 
