@@ -16,15 +16,19 @@
 # non-zero when it found something.
 #
 # FUZZ_MAX_LEN (default 4096) bounds the size of the inputs tried.
+# FUZZ_PRESET (default fuzz) names the build the target comes from:
+# `fuzz-fast` is the one without the address sanitizer (see
+# scripts/fuzz-long.sh); corpus, seeds and findings are shared.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ $# -lt 2 ]; then
-  sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'
   exit 2
 fi
 target=$1
 seconds=$2
+preset=${FUZZ_PRESET:-fuzz}
 shift 2
 if [ ! -f "fuzz/$target.cpp" ]; then
   echo "fuzz.sh: no target $target (have: $(cd fuzz && ls *.cpp | sed 's/\.cpp$//' | tr '\n' ' '))" >&2
@@ -34,8 +38,8 @@ fi
 # FUZZ_PREPARED=1: the targets are built and the seeds collected already
 # (by scripts/fuzz-long.sh, which runs several targets at once).
 if [ -z "${FUZZ_PREPARED:-}" ]; then
-  cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz --target "fuzz_$target" >/dev/null
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" --target "fuzz_$target" >/dev/null
   bash scripts/fuzz-seeds.sh >/dev/null
 fi
 
@@ -67,4 +71,4 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(pwd)/tests/lsan.supp:print_su
 # a target may have seeds of its own beside the shared ones
 seeds=(build/fuzz/seeds)
 [ -d "build/fuzz/seeds-$target" ] && seeds+=("build/fuzz/seeds-$target")
-exec "build/fuzz/fuzz/fuzz_$target" "${options[@]}" "$@" "$corpus" "${seeds[@]}"
+exec "build/$preset/fuzz/fuzz_$target" "${options[@]}" "$@" "$corpus" "${seeds[@]}"
