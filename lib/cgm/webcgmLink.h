@@ -24,4 +24,25 @@ linkTarget classifyLink(const std::string& inUri);
 // comes back as it is.
 std::string currentFragment(const std::string& inFragment);
 
+// What following a link does besides paging to its picture, from the
+// behaviours of its object part joined by '+' (`view_context`, the default,
+// `zoom`, `highlight`, `highlight_all`, `newHighlight`, `addHighlight`,
+// `full`) and the picture behaviour (`_blank`, `_replace`, `_self`, `_top`,
+// `_parent`) of its fragment's picture part or of the link itself.
+struct linkBehaviour {
+    bool zoom = true;            // to the object: its view context or what it draws
+    bool viewContext = true;     // the view context first, where it has one
+    bool highlight = true;       // the object stands out until the next link
+    bool everyNamed = false;     // highlight_all: every object the fragment names
+    bool keepHighlights = false; // addHighlight: those lit before stay lit
+    // the window the link was followed in shows the target instead of a
+    // new one (another file only: a link into the file always pages here)
+    bool replacesWindow = false;
+};
+
+// inFragment as a link gives it (the older forms too), inPictureBehaviour
+// the link's own behaviour, "" when it has none. Words are matched in any
+// case; unknown ones are left alone.
+linkBehaviour behaviourOf(const std::string& inFragment, const std::string& inPictureBehaviour);
+
 #endif
