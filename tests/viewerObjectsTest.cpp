@@ -56,6 +56,8 @@ TEST(viewerObjects, linksLeadIntoTheFileToAnotherCgmFileOrElsewhere) {
     const std::pair<const char*, const char*> fragments[] = {
         {"thirdObject", "id(thirdObject)"},
         {" secondObject ", "id(secondObject)"},
+        {"Picture_1.rightCylinder", "pictid(Picture_1).id(rightCylinder)"},
+        {"odd.", "id(odd.)"},
         {"pictseqno(1,_blank)", "pictseqno(1)"},
         {"pictid(p2, _replace).id(x)", "pictid(p2).id(x)"},
         {"pictseqno(2).name(n,zoom)", "pictseqno(2).name(n,zoom)"},

@@ -80,8 +80,14 @@ linkTarget classifyLink(const std::string& inUri) {
 std::string currentFragment(const std::string& inFragment) {
     const std::string fragment = trimmed(inFragment);
     if (fragment.empty()) return inFragment;
-    if (fragment.find('(') == std::string::npos && fragment.find(')') == std::string::npos)
+    if (fragment.find('(') == std::string::npos && fragment.find(')') == std::string::npos) {
+        // "Picture_1.rightCylinder": a picture's identifier, then the object's
+        const std::size_t dot = fragment.find('.');
+        if (dot != std::string::npos && dot > 0 && dot + 1 < fragment.size())
+            return "pictid(" + trimmed(fragment.substr(0, dot)) + ").id(" +
+                   trimmed(fragment.substr(dot + 1)) + ")";
         return "id(" + fragment + ")";
+    }
     if (!startsWithWord(fragment, "pictseqno(") && !startsWithWord(fragment, "pictid("))
         return inFragment;
     const std::size_t close = fragment.find(')');

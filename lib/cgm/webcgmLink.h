@@ -18,9 +18,11 @@ struct linkTarget {
 // references to files of its own kind only.
 linkTarget classifyLink(const std::string& inUri);
 
-// Older files name an object by its identifier alone ("thirdObject") and
-// put a behaviour in the picture part ("pictseqno(1,_blank)"); a viewer
-// reads these as "id(thirdObject)" and "pictseqno(1)". Any other fragment
+// Older files name an object by its identifier alone ("thirdObject"), or
+// after its picture's ("Picture_1.rightCylinder"), and put a behaviour in
+// the picture part ("pictseqno(1,_blank)"); a viewer reads these as
+// "id(thirdObject)", "pictid(Picture_1).id(rightCylinder)" and
+// "pictseqno(1)". Any other fragment
 // comes back as it is.
 std::string currentFragment(const std::string& inFragment);
 

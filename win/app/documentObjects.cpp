@@ -7,6 +7,7 @@
 #include "cgm/cgmPicture.h"
 #include "cgm/webcgmLink.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -116,15 +117,22 @@ bool cgmObject::ViewOfFragment(const std::string& fragment, const RECT& area, ob
     cgmPicture* named = nullptr;
     unsigned namedNumber = 0;
     if (!wanted.pictureId.empty() || wanted.pictureNumber > 0) {
-        unsigned number = 1;
-        for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next(), ++number)
-            if (wanted.pictureId.empty()
-                    ? number == static_cast<unsigned long>(wanted.pictureNumber)
-                    : p->name() == wanted.pictureId) {
-                named = p;
-                namedNumber = number;
-                break;
+        // a blank cannot stand in a fragment: a picture "Picture 1" is
+        // named "Picture_1" there, and found so when none has that name
+        for (const bool blanksAsUnderscores : {false, true}) {
+            unsigned number = 1;
+            for (cgmPicture* p = cgmMeta->firstPic; p && !named; p = p->next(), ++number) {
+                std::string name = p->name();
+                if (blanksAsUnderscores) std::replace(name.begin(), name.end(), ' ', '_');
+                if (wanted.pictureId.empty()
+                        ? number == static_cast<unsigned long>(wanted.pictureNumber)
+                        : name == wanted.pictureId) {
+                    named = p;
+                    namedNumber = number;
+                }
             }
+            if (named || wanted.pictureId.empty()) break;
+        }
         if (!named) {
             problem = "There is no such picture in this file:\n" + fragment;
             return false;
