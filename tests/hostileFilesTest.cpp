@@ -417,6 +417,11 @@ TEST(hostileFiles, fuzzFindings) {
          "offset 126"},
         {"gdpPointCountBeyondTheDataInTheDescriptor.cgm",
          "illegal command in metafile descriptor area", "GDP"},
+        // thousands of text score pairs in one clear-text command: the
+        // tokens left were counted again before each pair, seconds of work
+        // for a few kilobytes; the flag missing at the very end is reported
+        {"textScoreTypeOfThousandsOfPairs.cgc", "text score type without its on/off flag",
+         "TEXTSCORETYPE 149 OFF 14406 OFF 1 OFF 13824 OFF 156 OFF 1440..."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);

@@ -508,7 +508,14 @@ void clearInput::endDefaults() {
 
 // ---- parameters whose form is the clear text's own ----
 
-int clearInput::parametersLeft() { return getNoTokens() > 0; }
+// Looks no further than the next token: lists read to the end of their
+// command ask this before every value, and counting every token left each
+// time made a long command take time in the square of its length.
+int clearInput::parametersLeft() {
+    for (unsigned long i = aIndex; i < bIndex && !isTerm(buffer[i]); ++i)
+        if (!isSep(buffer[i])) return 1;
+    return 0;
+}
 
 void clearInput::getElementList(std::vector<int>&, std::string& outNames) {
     int size = 0;
