@@ -43,6 +43,8 @@ replayTarget() {
   local target=$1 binary=build/fuzz/fuzz/fuzz_$1 out=build/fuzz/replay/$1
   rm -rf "$out"
   mkdir -p "$out"
+  # what libFuzzer writes of its own (a slow unit, a crash) goes there too
+  local options=("${options[@]}" -artifact_prefix="$out/")
   local corpus=build/fuzz/corpus/$target failed=0 batch
   mkdir -p "$corpus"
   # The corpus as libFuzzer loads it: one process, and the coverage it
