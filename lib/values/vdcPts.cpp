@@ -1,5 +1,6 @@
 #include "values/vdcPts.h"
 
+#include "basicio/smallBlocks.h"
 #include "values/vdc.h"
 
 #include <climits>
@@ -35,6 +36,11 @@ vdcPts::~vdcPts() { release(); }
 
 void vdcPts::release() {
     if (myPtr == &mySmall) return;
+    if (myBlockBytes) {
+        smallBlocks::give(myPtr, myBlockBytes);
+        myBlockBytes = 0;
+        return;
+    }
     if (myType == 0)
         delete[] ints();
     else
@@ -45,9 +51,15 @@ void* vdcPts::room(signed char inType, unsigned inNoPts) {
     release();
     myType = inType ? 1 : 0;
     noPts = inNoPts;
-    if (inNoPts <= smallPts)
+    // both number types are four bytes
+    static_assert(sizeof(int) == sizeof(float), "a point is two numbers of one size");
+    const unsigned long bytes = 2ul * sizeof(int) * inNoPts;
+    if (inNoPts <= smallPts) {
         myPtr = &mySmall;
-    else if (myType == 1)
+    } else if (bytes <= smallBlocks::largest) {
+        myPtr = smallBlocks::take(bytes);
+        myBlockBytes = static_cast<unsigned>(bytes);
+    } else if (myType == 1)
         myPtr = new float[2 * static_cast<unsigned long>(inNoPts)];
     else
         myPtr = new int[2 * static_cast<unsigned long>(inNoPts)];

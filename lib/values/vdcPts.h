@@ -69,7 +69,8 @@ class vdcPts {
     // of what was held, for the caller to fill: 2 * inNoPts numbers. One or
     // two points are held in the object itself, the one- and two-point
     // commands a drawing is made of in their hundreds of thousands costing
-    // no memory of their own. keep() then says how many were filled.
+    // no memory of their own; a few more come from the small-block lists.
+    // keep() then says how many were filled.
     void* room(signed char inType, unsigned inNoPts);
     void keep(unsigned inNoPts) {
         if (inNoPts < noPts) noPts = inNoPts;
@@ -81,6 +82,8 @@ class vdcPts {
         int ints[2 * smallPts];
         float floats[2 * smallPts];
     } mySmall{};
+    // Bytes of the small block myPtr is, when room took one; 0 otherwise.
+    unsigned myBlockBytes = 0;
     void release();
     int* ints() const { return static_cast<int*>(myPtr); }
     float* floats() const { return static_cast<float*>(myPtr); }
