@@ -94,9 +94,12 @@ const char* elementCatalogue::nameOf(int inClass, int inId) {
     return row ? *row->myName : nullptr;
 }
 
-std::unique_ptr<baseCGM> doCmd(cgmInput* inInput, cgmContainer* inOwner) {
+std::unique_ptr<baseCGM> doCmd(cgmInput* inInput, cgmContainer* inOwner,
+                               const cgmNameNew** outRow) {
+    if (outRow) *outRow = nullptr;
     if (!inInput) return nullptr;
     const cgmNameNew* entry = elementCatalogue::entryOf(*inInput);
+    if (outRow) *outRow = entry;
     const reportContextScope about(entry ? *entry->myName : nullptr, inInput->lastPos());
     if (!entry) {
         if (!inInput->padCmd()) myError("unknown command", inInput->cmdSignature(), 1);

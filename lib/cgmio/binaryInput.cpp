@@ -53,6 +53,23 @@ int binaryInput::fetch(unsigned noBytes, unsigned long offset) {
 char* binaryInput::getCmd() {
     // until a command is complete, nothing is there to decode
     aIndex = bIndex = 2;
+    // The short command whose bytes the read-ahead holds whole, as nearly
+    // every command of a drawing is, goes to the buffer in one copy.
+    if (myPlainBytes && !tempBuffer && buffer) {
+        unsigned long held = 0;
+        const unsigned char* at = heldBytes(held);
+        if (held >= 2 && (at[0] | at[1]) != 0 && (at[1] & 31) < 31) {
+            const unsigned long len = at[1] & 31u;
+            const unsigned long whole = 2 + len + (len & 1);
+            if (whole <= held && whole <= bufferSize) {
+                myLastPos = heldPos();
+                std::memcpy(buffer, at, whole);
+                passHeld(whole);
+                bIndex += len;
+                return reinterpret_cast<char*>(buffer);
+            }
+        }
+    }
     if (!buffer) {
         aIndex = bIndex = 0;
         myError("Memory Allocation Problem", nullptr, 1);
@@ -455,16 +472,19 @@ void binaryInput::readVdcPts(vdcPts& out, int inNoPts) {
         return;
     }
     const int bytes = vdcIntPrec()->noBytes;
-    const unsigned long width = intWidth(bytes);
-    const unsigned long count = left() / (2 * width);
-    auto* xy = static_cast<int*>(out.room(0, static_cast<unsigned>(count)));
-    if (width == 2) {
+    if (bytes == 2) {
+        // the width known here, the count is a shift, not a division
+        const unsigned long count = left() / 4;
+        auto* xy = static_cast<int*>(out.room(0, static_cast<unsigned>(count)));
         const unsigned char* from = buffer + aIndex;
         for (unsigned long k = 0; k < 2 * count; ++k, from += 2)
             xy[k] = static_cast<std::int16_t>(static_cast<std::uint16_t>((from[0] << 8) | from[1]));
         aIndex += 4 * count;
         return;
     }
+    const unsigned long width = intWidth(bytes);
+    const unsigned long count = left() / (2 * width);
+    auto* xy = static_cast<int*>(out.room(0, static_cast<unsigned>(count)));
     for (unsigned long k = 0; k < 2 * count; ++k)
         xy[k] = gInt(bytes);
 }
