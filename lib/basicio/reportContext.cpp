@@ -1,15 +1,5 @@
 #include "basicio/reportContext.h"
 
-namespace {
-thread_local reportContext theContext;
-} // namespace
+thread_local reportContext reportContextDetail::current;
 
-const reportContext& currentReportContext() { return theContext; }
-
-reportContextScope::reportContextScope(const char* inElement, long inOffset)
-    : myPrevious(theContext) {
-    theContext.element = inElement;
-    theContext.offset = inOffset;
-}
-
-reportContextScope::~reportContextScope() { theContext = myPrevious; }
+const reportContext& currentReportContext() { return reportContextDetail::current; }

@@ -71,40 +71,29 @@ struct handOver {
 };
 thread_local handOver theHandOver;
 
-void* refill(std::size_t inClass) {
+// A block of the class when the thread's list and slab are used up: what
+// ended threads left first, then a new slab. Kept out of line, so that
+// taking a block stays a few instructions.
+[[gnu::noinline]] void* refill(std::size_t inClass) {
     theHandOver.armed = true;
     threadLists& lists = theLists;
     commonStore& store = common();
-    {
-        const std::lock_guard<std::mutex> hold(store.lock);
-        std::vector<freeBlock*>& chains = store.chains[inClass];
-        if (!chains.empty()) {
-            freeBlock* chain = chains.back();
-            chains.pop_back();
-            lists.heads[inClass] = chain->next;
-            return chain;
-        }
+    const std::lock_guard<std::mutex> hold(store.lock);
+    std::vector<freeBlock*>& chains = store.chains[inClass];
+    if (!chains.empty()) {
+        freeBlock* chain = chains.back();
+        chains.pop_back();
+        lists.heads[inClass] = chain->next;
+        return chain;
     }
+    store.slabs.reserve(store.slabs.size() + 1);
+    void* slab = ::operator new(slabSize);
+    store.slabs.push_back(slab);
+    // what is left of the old slab, less than one block, stays unused
     const std::size_t size = (inClass + 1) * grain;
-    if (lists.carveLeft < size) {
-        void* slab = ::operator new(slabSize);
-        {
-            const std::lock_guard<std::mutex> hold(store.lock);
-            try {
-                store.slabs.push_back(slab);
-            } catch (...) {
-                ::operator delete(slab);
-                throw;
-            }
-        }
-        // what is left of the old slab, less than one block, stays unused
-        lists.carve = static_cast<unsigned char*>(slab);
-        lists.carveLeft = slabSize;
-    }
-    void* block = lists.carve;
-    lists.carve += size;
-    lists.carveLeft -= size;
-    return block;
+    lists.carve = static_cast<unsigned char*>(slab) + size;
+    lists.carveLeft = slabSize - size;
+    return slab;
 }
 
 } // namespace
@@ -115,6 +104,14 @@ void* smallBlocks::take(std::size_t inSize) {
     threadLists& lists = theLists;
     if (freeBlock* block = lists.heads[index]) {
         lists.heads[index] = block->next;
+        return block;
+    }
+    // blocks are carved from the thread's slab in the order they are taken
+    const std::size_t size = (index + 1) * grain;
+    if (lists.carveLeft >= size) {
+        void* block = lists.carve;
+        lists.carve += size;
+        lists.carveLeft -= size;
         return block;
     }
     return refill(index);
