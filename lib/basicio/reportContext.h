@@ -14,8 +14,9 @@ const reportContext& currentReportContext();
 
 namespace reportContextDetail {
 // This thread's context; set around every element read, so the scope
-// below is inline.
-extern thread_local reportContext current;
+// below is inline. Defined here, its constant start is seen wherever it
+// is used: reaching it needs no check that it was made.
+inline thread_local reportContext current;
 } // namespace reportContextDetail
 
 // While it lives, reports on this thread are about inElement at inOffset;

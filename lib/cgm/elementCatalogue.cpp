@@ -108,6 +108,13 @@ const cgmNameNew* elementCatalogue::findKeyword(const char* inWord, unsigned lon
 }
 
 const cgmNameNew* elementCatalogue::entryOf(cgmInput& inInput) {
+    // four bits of class and seven of id: always a cell of the table
+    const int code = inInput.commandCode();
+    if (code >= 0) {
+        const short row =
+            theDispatchTable.cell[(code >> 7) & (classCodes - 1)][code & (elementIds - 1)];
+        return row < 0 ? nullptr : &rows[row];
+    }
     const commandIdentity id = inInput.identity();
     if (id.keyword) return findKeyword(id.keyword, id.keywordSize);
     return find(id.elementClass, id.elementId);

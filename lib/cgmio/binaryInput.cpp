@@ -50,9 +50,15 @@ int binaryInput::fetch(unsigned noBytes, unsigned long offset) {
     return got == 1;
 }
 
+char* binaryInput::commandRead() {
+    myCommandCode = ((buffer[0] >> 4) << 7) | (((buffer[0] << 3) & 0x7F) + (buffer[1] >> 5));
+    return reinterpret_cast<char*>(buffer);
+}
+
 char* binaryInput::getCmd() {
     // until a command is complete, nothing is there to decode
     aIndex = bIndex = 2;
+    myCommandCode = -1;
     // The short command whose bytes the read-ahead holds whole, as nearly
     // every command of a drawing is, goes to the buffer in one copy.
     if (myPlainBytes && !tempBuffer && buffer) {
@@ -66,7 +72,7 @@ char* binaryInput::getCmd() {
                 std::memcpy(buffer, at, whole);
                 passHeld(whole);
                 bIndex += len;
-                return reinterpret_cast<char*>(buffer);
+                return commandRead();
             }
         }
     }
@@ -90,7 +96,7 @@ char* binaryInput::getCmd() {
             return nullptr;
         }
         bIndex += len;
-        return reinterpret_cast<char*>(buffer);
+        return commandRead();
     }
 
     // long form: partitions, each a word (bit 15: more follow) and its data
@@ -115,7 +121,7 @@ char* binaryInput::getCmd() {
             return nullptr;
         }
         bIndex += pLen;
-        if (last) return reinterpret_cast<char*>(buffer);
+        if (last) return commandRead();
     }
 }
 

@@ -94,6 +94,9 @@ class binaryInput : public cgmInput {
     bool myPlainBytes = true;
 
   private:
+    // The command is in the buffer: its header's code is noted and the
+    // buffer handed out.
+    char* commandRead();
     // A colour list packed at inBits bits per value, most significant bit
     // first: appends up to inCount values, as many as the command holds, to
     // out and gives how many were read; 0 for a width it cannot unpack.
