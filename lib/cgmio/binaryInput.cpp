@@ -50,11 +50,6 @@ int binaryInput::fetch(unsigned noBytes, unsigned long offset) {
     return got == 1;
 }
 
-char* binaryInput::commandRead() {
-    myCommandCode = ((buffer[0] >> 4) << 7) | (((buffer[0] << 3) & 0x7F) + (buffer[1] >> 5));
-    return reinterpret_cast<char*>(buffer);
-}
-
 char* binaryInput::getCmd() {
     // until a command is complete, nothing is there to decode
     aIndex = bIndex = 2;
