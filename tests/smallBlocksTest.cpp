@@ -70,7 +70,7 @@ TEST(smallBlocks, pointListsKeepTheirPointsAtEverySize) {
     // in the object, in a small block, past the small blocks; integer and real
     vdcPts points(static_cast<int*>(nullptr), 0u);
     for (unsigned count : {1u, 2u, 3u, 32u, 33u, 500u, 2u, 40u, 0u, 31u}) {
-        for (signed char type : {0, 1}) {
+        for (const signed char type : {static_cast<signed char>(0), static_cast<signed char>(1)}) {
             void* room = points.room(type, count);
             for (unsigned k = 0; k < 2 * count; ++k) {
                 if (type)

@@ -21,7 +21,7 @@ constexpr bool pooled = true;
 
 constexpr std::size_t grain = alignof(std::max_align_t) > 16 ? alignof(std::max_align_t) : 16;
 constexpr std::size_t classes = (smallBlocks::largest + grain - 1) / grain;
-constexpr std::size_t slabSize = 64 * 1024;
+constexpr std::size_t slabSize = std::size_t{64} * 1024;
 
 struct freeBlock {
     freeBlock* next;
