@@ -71,9 +71,11 @@ TESTS = {
 # What is known not to pass, and why; the run fails when any other test
 # does not pass, or when one of these does (then this list is out of date).
 KNOWN_SHORTFALLS = {
-    "behavior-picBlankC2C-BE-01": "the link is followed; the target picture itself draws unlike "
-                                  "its reference (thin lines where it shows thick ones; `tavin "
-                                  "render` of the target alone scores the same)",
+    "behavior-picBlankC2C-BE-01": "the link is followed and the target drawn; the reference "
+                                  "image has a black line along its bottom and right edges (not "
+                                  "part of the picture), which makes its whole area ink: "
+                                  "without that line `tavin render` of the target scores F1 "
+                                  "0.987",
 }
 
 # What a test's row says beside its result.

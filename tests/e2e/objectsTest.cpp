@@ -234,8 +234,11 @@ TEST(Objects, ALinkToAnotherCgmFileOpensItZoomedAndAMissingFileOrObjectSaysSo) {
     EXPECT_TRUE(waitFor([&] { return shown(app, other).share(partColour) > 0.2; }))
         << shown(app, other).share(partColour);
     screenshot(app, other, "objects-followed-link");
-    // the window it came from is as it was
+    // the window it came from is as it was; the file followed to heads the
+    // recent list, the one it came from next
     EXPECT_TRUE(onPage(document, 1));
+    EXPECT_EQ(lower(recentSetting("File1")), lower(work + "linkedPart.cgc"));
+    EXPECT_EQ(lower(recentSetting("File2")), lower(work + "layersAndLinks.cgc"));
 }
 
 TEST(Objects, AWebLinkIsOnlyShown) {

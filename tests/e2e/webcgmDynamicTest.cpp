@@ -242,8 +242,13 @@ TEST_P(WebcgmDynamic, TheOperatorScriptInTheViewer) {
               (test.expected == outcome::opensWindow ? "opened " : "replaced by ") + target);
         if (test.expected == outcome::replacesIt)
             check(waitFor([&] { return !IsWindow(document); }), "the start window closed");
-        if (opened) shown = opened;
-        if (opened) MoveWindow(opened, 0, 0, 500, 500, TRUE);
+        if (opened) {
+            // settled first: the link's view is shown after the first paint
+            shown = opened;
+            waitFor([&] { return !GetUpdateRect(opened, nullptr, FALSE); });
+            Sleep(1000);
+            MoveWindow(opened, 0, 0, 500, 500, TRUE);
+        }
         break;
     }
     case outcome::showsLink:
@@ -306,8 +311,9 @@ TEST_P(WebcgmDynamic, TheOperatorScriptInTheViewer) {
     }
     }
 
-    // the picture the test ends on, for the scores
-    Sleep(800);
+    // the picture the test ends on, for the scores, once it is painted
+    waitFor([&] { return !GetUpdateRect(shown, nullptr, FALSE); });
+    Sleep(1500);
     const std::string picture = work + "shown.bmp";
     EXPECT_TRUE(app.capture(shown, picture));
     // a picture shown whole is like the test's reference; a zoomed one is
@@ -316,7 +322,7 @@ TEST_P(WebcgmDynamic, TheOperatorScriptInTheViewer) {
     const bool whole = test.expected == outcome::opensWindow ||
                        test.expected == outcome::replacesIt ||
                        test.expected == outcome::highlights ||
-                       test.expected == outcome::opensWhole || test.expected == outcome::showsTip;
+                       test.expected == outcome::opensWhole;
     std::ofstream row(work + "result.txt");
     row << test.name << "\n"
         << (passed ? "passed" : "not passed") << "\n"
