@@ -464,6 +464,21 @@ void binaryInput::readVdcPts(vdcPts& out, int inNoPts) {
         cgmInput::readVdcPts(out, inNoPts);
         return;
     }
+    // 16-bit integers, as most drawings are written: the width known
+    // here, the count is a shift, not a division
+    if (myVdcType() == 0 && vdcIntPrec()->noBytes == 2) {
+        const unsigned long count = left() / 4;
+        auto* xy = static_cast<int*>(out.room(0, static_cast<unsigned>(count)));
+        const unsigned char* from = buffer + aIndex;
+        for (unsigned long k = 0; k < 2 * count; ++k, from += 2)
+            xy[k] = static_cast<std::int16_t>(static_cast<std::uint16_t>((from[0] << 8) | from[1]));
+        aIndex += 4 * count;
+        return;
+    }
+    readOtherPts(out);
+}
+
+void binaryInput::readOtherPts(vdcPts& out) {
     if (myVdcType() == 1) {
         const realPrec* p = vdcRealPrec();
         const unsigned long width = realWidth(p);
@@ -516,16 +531,6 @@ void binaryInput::readVdcPts(vdcPts& out, int inNoPts) {
                                               (static_cast<std::uint32_t>(from[1]) << 16) |
                                               (static_cast<std::uint32_t>(from[2]) << 8) | from[3]);
         aIndex += 8 * count;
-        return;
-    }
-    if (bytes == 2) {
-        // the width known here, the count is a shift, not a division
-        const unsigned long count = left() / 4;
-        auto* xy = static_cast<int*>(out.room(0, static_cast<unsigned>(count)));
-        const unsigned char* from = buffer + aIndex;
-        for (unsigned long k = 0; k < 2 * count; ++k, from += 2)
-            xy[k] = static_cast<std::int16_t>(static_cast<std::uint16_t>((from[0] << 8) | from[1]));
-        aIndex += 4 * count;
         return;
     }
     const unsigned long width = intWidth(bytes);
