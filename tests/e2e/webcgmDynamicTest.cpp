@@ -321,8 +321,7 @@ TEST_P(WebcgmDynamic, TheOperatorScriptInTheViewer) {
     // start picture, not on the document the reference shows
     const bool whole = test.expected == outcome::opensWindow ||
                        test.expected == outcome::replacesIt ||
-                       test.expected == outcome::highlights ||
-                       test.expected == outcome::opensWhole;
+                       test.expected == outcome::highlights || test.expected == outcome::opensWhole;
     std::ofstream row(work + "result.txt");
     row << test.name << "\n"
         << (passed ? "passed" : "not passed") << "\n"
