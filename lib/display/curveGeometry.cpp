@@ -34,11 +34,21 @@ int baseDisplay::pixelSize(double inLength) const {
 
 int baseDisplay::circle(const vdcPts* inCentre, const vdc* inRadius, int lineOnly) {
     if (!inCentre || inCentre->no() < 1 || !inRadius) return 1;
-    const double r = vdcValue(*inRadius);
+    double r = vdcValue(*inRadius);
+    bool real = inCentre->type() != 0;
+    double pixels = getSize(inRadius);
+    if (r == 0.0 && !lineOnly && myEdgeVis && useScale > 0.0f) {
+        // A circle shrunk to its centre still has its edge, as wide as the
+        // pen, all round the point: a ring of half a pixel's radius, in
+        // reals so the points stay apart, which the edge pen covers whole.
+        r = 0.5 / static_cast<double>(useScale);
+        real = true;
+        pixels = 0.5;
+    }
     if (!(r > 0.0)) return 1;
     arcSpec arc;
-    if (!setArcShape(arc, pointX(*inCentre, 0), pointY(*inCentre, 0), r, r, angle(0.0, 1.0),
-                     getSize(inRadius), inCentre->type() != 0))
+    if (!setArcShape(arc, pointX(*inCentre, 0), pointY(*inCentre, 0), r, r, angle(0.0, 1.0), pixels,
+                     real))
         return 1;
     setArcAngles(arc, circleFrom, circleTo);
     arc.closeType = 1;
