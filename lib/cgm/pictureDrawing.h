@@ -132,6 +132,20 @@ class pictureDrawing {
     // rectangle in force where it is copied and the one its segment began
     // in, mapped by the copy's matrix, both.
     bool myClipIntersection = false;
+
+    // ---- figure edges bound as they are given
+    // The edges of a figure take the edge attributes in force when each was
+    // given: the state of every group of edges but the last is kept as the
+    // next group starts, and at the end the interior is drawn under the
+    // final state, then each group's edges under its own.
+    static bool edgeAttribute(const baseCGM* inElement);
+    void drawFigureEdgeGroups(const pathCollector& inFigure, const vdcPts& inPts,
+                              const std::vector<int>& inFlags);
+    std::vector<context> myEdgeStates;
+    bool myEdgeStatesReported = false;
+    // More groups than this in one figure are not kept: the later edges
+    // take the attributes of the last.
+    static constexpr size_t maxEdgeStates = 256;
 };
 
 #endif
