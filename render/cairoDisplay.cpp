@@ -65,9 +65,11 @@ cairoDisplay::cairoDisplay(cairo_t* inCr, int inWidth, int inHeight, bool inAnti
       myEdgePen(myLinePen), myTextPen(myLinePen),
       myMarkerPen(myLinePen), myFillBrush{{255, 255, 255}, solidBrush}, mySelectedPen(myLinePen),
       myUseLinePen(true), myEdgeSeen(false), myUseClip(true), mySolidPoly(false),
-      myHollowPoly(true), myIndex1Set(false), myLineIndexed(false), myEdgeIndexed(false),
-      myTextIndexed(false), myFillIndexed(false),
-      myMarkerIndexed(false), myClipr{0, 0, myWidth, myHeight}, myBodyStarted(false),
+      // The colours in force before any colour attribute are index 1's, and
+      // follow it when a colour table gives it.
+      myHollowPoly(true), myIndex1Set(false), myLineIndexed(true), myEdgeIndexed(true),
+      myTextIndexed(true), myFillIndexed(true),
+      myMarkerIndexed(true), myClipr{0, 0, myWidth, myHeight}, myBodyStarted(false),
       myPendingClip(nullptr), myHatch{makeHatch(false), makeHatch(true)} {
     myPxlExtent = new vdcPts(0, 0, myWidth, myHeight);
     setTileDecoder(&imageLibraryTileDecoder());

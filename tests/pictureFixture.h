@@ -91,6 +91,10 @@ const fixturePixel expectedFixturePixels[] = {
     // ...while before the body index 0 is the background.
     {"colourIndexZeroKeepsTheBackground.cgc", 3, "background", 5, 5, 0x000080},
     {"colourIndexZeroKeepsTheBackground.cgc", 3, "line", 50, 50, 0x000000},
+    // Lines and fills before any colour attribute take index 1, as the
+    // colour table redefines it.
+    {"defaultColoursFollowIndexOne.cgc", 1, "line", 50, 50, 0xff0000},
+    {"defaultColoursFollowIndexOne.cgc", 1, "fill", 30, 30, 0xff0000},
     // A PATTERN interior shows the cells of its table entry, the first row
     // just below the fill reference point, the columns along the width
     // vector, repeated both ways; indexed cells through the colour table...

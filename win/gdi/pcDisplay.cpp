@@ -17,8 +17,10 @@ pcDisplay::pcDisplay(paletteHolder& inPalette, HDC inHdc, HDC inHdcMeta, HDC hdc
     : noElements(0), itsExtent(*rect), clipr(*rect), myxPxlSize(0.0f), myyPxlSize(0.0f),
       RGBbackground(PALETTERGB(255, 255, 255)), UseLinePen(1), edgeseen(0), useclip(1),
       solidpoly(0), hollowpoly(1), Index1Set(0), hdc(inHdc), hdcMeta(inHdcMeta), holder(inPalette),
-      lineIndexed(false), edgeIndexed(false), textIndexed(false), fillIndexed(false),
-      markerIndexed(false), bodyStarted(false), pendingClip(nullptr) {
+      // The colours in force before any colour attribute are index 1's, and
+      // follow it when a colour table gives it.
+      lineIndexed(true), edgeIndexed(true), textIndexed(true), fillIndexed(true),
+      markerIndexed(true), bodyStarted(false), pendingClip(nullptr) {
     // The area may start left of or above the device's origin: a window
     // that shows part of a large drawing draws it shifted.
     myPxlExtent.reset(new vdcPts(static_cast<int>(rect->left), static_cast<int>(rect->top),
