@@ -88,6 +88,17 @@ const drawingCase drawingCases[] = {
      "intStyle 0\nedgeType 1\nedgeType 1\n"
      "intStyle 4\npolygonSet 3: 40,40 60,40 60,60 flags 1 1 2\nintStyle 0\nedgeType 1\n",
      ""},
+    // A width means something only under the mode it was given in: a mode
+    // changed in the body brings back the width last given under it, or
+    // the default when there was none.
+    {"widths come back with their modes",
+     "LINEWIDTHMODE SCALED; LINEWIDTH 5.0; EDGEWIDTHMODE ABSTRACT; EDGEWIDTH 3;"
+     "LINEWIDTHMODE ABSTRACT; LINEWIDTH 1; EDGEWIDTHMODE SCALED; LINEWIDTHMODE SCALED;"
+     "LINE (0,0) (1,1); LINEWIDTHMODE FRACTIONAL; EDGEWIDTHMODE ABSTRACT;",
+     "lineWidth none\nlineWidth scaled 5\nedgeWidth none\nedgeWidth abs 3\nlineWidth none\n"
+     "lineWidth abs 1\nedgeWidth none\nlineWidth scaled 5\npolyline 2: 0,0 1,1\nlineWidth none\n"
+     "edgeWidth abs 3\n",
+     ""},
     // A compound line is one polyline for each run of joined pieces.
     {"a compound line",
      "BEGCOMPOLINE; LINE (10,50) (50,50); LINE (50,50) (90,50) (90,90); LINE (0,0) (5,5);"

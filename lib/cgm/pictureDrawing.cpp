@@ -1,11 +1,14 @@
 #include "cgm/pictureDrawing.h"
 
 #include "basicio/myError.h"
+#include "cgm/attributeElements.h"
 #include "cgm/clippingModeElements.h"
 #include "cgm/controlElements.h"
 #include "cgm/curveElements.h"
+#include "cgm/delimiterElements.h"
 #include "cgm/elementCatalogue.h"
 #include "cgm/groupingElements.h"
+#include "cgm/pictureDescriptorElements.h"
 #include "cgm/primitiveContextElements.h"
 #include "cgm/primitiveElements.h"
 #include "cgm/segmentElements.h"
@@ -740,5 +743,48 @@ void pictureDrawing::draw(baseCGM* inElement) {
         myInForce[{e->cgmClass(), e->cgmElement()}] = {++mySerial, e};
         noteClipping(e);
     }
+    if (isElement<cgmBeginPictureBody>(e)) myInBody = true;
+    widthGiven(e);
     e->display(&myDevice);
+    if (myInBody) widthModeChanged(e);
+}
+
+namespace {
+
+// The row of myWidths a width attribute or a width mode belongs to; -1 for
+// any other element.
+int widthRow(const baseCGM* inElement, int inClass, int inLine, int inMarker, int inEdge) {
+    if (inElement->cgmClass() != inClass) return -1;
+    const int id = inElement->cgmElement();
+    return id == inLine ? 0 : id == inMarker ? 1 : id == inEdge ? 2 : -1;
+}
+
+} // namespace
+
+void pictureDrawing::widthGiven(baseCGM* inElement) {
+    const int row = widthRow(inElement, cgmAttribute::myClass, 3, 7, 28);
+    if (row < 0 || mySkipState) return;
+    int mode = 0;
+    if (row == 0) mode = static_cast<const cgmLineWidth*>(inElement)->widthMode;
+    if (row == 1) mode = static_cast<const cgmMarkerSize*>(inElement)->widthMode;
+    if (row == 2) mode = static_cast<const cgmEdgeWidth*>(inElement)->widthMode;
+    if (mode >= 0 && mode < 4) myWidths[row][mode] = inElement;
+}
+
+void pictureDrawing::widthModeChanged(const baseCGM* inElement) {
+    const int row = widthRow(inElement, cgmPictureDescriptor::myClass, 3, 4, 5);
+    if (row < 0 || mySkipState) return;
+    int mode = 0;
+    if (row == 0) mode = static_cast<const cgmLineWidthMode*>(inElement)->mode;
+    if (row == 1) mode = static_cast<const cgmMarkerSizeMode*>(inElement)->mode;
+    if (row == 2) mode = static_cast<const cgmEdgeWidthMode*>(inElement)->mode;
+    if (mode < 0 || mode >= 4) return;
+    baseCGM* given = myWidths[row][mode];
+    if (given) {
+        given->display(&myDevice);
+        return;
+    }
+    if (row == 0) myDevice.lineWidth(nullptr);
+    if (row == 1) myDevice.markerSize(nullptr);
+    if (row == 2) myDevice.edgeWidth(nullptr);
 }

@@ -146,6 +146,16 @@ class pictureDrawing {
     // More groups than this in one figure are not kept: the later edges
     // take the attributes of the last.
     static constexpr size_t maxEdgeStates = 256;
+
+    // ---- widths kept for each width-specification mode
+    // A width given under one mode means nothing under another: when a
+    // width mode changes inside the body, the width last given under the
+    // new mode comes back, or the default when none was. Rows: line width,
+    // marker size, edge width; columns: the four modes.
+    void widthGiven(baseCGM* inElement);
+    void widthModeChanged(const baseCGM* inElement);
+    baseCGM* myWidths[3][4] = {};
+    bool myInBody = false;
 };
 
 #endif
