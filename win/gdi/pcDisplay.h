@@ -226,6 +226,14 @@ class pcDisplay : public baseDisplay {
                (static_cast<unsigned>(GetGValue(RGBbackground)) << 8) |
                static_cast<unsigned>(GetBValue(RGBbackground));
     }
+
+    // ---- the six standard hatch styles
+    void hatchIndex(int inVal) override;
+
+  private:
+    // The brush hatch of hatch index inIndex: 1 horizontal, 2 vertical, 3
+    // and 4 the positive and negative slopes, 5 and 6 their crossings.
+    static ULONG_PTR standardHatchStyle(int inIndex);
 };
 
 // The palette-relative colour reference of a CGM colour; gives the colour
