@@ -56,6 +56,8 @@ TEST(viewerObjects, linksLeadIntoTheFileToAnotherCgmFileOrElsewhere) {
     const std::pair<const char*, const char*> fragments[] = {
         {"thirdObject", "id(thirdObject)"},
         {" secondObject ", "id(secondObject)"},
+        {"Picture_1.rightCylinder", "pictid(Picture_1).id(rightCylinder)"},
+        {"odd.", "id(odd.)"},
         {"pictseqno(1,_blank)", "pictseqno(1)"},
         {"pictid(p2, _replace).id(x)", "pictid(p2).id(x)"},
         {"pictseqno(2).name(n,zoom)", "pictseqno(2).name(n,zoom)"},
@@ -65,6 +67,45 @@ TEST(viewerObjects, linksLeadIntoTheFileToAnotherCgmFileOrElsewhere) {
     };
     for (const auto& f : fragments)
         EXPECT_EQ(currentFragment(f.first), f.second) << f.first;
+}
+
+TEST(viewerObjects, aLinksBehavioursSayHowItsTargetIsShown) {
+    struct row {
+        const char* fragment;
+        const char* linkBehaviour;
+        bool zoom, viewContext, highlight, everyNamed, keep, replaces;
+    };
+    const row rows[] = {
+        // the default: to the view context, lit; a new window
+        {"id(x)", "", true, true, true, false, false, false},
+        {"thirdObject", "", true, true, true, false, false, false},
+        {"id(x,view_context)", "", true, true, true, false, false, false},
+        {"id(x,zoom)", "", true, false, false, false, false, false},
+        {"id(x,highlight)", "", false, false, true, false, false, false},
+        {"name(n, Highlight_All)", "", false, false, true, true, false, false},
+        {"id(x,full+newHighlight)", "", false, false, true, false, false, false},
+        {"id(x,zoom+addHighlight)", "", true, false, true, false, true, false},
+        {"id(x, full + view_context)", "", false, true, true, false, false, false},
+        {"id(x,nonsense)", "", false, false, false, false, false, false},
+        // the picture behaviour, in the fragment or on the link
+        {"pictseqno(1,_replace)", "", true, true, true, false, false, true},
+        {"pictid(p2, _self).id(x)", "", true, true, true, false, false, true},
+        {"pictseqno(1,_blank)", "_replace", true, true, true, false, false, false},
+        {"", "_top", true, true, true, false, false, true},
+        {"id(x)", " _PARENT ", true, true, true, false, false, true},
+        {"id(x)", "referenceFrame", true, true, true, false, false, false},
+        {"odd)", "", true, true, true, false, false, false},
+    };
+    for (const row& r : rows) {
+        const linkBehaviour b = behaviourOf(r.fragment, r.linkBehaviour);
+        const std::string where = std::string(r.fragment) + " / " + r.linkBehaviour;
+        EXPECT_EQ(b.zoom, r.zoom) << where;
+        EXPECT_EQ(b.viewContext, r.viewContext) << where;
+        EXPECT_EQ(b.highlight, r.highlight) << where;
+        EXPECT_EQ(b.everyNamed, r.everyNamed) << where;
+        EXPECT_EQ(b.keepHighlights, r.keep) << where;
+        EXPECT_EQ(b.replacesWindow, r.replaces) << where;
+    }
 }
 
 std::string text(const std::string& inType, const std::string& inValue) {

@@ -11,6 +11,7 @@ void applyStructureAttribute(const cgmApplicationStructureAttribute& inAttribute
     if (const apsLink* link = inAttribute.link()) {
         ioNode.links.push_back(link->uri);
         ioNode.linkTitles.push_back(link->title);
+        ioNode.linkBehaviours.push_back(link->behaviour);
         return;
     }
     if (const std::vector<apsRegion>* shapes = inAttribute.region()) {

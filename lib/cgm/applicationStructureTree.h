@@ -16,14 +16,15 @@ class cgmPicture;
 
 // One application structure of a picture, with what WebCGM says of it.
 struct applicationStructureNode {
-    std::string identifier;              // BEGIN APPLICATION STRUCTURE's identifier
-    std::string type;                    // layer, grobject, para, subpara, grnode, ...
-    std::string name;                    // the `name` attribute, "" when absent
-    std::string layerName;               // `layername`
-    std::string visibility;              // `visibility`: "on", "off" or "" when unset
-    std::vector<std::string> links;      // the uri of each `linkuri`
-    std::vector<std::string> linkTitles; // and its title, "" when it has none
-    std::string screentip;               // `screentip`
+    std::string identifier;                  // BEGIN APPLICATION STRUCTURE's identifier
+    std::string type;                        // layer, grobject, para, subpara, grnode, ...
+    std::string name;                        // the `name` attribute, "" when absent
+    std::string layerName;                   // `layername`
+    std::string visibility;                  // `visibility`: "on", "off" or "" when unset
+    std::vector<std::string> links;          // the uri of each `linkuri`
+    std::vector<std::string> linkTitles;     // and its title, "" when it has none
+    std::vector<std::string> linkBehaviours; // and its behaviour ("_blank", ...), "" when none
+    std::string screentip;                   // `screentip`
     // `viewcontext`: x1, y1, x2, y2 in VDC
     std::optional<std::array<float, 4>> viewContext;
     std::vector<objectRegion> region; // `region`, its shapes

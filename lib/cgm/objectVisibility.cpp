@@ -24,6 +24,7 @@ drawnObject objectOf(const applicationStructureNode& inNode, bool inVisible, int
     object.screentip = inNode.screentip;
     object.links = inNode.links;
     object.linkTitles = inNode.linkTitles;
+    object.linkBehaviours = inNode.linkBehaviours;
     object.viewContext = inNode.viewContext;
     object.region = inNode.region;
     object.visible = inVisible;

@@ -43,8 +43,9 @@ structureByIdOrName(const std::vector<applicationStructureNode>& inTree,
 }
 
 std::optional<std::array<float, 4>> objectWindowOf(cgmPicture& inPicture,
-                                                   const applicationStructureNode& inObject) {
-    if (inObject.viewContext) return inObject.viewContext;
+                                                   const applicationStructureNode& inObject,
+                                                   bool inUseViewContext) {
+    if (inUseViewContext && inObject.viewContext) return inObject.viewContext;
     objectBoundsDisplay bounds(inObject.identifier);
     visibilityChoices quiet;
     quiet.quiet = true;

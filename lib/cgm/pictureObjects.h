@@ -31,9 +31,10 @@ const applicationStructureNode*
 structureByIdOrName(const std::vector<applicationStructureNode>& inTree, const std::string& inText);
 
 // The VDC window (x1, y1, x2, y2) that shows an object of a picture in
-// memory: its view context, or the box of what it draws with a margin.
-// None when it draws nothing.
+// memory: its view context (unless inUseViewContext is false), or the box
+// of what it draws with a margin. None when it draws nothing.
 std::optional<std::array<float, 4>> objectWindowOf(cgmPicture& inPicture,
-                                                   const applicationStructureNode& inObject);
+                                                   const applicationStructureNode& inObject,
+                                                   bool inUseViewContext = true);
 
 #endif

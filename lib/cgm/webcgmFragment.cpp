@@ -36,13 +36,18 @@ bool call(const std::string& inText, std::string& outWord, std::string& outValue
     return !outWord.empty();
 }
 
+// Depth first, every one when inFound is given, else up to the first.
 const applicationStructureNode* search(const std::vector<applicationStructureNode>& inNodes,
-                                       const webcgmFragment& inFragment) {
+                                       const webcgmFragment& inFragment,
+                                       std::vector<const applicationStructureNode*>* inFound) {
     for (const applicationStructureNode& node : inNodes) {
         const std::string& key =
             inFragment.kind == webcgmFragment::byId ? node.identifier : node.name;
-        if (key == inFragment.object) return &node;
-        if (const applicationStructureNode* inside = search(node.children, inFragment))
+        if (key == inFragment.object) {
+            if (!inFound) return &node;
+            inFound->push_back(&node);
+        }
+        if (const applicationStructureNode* inside = search(node.children, inFragment, inFound))
             return inside;
     }
     return nullptr;
@@ -110,5 +115,13 @@ webcgmFragment parseFragment(const std::string& inText) {
 const applicationStructureNode* structureNamed(const std::vector<applicationStructureNode>& inTree,
                                                const webcgmFragment& inFragment) {
     if (inFragment.kind == webcgmFragment::noObject) return nullptr;
-    return search(inTree, inFragment);
+    return search(inTree, inFragment, nullptr);
+}
+
+std::vector<const applicationStructureNode*>
+structuresNamed(const std::vector<applicationStructureNode>& inTree,
+                const webcgmFragment& inFragment) {
+    std::vector<const applicationStructureNode*> found;
+    if (inFragment.kind != webcgmFragment::noObject) search(inTree, inFragment, &found);
+    return found;
 }

@@ -31,5 +31,9 @@ bool startsWithWord(const std::string& inText, const char* inWord);
 // The structure a fragment names, searched depth first; none when absent.
 const applicationStructureNode* structureNamed(const std::vector<applicationStructureNode>& inTree,
                                                const webcgmFragment& inFragment);
+// Every structure it names, in the same order.
+std::vector<const applicationStructureNode*>
+structuresNamed(const std::vector<applicationStructureNode>& inTree,
+                const webcgmFragment& inFragment);
 
 #endif

@@ -3,6 +3,8 @@
 #include "cgm/webcgmFragment.h"
 
 #include <cctype>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -78,8 +80,14 @@ linkTarget classifyLink(const std::string& inUri) {
 std::string currentFragment(const std::string& inFragment) {
     const std::string fragment = trimmed(inFragment);
     if (fragment.empty()) return inFragment;
-    if (fragment.find('(') == std::string::npos && fragment.find(')') == std::string::npos)
+    if (fragment.find('(') == std::string::npos && fragment.find(')') == std::string::npos) {
+        // "Picture_1.rightCylinder": a picture's identifier, then the object's
+        const std::size_t dot = fragment.find('.');
+        if (dot != std::string::npos && dot > 0 && dot + 1 < fragment.size())
+            return "pictid(" + trimmed(fragment.substr(0, dot)) + ").id(" +
+                   trimmed(fragment.substr(dot + 1)) + ")";
         return "id(" + fragment + ")";
+    }
     if (!startsWithWord(fragment, "pictseqno(") && !startsWithWord(fragment, "pictid("))
         return inFragment;
     const std::size_t close = fragment.find(')');
@@ -87,4 +95,62 @@ std::string currentFragment(const std::string& inFragment) {
     if (close == std::string::npos || comma == std::string::npos || comma > close)
         return inFragment;
     return fragment.substr(0, comma) + fragment.substr(close);
+}
+
+namespace {
+
+// The words of an object part's behaviour, or of a picture part's.
+std::vector<std::string> wordsOf(const std::string& inList, char inSeparator) {
+    std::vector<std::string> words;
+    std::size_t from = 0;
+    while (from <= inList.size()) {
+        std::size_t end = inList.find(inSeparator, from);
+        if (end == std::string::npos) end = inList.size();
+        const std::string word = trimmed(inList.substr(from, end - from));
+        if (!word.empty()) words.push_back(word);
+        from = end + 1;
+    }
+    return words;
+}
+
+bool isWord(const std::string& inText, const char* inWord) {
+    return inText.size() == std::char_traits<char>::length(inWord) &&
+           startsWithWord(inText, inWord);
+}
+
+// The behaviour inside a picture part "pictseqno(1,_blank)", "" when none.
+std::string pictureBehaviourIn(const std::string& inFragment) {
+    const std::string fragment = trimmed(inFragment);
+    if (!startsWithWord(fragment, "pictseqno(") && !startsWithWord(fragment, "pictid(")) return "";
+    const std::size_t close = fragment.find(')');
+    const std::size_t comma = fragment.find(',');
+    if (close == std::string::npos || comma == std::string::npos || comma > close) return "";
+    return trimmed(fragment.substr(comma + 1, close - comma - 1));
+}
+
+} // namespace
+
+linkBehaviour behaviourOf(const std::string& inFragment, const std::string& inPictureBehaviour) {
+    linkBehaviour behaviour;
+    std::string picture = pictureBehaviourIn(inFragment);
+    if (picture.empty()) picture = trimmed(inPictureBehaviour);
+    behaviour.replacesWindow = isWord(picture, "_replace") || isWord(picture, "_self") ||
+                               isWord(picture, "_top") || isWord(picture, "_parent");
+    const webcgmFragment wanted = parseFragment(currentFragment(inFragment));
+    if (!wanted.problem.empty() || wanted.action.empty()) return behaviour;
+    bool viewContext = false, zoom = false, highlight = false, full = false;
+    for (const std::string& word : wordsOf(wanted.action, '+')) {
+        if (isWord(word, "view_context")) viewContext = true;
+        if (isWord(word, "zoom")) zoom = true;
+        if (isWord(word, "full")) full = true;
+        if (isWord(word, "highlight") || isWord(word, "newhighlight") ||
+            isWord(word, "addhighlight") || isWord(word, "highlight_all"))
+            highlight = true;
+        if (isWord(word, "highlight_all")) behaviour.everyNamed = true;
+        if (isWord(word, "addhighlight")) behaviour.keepHighlights = true;
+    }
+    behaviour.viewContext = viewContext;
+    behaviour.zoom = !full && (viewContext || zoom);
+    behaviour.highlight = highlight || viewContext;
+    return behaviour;
 }

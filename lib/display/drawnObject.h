@@ -24,7 +24,8 @@ struct drawnObject {
     std::string layerName; // `layername`, "" when absent
     std::string screentip; // `screentip`, "" when absent
     std::vector<std::string> links;
-    std::vector<std::string> linkTitles; // one for each link, "" when it has none
+    std::vector<std::string> linkTitles;     // one for each link, "" when it has none
+    std::vector<std::string> linkBehaviours; // one for each link, "" when it has none
     // x1, y1, x2, y2 in VDC, when the object has a `viewcontext`
     std::optional<std::array<float, 4>> viewContext;
     std::vector<objectRegion> region; // empty when the object has none

@@ -112,6 +112,8 @@ void objectPlacesDisplay::beginObject(const drawnObject& inObject) {
     placed.identifier = inObject.identifier;
     placed.name = inObject.name;
     placed.links = inObject.links;
+    placed.linkTitles = inObject.linkTitles;
+    placed.linkBehaviours = inObject.linkBehaviours;
     placed.screentip = inObject.screentip;
     placed.visible = inObject.visible;
     for (const objectRegion& shape : inObject.region) {

@@ -15,7 +15,9 @@ struct placedObject {
     std::string identifier;
     std::string name;
     std::vector<std::string> links;
-    std::string screentip; // "" when it has none
+    std::vector<std::string> linkTitles;     // one for each link, "" when it has none
+    std::vector<std::string> linkBehaviours; // one for each link, "" when it has none
+    std::string screentip;                   // "" when it has none
     bool visible = true;
     bool drawn = false;         // whether the box holds anything
     std::array<float, 4> box{}; // minimum x, minimum y, maximum x, maximum y

@@ -601,4 +601,30 @@ std::string session::shownTip() const {
     return "";
 }
 
+std::vector<std::string> session::popupMenuEntries(HWND menuWindow) const {
+    const size_t room = 1024;
+    std::string block(sizeof(HWND) + room, '\0');
+    std::memcpy(&block[0], &menuWindow, sizeof(HWND));
+    if (menuState(0) == -1 && !probeBase) return {};
+    void* remote = VirtualAllocEx(process.hProcess, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE,
+                                  PAGE_READWRITE);
+    if (!remote) return {};
+    WriteProcessMemory(process.hProcess, remote, block.data(), block.size(), nullptr);
+    std::vector<std::string> entries;
+    if (runInViewer("popupMenuText", reinterpret_cast<std::uintptr_t>(remote)) >= 0 &&
+        ReadProcessMemory(process.hProcess, remote, &block[0], block.size(), nullptr)) {
+        std::string line;
+        for (size_t k = sizeof(HWND); k < block.size() && block[k]; ++k) {
+            if (block[k] == '\n') {
+                entries.push_back(line);
+                line.clear();
+            } else {
+                line += block[k];
+            }
+        }
+    }
+    VirtualFreeEx(process.hProcess, remote, 0, MEM_RELEASE);
+    return entries;
+}
+
 } // namespace e2e

@@ -130,6 +130,10 @@ class session {
     // told of; the text of the screen tip the viewer shows, "" for none.
     void hover(HWND window, POINT at) const;
     std::string shownTip() const;
+    DWORD processId() const { return process.dwProcessId; }
+    // The entries of a popup menu the viewer shows (its window of class
+    // #32768), read from inside the viewer; none when it cannot be read.
+    std::vector<std::string> popupMenuEntries(HWND menuWindow) const;
 };
 
 // The test's own folder with copies of the samples, made afresh; Windows

@@ -317,7 +317,10 @@ void CGMWindow::Paint() {
     CgmObj->DisplayCurPic(hWndThis, &DrawRect, SBars);
     CgmObj->NextPageExists();
     if (newPicture) EnableErrors();
-    if (!PendingFragment.empty()) PostMessageA(hWndThis, showPendingMessage, 0, 0);
+    if (!PendingFragment.empty())
+        PostMessageA(hWndThis, showPendingMessage, 0, 0);
+    else
+        EndReplaced();
 }
 
 void CGMWindow::Size() {

@@ -87,7 +87,17 @@ class CGMWindow : public Window, public paletteHolder {
     // WebCGM objects (hotSpots.cpp, layersDialog.cpp, findObjectDialog.cpp).
     // A fragment ("id(x)", "pictid(p2).name(y)") to show once the document
     // is open: the target of a link followed from another window.
-    void ShowOnOpen(const std::string& fragment) { PendingFragment = fragment; }
+    // behaviour is the link's own ("_blank", ...), "" when it has none.
+    void ShowOnOpen(const std::string& fragment, const std::string& behaviour = "") {
+        PendingFragment = fragment;
+        PendingBehaviour = behaviour;
+    }
+    // The window a link followed with _replace was in: it closes once this
+    // one shows the link's target.
+    void Replaces(HWND window) { ReplacedWindow = window; }
+    // Opened to follow a link: when its target is missing the window goes
+    // again, leaving the windows as they were.
+    void ForLink() { OpenedForLink = true; }
     static const UINT showPendingMessage = WM_APP + 21;
 
   private:
@@ -97,14 +107,18 @@ class CGMWindow : public Window, public paletteHolder {
     void OnClick(POINT at);
     // The object with a link under a client point, or null.
     const placedObject* HotSpotAt(POINT at);
-    void FollowLink(const std::string& uri);
+    void FollowLink(const std::string& uri, const std::string& behaviour);
     // Pages to the view's picture and zooms to its part through the View
     // menu's zoom steps and the scroll bars.
     void ShowView(const cgmObject::objectView& view);
     void ShowPending();
+    void EndReplaced();
     void ShowLayers();
     void FindObject();
     std::string PendingFragment;
+    std::string PendingBehaviour;
+    HWND ReplacedWindow = nullptr;
+    bool OpenedForLink = false;
     // The drawing's pixel under a client point; false outside the drawing.
     bool DrawingPoint(POINT at, float& outX, float& outY);
 

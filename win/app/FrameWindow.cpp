@@ -244,12 +244,23 @@ void FrameWindow::OpenCommandLine() {
             OpenNamed(name);
         return;
     }
+    // "drawing.cgm#id(part12,highlight)": the file opened at the object its
+    // fragment names, as a link from another document would show it
+    const std::string whole = Appl::CmdParam;
+    const std::size_t hash = whole.find('#');
+    if (GetFileAttributesA(Appl::CmdParam) == INVALID_FILE_ATTRIBUTES &&
+        hash != std::string::npos && hash > 0 &&
+        GetFileAttributesA(whole.substr(0, hash).c_str()) != INVALID_FILE_ATTRIBUTES &&
+        !metafileName(whole.substr(0, hash))) {
+        OpenNamed(whole.substr(0, hash), whole.substr(hash + 1));
+        return;
+    }
     const char* dot = std::strrchr(Appl::CmdParam, '.');
     bool metafile = dot && lstrcmpiA(dot, ".met") == 0;
     OpenDocument(metafile, Appl::CmdParam);
 }
 
-bool FrameWindow::OpenNamed(const std::string& name) {
+bool FrameWindow::OpenNamed(const std::string& name, const std::string& fragment) {
     auto file = std::make_unique<FileObject>();
     if (!file->OpenNamed(name)) {
         OKMsgBox("Open Failure", "Could not Open %s\n** %s **", name.c_str(),
@@ -260,7 +271,7 @@ bool FrameWindow::OpenNamed(const std::string& name) {
     if (metafileName(name))
         new WMetaWindow(file.release());
     else
-        new CGMWindow(file.release());
+        (new CGMWindow(file.release()))->ShowOnOpen(fragment);
     return true;
 }
 

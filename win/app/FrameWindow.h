@@ -32,6 +32,9 @@ class FrameWindow : public Window {
     static HMENU hMenuWindow;
     static HACCEL hAccel;
 
+    // A file opened, by any way: it heads the recent list.
+    void Opened(const std::string& fullName);
+
   private:
     LRESULT OnCreate();
     LRESULT OnClose(UINT inMessage, WPARAM inWParam, LPARAM inLParam);
@@ -43,8 +46,7 @@ class FrameWindow : public Window {
     // A file named by a drop, the recent list or a command line of several
     // names, opened without the dialog; a last suffix ".met" or ".wmf"
     // means a Windows metafile. False, after saying why, when it cannot be.
-    bool OpenNamed(const std::string& name);
-    void Opened(const std::string& fullName);
+    bool OpenNamed(const std::string& name, const std::string& fragment = "");
     void OnDropFiles(HDROP drop);
     void ShowRecentFiles(HMENU popup);
     HWND ActiveChild() const;

@@ -159,6 +159,7 @@ void cgmObject::DisplayCurPic(HWND hWnd, const RECT* rect, Scroller* scroller) {
         const paintDC paint(hWnd);
         if (hMeta && offscreen) {
             BitBlt(paint.get(), 0, 0, width, height, offscreen->dc(), left, top, SRCCOPY);
+            drawHighlights(paint.get(), *rect, left, top);
             return;
         }
         if (!curPic) return;
@@ -177,6 +178,7 @@ void cgmObject::DisplayCurPic(HWND hWnd, const RECT* rect, Scroller* scroller) {
             OffsetRect(&shown, -left, -top);
             hMeta = drawCurPic(paint.get(), shown);
         }
+        drawHighlights(paint.get(), *rect, left, top);
     }
     if (!curPic->next()) cgmMeta->setIndexed();
     HourGlass(hWnd);

@@ -6,6 +6,7 @@
 #include "basicio/myError.h"
 #include "cgm/objectVisibility.h"
 #include "cgm/pictureObjects.h"
+#include "cgm/webcgmLink.h"
 #include "display/objectPlaces.h"
 
 #include <windows.h>
@@ -91,13 +92,20 @@ class cgmObject {
         unsigned picture = 1;
         bool whole = true;
         std::array<double, 4> part{};
+        // the identifiers of the objects it lights, and whether those
+        // lit before stay lit
+        std::vector<std::string> highlighted;
+        bool keepHighlights = false;
     };
     // The view a fragment asks for ("pictid(p2).id(x)", "name(y)"); an
     // object without a picture part is looked for in the current picture,
     // then the others. False, with why, when there is no such picture or
     // object.
     bool ViewOfFragment(const std::string& fragment, const RECT& area, objectView& out,
-                        std::string& problem);
+                        std::string& problem, const std::string& linkBehaviour = "");
+    // Lights the view's objects on its picture (or only those, unless it
+    // keeps the others); a later paint of that picture outlines them.
+    void Highlight(const objectView& view);
     // The object of this identifier, else of this name, in the current
     // picture, then the others; false when none has it.
     bool ViewOfObject(const std::string& text, const RECT& area, objectView& out);
@@ -132,8 +140,13 @@ class cgmObject {
     // The view of an object of a picture of number inNumber; false when
     // the picture has none such or it draws nothing.
     bool viewIn(cgmPicture* inPicture, unsigned inNumber, const webcgmFragment& inWanted,
-                const RECT& inArea, objectView& out);
+                const linkBehaviour& inBehaviour, const RECT& inArea, objectView& out);
+    // The lit objects' outlines over the drawing painted on inTarget,
+    // scrolled by left and top.
+    void drawHighlights(HDC inTarget, const RECT& inArea, int left, int top);
     visibilityChoices choices;
+    std::vector<std::string> highlights;
+    unsigned highlightsPicture = 0;
     std::vector<placedObject> places;
     bool placesMade = false;
 };

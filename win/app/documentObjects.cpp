@@ -7,6 +7,7 @@
 #include "cgm/cgmPicture.h"
 #include "cgm/webcgmLink.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -62,15 +63,29 @@ const std::vector<placedObject>& cgmObject::Places(const RECT& area) {
 }
 
 bool cgmObject::viewIn(cgmPicture* inPicture, unsigned inNumber, const webcgmFragment& inWanted,
-                       const RECT& inArea, objectView& out) {
+                       const linkBehaviour& inBehaviour, const RECT& inArea, objectView& out) {
     const pictureLook look(inPicture);
     const std::vector<applicationStructureNode> tree = applicationStructuresOf(*inPicture, false);
-    const applicationStructureNode* node = inWanted.kind == webcgmFragment::noObject
-                                               ? structureByIdOrName(tree, inWanted.object)
-                                               : structureNamed(tree, inWanted);
-    if (!node) return false;
-    const std::optional<std::array<float, 4>> window = objectWindowOf(*inPicture, *node);
-    if (!window) return false;
+    std::vector<const applicationStructureNode*> chosen;
+    if (inWanted.kind != webcgmFragment::noObject && inBehaviour.everyNamed)
+        chosen = structuresNamed(tree, inWanted);
+    else if (const applicationStructureNode* node = inWanted.kind == webcgmFragment::noObject
+                                                        ? structureByIdOrName(tree, inWanted.object)
+                                                        : structureNamed(tree, inWanted))
+        chosen.push_back(node);
+    if (chosen.empty()) return false;
+    out = objectView();
+    out.picture = inNumber;
+    if (inBehaviour.highlight)
+        for (const applicationStructureNode* node : chosen)
+            out.highlighted.push_back(node->identifier);
+    out.keepHighlights = inBehaviour.keepHighlights;
+    // the whole picture, the object lit in it, when the link asks for no
+    // zoom or the object draws nothing to zoom to
+    if (!inBehaviour.zoom) return true;
+    const std::optional<std::array<float, 4>> window =
+        objectWindowOf(*inPicture, *chosen.front(), inBehaviour.viewContext);
+    if (!window) return true;
     // the VDC window under the mapping the picture is drawn with
     const int width = inArea.right - inArea.left;
     const int height = inArea.bottom - inArea.top;
@@ -87,12 +102,13 @@ bool cgmObject::viewIn(cgmPicture* inPicture, unsigned inNumber, const webcgmFra
 }
 
 bool cgmObject::ViewOfFragment(const std::string& fragment, const RECT& area, objectView& out,
-                               std::string& problem) {
+                               std::string& problem, const std::string& linkBehaviour) {
     if (!cgmMeta) return false;
     // every picture known, for one named by its identifier or number
     IndexCgm();
     errorScope reports = reportsHere();
     const webcgmFragment wanted = parseFragment(currentFragment(fragment));
+    const struct linkBehaviour behaviour = behaviourOf(fragment, linkBehaviour);
     if (!wanted.problem.empty()) {
         problem = "The link's target cannot be read:\n" + fragment + "\n(" + wanted.problem + ")";
         return false;
@@ -101,15 +117,22 @@ bool cgmObject::ViewOfFragment(const std::string& fragment, const RECT& area, ob
     cgmPicture* named = nullptr;
     unsigned namedNumber = 0;
     if (!wanted.pictureId.empty() || wanted.pictureNumber > 0) {
-        unsigned number = 1;
-        for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next(), ++number)
-            if (wanted.pictureId.empty()
-                    ? number == static_cast<unsigned long>(wanted.pictureNumber)
-                    : p->name() == wanted.pictureId) {
-                named = p;
-                namedNumber = number;
-                break;
+        // a blank cannot stand in a fragment: a picture "Picture 1" is
+        // named "Picture_1" there, and found so when none has that name
+        for (const bool blanksAsUnderscores : {false, true}) {
+            unsigned number = 1;
+            for (cgmPicture* p = cgmMeta->firstPic; p && !named; p = p->next(), ++number) {
+                std::string name = p->name();
+                if (blanksAsUnderscores) std::replace(name.begin(), name.end(), ' ', '_');
+                if (wanted.pictureId.empty()
+                        ? number == static_cast<unsigned long>(wanted.pictureNumber)
+                        : name == wanted.pictureId) {
+                    named = p;
+                    namedNumber = number;
+                }
             }
+            if (named || wanted.pictureId.empty()) break;
+        }
         if (!named) {
             problem = "There is no such picture in this file:\n" + fragment;
             return false;
@@ -119,7 +142,7 @@ bool cgmObject::ViewOfFragment(const std::string& fragment, const RECT& area, ob
             out.picture = namedNumber;
             return true;
         }
-        if (viewIn(named, namedNumber, wanted, area, out)) return true;
+        if (viewIn(named, namedNumber, wanted, behaviour, area, out)) return true;
         problem = "Object not found in that picture: " + wanted.object;
         return false;
     }
@@ -128,10 +151,10 @@ bool cgmObject::ViewOfFragment(const std::string& fragment, const RECT& area, ob
         out.picture = PicNum;
         return true;
     }
-    if (curPic && viewIn(curPic, PicNum, wanted, area, out)) return true;
+    if (curPic && viewIn(curPic, PicNum, wanted, behaviour, area, out)) return true;
     unsigned number = 1;
     for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next(), ++number)
-        if (p != curPic && viewIn(p, number, wanted, area, out)) return true;
+        if (p != curPic && viewIn(p, number, wanted, behaviour, area, out)) return true;
     problem = "Object not found: " + wanted.object;
     return false;
 }
@@ -142,9 +165,33 @@ bool cgmObject::ViewOfObject(const std::string& text, const RECT& area, objectVi
     errorScope reports = reportsHere();
     webcgmFragment wanted; // no kind: identifier, else name
     wanted.object = text;
-    if (curPic && viewIn(curPic, PicNum, wanted, area, out)) return true;
+    const linkBehaviour behaviour; // zoomed to it and lit
+    if (curPic && viewIn(curPic, PicNum, wanted, behaviour, area, out)) return true;
     unsigned number = 1;
     for (cgmPicture* p = cgmMeta->firstPic; p; p = p->next(), ++number)
-        if (p != curPic && viewIn(p, number, wanted, area, out)) return true;
+        if (p != curPic && viewIn(p, number, wanted, behaviour, area, out)) return true;
     return false;
+}
+
+void cgmObject::Highlight(const objectView& view) {
+    if (!view.keepHighlights || highlightsPicture != view.picture) highlights.clear();
+    highlights.insert(highlights.end(), view.highlighted.begin(), view.highlighted.end());
+    highlightsPicture = view.picture;
+}
+
+// Each lit object's box, a little wider, in the red a browser shows the
+// same link with.
+void cgmObject::drawHighlights(HDC inTarget, const RECT& inArea, int left, int top) {
+    if (highlights.empty() || highlightsPicture != PicNum) return;
+    const std::set<std::string> lit(highlights.begin(), highlights.end());
+    const ownedPen pen(CreatePen(PS_SOLID, 2, RGB(255, 0, 0)));
+    const selection usingPen(inTarget, pen.get());
+    const selection hollow(inTarget, GetStockObject(NULL_BRUSH));
+    for (const placedObject& object : Places(inArea)) {
+        if (!object.drawn || !object.visible || !lit.count(object.identifier)) continue;
+        Rectangle(inTarget, static_cast<int>(object.box[0]) - 3 - left,
+                  static_cast<int>(object.box[1]) - 3 - top,
+                  static_cast<int>(object.box[2]) + 4 - left,
+                  static_cast<int>(object.box[3]) + 4 - top);
+    }
 }

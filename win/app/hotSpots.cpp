@@ -7,6 +7,7 @@
 
 #include "Appl.h"
 #include "FileObject.h"
+#include "FrameWindow.h"
 #include "Scroller.h"
 #include "utilities.h"
 
@@ -41,12 +42,31 @@ bool CGMWindow::OnSetCursor() {
 void CGMWindow::OnClick(POINT at) {
     const placedObject* spot = HotSpotAt(at);
     if (!spot) return;
-    // the first link is the one a click follows
-    const std::string uri = spot->links.front();
-    FollowLink(uri);
+    const placedObject object = *spot; // the places go when a link redraws
+    std::size_t chosen = 0;
+    if (object.links.size() > 1) {
+        // several links: a menu of them at the mouse, each by its title
+        HMENU menu = CreatePopupMenu();
+        if (!menu) return;
+        for (std::size_t k = 0; k < object.links.size(); ++k) {
+            const std::string& title = k < object.linkTitles.size() && !object.linkTitles[k].empty()
+                                           ? object.linkTitles[k]
+                                           : object.links[k];
+            AppendMenuA(menu, MF_STRING, k + 1, title.c_str());
+        }
+        POINT screen = at;
+        ClientToScreen(hWndThis, &screen);
+        const int picked = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN,
+                                          screen.x, screen.y, 0, hWndThis, nullptr);
+        DestroyMenu(menu);
+        if (picked <= 0) return;
+        chosen = static_cast<std::size_t>(picked - 1);
+    }
+    FollowLink(object.links[chosen],
+               chosen < object.linkBehaviours.size() ? object.linkBehaviours[chosen] : "");
 }
 
-void CGMWindow::FollowLink(const std::string& uri) {
+void CGMWindow::FollowLink(const std::string& uri, const std::string& behaviour) {
     const linkTarget target = classifyLink(uri);
     if (target.kind == linkTarget::elsewhere) {
         const std::string text =
@@ -57,7 +77,8 @@ void CGMWindow::FollowLink(const std::string& uri) {
     if (target.kind == linkTarget::sameFile) {
         cgmObject::objectView view;
         std::string problem;
-        if (!CgmObj || !CgmObj->ViewOfFragment(target.fragment, DrawRect, view, problem)) {
+        if (!CgmObj ||
+            !CgmObj->ViewOfFragment(target.fragment, DrawRect, view, problem, behaviour)) {
             MessageBoxA(Appl::hWndFrame, problem.c_str(), "Link", MB_OK | MB_ICONEXCLAMATION);
             return;
         }
@@ -78,8 +99,13 @@ void CGMWindow::FollowLink(const std::string& uri) {
         MessageBoxA(Appl::hWndFrame, text.c_str(), "Link", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    Appl::theFrame->Opened(file->GetFileName());
     auto* opened = new CGMWindow(file.release());
-    opened->ShowOnOpen(target.fragment);
+    opened->ShowOnOpen(target.fragment, behaviour);
+    opened->ForLink();
+    // _replace and its kind: this window goes once the new one shows
+    // what the link asks for, and stays when it cannot
+    if (behaviourOf(target.fragment, behaviour).replacesWindow) opened->Replaces(hWndThis);
 }
 
 void CGMWindow::ShowPending() {
@@ -88,14 +114,24 @@ void CGMWindow::ShowPending() {
     PendingFragment.clear();
     cgmObject::objectView view;
     std::string problem;
-    if (!CgmObj->ViewOfFragment(fragment, DrawRect, view, problem)) {
+    if (!CgmObj->ViewOfFragment(fragment, DrawRect, view, problem, PendingBehaviour)) {
         MessageBoxA(Appl::hWndFrame, problem.c_str(), "Link", MB_OK | MB_ICONEXCLAMATION);
         // a link that fails leaves the windows as they were: this one,
-        // opened for it, goes again (posted: it is deleted when destroyed)
-        PostMessageA(Appl::hWndClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(hWndThis), 0);
+        // opened for it, goes again (posted: it is deleted when destroyed);
+        // opened by name, it shows the whole picture
+        if (OpenedForLink)
+            PostMessageA(Appl::hWndClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(hWndThis), 0);
         return;
     }
     ShowView(view);
+    EndReplaced();
+}
+
+void CGMWindow::EndReplaced() {
+    if (!ReplacedWindow) return;
+    if (IsWindow(ReplacedWindow))
+        PostMessageA(Appl::hWndClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(ReplacedWindow), 0);
+    ReplacedWindow = nullptr;
 }
 
 void CGMWindow::ShowView(const cgmObject::objectView& view) {
@@ -104,6 +140,8 @@ void CGMWindow::ShowView(const cgmObject::objectView& view) {
         CgmObj->NewPage(view.picture);
         InvalidateRect(hWndThis, nullptr, TRUE);
     }
+    CgmObj->Highlight(view);
+    InvalidateRect(hWndThis, nullptr, FALSE);
     if (view.whole) {
         if (ZoomStep != 0) {
             ZoomStep = 0;

@@ -62,3 +62,28 @@ extern "C" __declspec(dllexport) DWORD WINAPI cursorIsHand(LPVOID) {
     if (!GetCursorInfo(&info) || !info.hCursor) return 2;
     return info.hCursor == LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_HAND)) ? 1 : 0;
 }
+
+// parameter: a block in the viewer's memory, a popup menu's window (class
+// #32768) first, then room for menuTextRoom characters. Its entries' texts
+// go there, each ended by a newline, the list by a null. The result is
+// the number of entries, or 0xFFFFFFFF when the window has no menu.
+extern "C" __declspec(dllexport) DWORD WINAPI popupMenuText(LPVOID parameter) {
+    const int menuTextRoom = 1024;
+    auto* block = static_cast<char*>(parameter);
+    HWND window = *reinterpret_cast<HWND*>(block);
+    char* text = block + sizeof(HWND);
+    text[0] = '\0';
+    HMENU menu = reinterpret_cast<HMENU>(SendMessageA(window, MN_GETHMENU, 0, 0));
+    if (!menu) return 0xFFFFFFFF;
+    const int count = GetMenuItemCount(menu);
+    int used = 0;
+    for (int k = 0; k < count; ++k) {
+        char entry[256] = {};
+        GetMenuStringA(menu, static_cast<UINT>(k), entry, sizeof entry, MF_BYPOSITION);
+        for (const char* c = entry; *c && used < menuTextRoom - 2; ++c)
+            text[used++] = *c;
+        if (used < menuTextRoom - 1) text[used++] = '\n';
+    }
+    text[used] = '\0';
+    return static_cast<DWORD>(count);
+}
