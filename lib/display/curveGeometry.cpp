@@ -34,26 +34,32 @@ int baseDisplay::pixelSize(double inLength) const {
 
 int baseDisplay::circle(const vdcPts* inCentre, const vdc* inRadius, int lineOnly) {
     if (!inCentre || inCentre->no() < 1 || !inRadius) return 1;
-    double r = vdcValue(*inRadius);
-    bool real = inCentre->type() != 0;
-    double pixels = getSize(inRadius);
-    if (r == 0.0 && !lineOnly && myEdgeVis && useScale > 0.0f) {
-        // A circle shrunk to its centre still has its edge, as wide as the
-        // pen, all round the point: a ring of half a pixel's radius, in
-        // reals so the points stay apart, which the edge pen covers whole.
-        r = 0.5 / static_cast<double>(useScale);
-        real = true;
-        pixels = 0.5;
-    }
+    const double r = vdcValue(*inRadius);
+    // A circle shrunk to its centre still has its edge, as wide as the pen,
+    // all round the point.
+    if (r == 0.0 && !lineOnly && myEdgeVis)
+        return pointCircleEdge(pointX(*inCentre, 0), pointY(*inCentre, 0));
     if (!(r > 0.0)) return 1;
     arcSpec arc;
-    if (!setArcShape(arc, pointX(*inCentre, 0), pointY(*inCentre, 0), r, r, angle(0.0, 1.0), pixels,
-                     real))
+    if (!setArcShape(arc, pointX(*inCentre, 0), pointY(*inCentre, 0), r, r, angle(0.0, 1.0),
+                     getSize(inRadius), inCentre->type() != 0))
         return 1;
     setArcAngles(arc, circleFrom, circleTo);
     arc.closeType = 1;
     arc.fullTurn = true;
     return drawArc(arc, !lineOnly);
+}
+
+int baseDisplay::pointCircleEdge(double inX, double inY) {
+    if (!(useScale > 0.0f)) return 1;
+    // in reals, so that the points stay apart
+    const double r = 0.5 / static_cast<double>(useScale);
+    arcSpec arc;
+    if (!setArcShape(arc, inX, inY, r, r, angle(0.0, 1.0), 0.5, true)) return 1;
+    setArcAngles(arc, circleFrom, circleTo);
+    arc.closeType = 1;
+    arc.fullTurn = true;
+    return drawArc(arc, 1);
 }
 
 int baseDisplay::arc3Pt(const vdcPts* inPts, int closeType) {

@@ -371,3 +371,19 @@ void pcDisplay::ExtentRect() {
                             {r.left, r.top}};
     polylineBoth(frame, 5);
 }
+
+// ---- a circle of radius 0 with its edge
+
+int pcDisplay::pointCircleEdge(double inX, double inY) {
+    const vdcPts centre(inX, inY, inX, inY);
+    const std::unique_ptr<POINT[]> at = mapPoints(&centre, 0);
+    if (!at) return 0;
+    const LONG width = lEdgePen.lopnWidth.x > 1 ? lEdgePen.lopnWidth.x : 1;
+    const LONG left = at[0].x - width / 2, top = at[0].y - width / 2;
+    SetBackBrush(lEdgePen.lopnColor);
+    SetHollowPen(lEdgePen.lopnColor);
+    Ellipse(hdc, left, top, left + width, top + width);
+    if (hdcMeta) Ellipse(hdcMeta, left, top, left + width, top + width);
+    ++noElements;
+    return 1;
+}
