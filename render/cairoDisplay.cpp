@@ -65,9 +65,11 @@ cairoDisplay::cairoDisplay(cairo_t* inCr, int inWidth, int inHeight, bool inAnti
       myEdgePen(myLinePen), myTextPen(myLinePen),
       myMarkerPen(myLinePen), myFillBrush{{255, 255, 255}, solidBrush}, mySelectedPen(myLinePen),
       myUseLinePen(true), myEdgeSeen(false), myUseClip(true), mySolidPoly(false),
-      myHollowPoly(true), myIndex1Set(false), myLineIndexed(false), myEdgeIndexed(false),
-      myTextIndexed(false), myFillIndexed(false),
-      myMarkerIndexed(false), myClipr{0, 0, myWidth, myHeight}, myBodyStarted(false),
+      // The colours in force before any colour attribute are index 1's, and
+      // follow it when a colour table gives it.
+      myHollowPoly(true), myIndex1Set(false), myLineIndexed(true), myEdgeIndexed(true),
+      myTextIndexed(true), myFillIndexed(true),
+      myMarkerIndexed(true), myClipr{0, 0, myWidth, myHeight}, myBodyStarted(false),
       myPendingClip(nullptr), myHatch{makeHatch(false), makeHatch(true)} {
     myPxlExtent = new vdcPts(0, 0, myWidth, myHeight);
     setTileDecoder(&imageLibraryTileDecoder());
@@ -84,6 +86,8 @@ cairoDisplay::~cairoDisplay() {
     cairo_restore(myCr);
     cairo_pattern_destroy(myHatch[0]);
     cairo_pattern_destroy(myHatch[1]);
+    for (cairo_pattern_t* p : myStandardHatches)
+        if (p) cairo_pattern_destroy(p);
     if (myPatternSource) cairo_pattern_destroy(myPatternSource);
 }
 
@@ -280,8 +284,9 @@ void cairoDisplay::fillColr(const genColr& inColr) {
 }
 
 void cairoDisplay::intStyle(int inVal) {
-    // A pattern without a table entry shows as the cross hatch, and every
-    // hatch index as the forward diagonal, as in the viewer.
+    // A pattern without a table entry shows as the cross hatch; a hatch
+    // index other than the six standard ones and a private hatch's as the
+    // forward diagonal (see fillWith).
     baseDisplay::intStyle(inVal);
     switch (inVal) {
     case 0:
@@ -449,6 +454,35 @@ cairo_pattern_t* cairoDisplay::patternSource() {
     return myPatternSource;
 }
 
+cairo_pattern_t* cairoDisplay::standardHatch(int inIndex) {
+    if (inIndex < 1 || inIndex > 6) return nullptr;
+    cairo_pattern_t*& p = myStandardHatches[inIndex - 1];
+    if (p) return p;
+    // one line of each direction per 8 pixels, y running down
+    const bool across = inIndex == 1 || inIndex == 5;
+    const bool down = inIndex == 2 || inIndex == 5;
+    const bool rising = inIndex == 3 || inIndex == 6;
+    const bool falling = inIndex == 4 || inIndex == 6;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 8, 8);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    if (data) {
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool on = (across && y == 0) || (down && x == 0) || (rising && x + y == 7) ||
+                                (falling && x == y);
+                data[y * stride + x] = on ? 255 : 0;
+            }
+    }
+    cairo_surface_mark_dirty(s);
+    p = cairo_pattern_create_for_surface(s);
+    cairo_surface_destroy(s);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+    return p;
+}
+
 void cairoDisplay::fillWith(const brush& inBrush) {
     if (fillWithGradient() || fillWithPrivateHatch(inBrush)) return;
     cairo_set_fill_rule(myCr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -466,9 +500,12 @@ void cairoDisplay::fillWith(const brush& inBrush) {
         cairo_fill(myCr);
         return;
     }
+    cairo_pattern_t* mask = myHatch[inBrush.style == diagonalCrossHatch ? 1 : 0];
+    if (myIntStyle == 3)
+        if (cairo_pattern_t* standard = standardHatch(myHatchIndex)) mask = standard;
     cairo_save(myCr);
     cairo_clip(myCr);
-    cairo_mask(myCr, myHatch[inBrush.style == diagonalCrossHatch ? 1 : 0]);
+    cairo_mask(myCr, mask);
     cairo_restore(myCr);
     cairo_new_path(myCr);
 }

@@ -234,6 +234,14 @@ class cairoDisplay : public baseDisplay {
         return (static_cast<unsigned>(myBackground.r) << 16) |
                (static_cast<unsigned>(myBackground.g) << 8) | static_cast<unsigned>(myBackground.b);
     }
+
+    // ---- the six standard hatch styles
+  private:
+    // The mask of hatch index inIndex (1 horizontal, 2 vertical, 3 and 4
+    // the positive and negative slopes, 5 and 6 their crossings); null for
+    // any other index, which keeps the negative slope.
+    cairo_pattern_t* standardHatch(int inIndex);
+    cairo_pattern_t* myStandardHatches[6] = {};
 };
 
 #endif

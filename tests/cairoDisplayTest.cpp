@@ -218,8 +218,9 @@ TEST(cairoDisplay, aLongLineShowsWhatOneStrokeShows) {
 }
 
 TEST(cairoDisplay, interiorStyles) {
-    // A red square (20, 20)-(80, 80) in pixels; the hatches run through
-    // pixels where (x - y) % 8 == 0, the cross hatch also where (x + y) % 8 == 7.
+    // A red square (20, 20)-(80, 80) in pixels; the hatches (hatch index 4,
+    // the negative slope) run through pixels where (x - y) % 8 == 0, the
+    // cross hatch also where (x + y) % 8 == 7.
     struct styleCase {
         int style;
         rgb centre;   // (48, 48): on both hatches
@@ -234,6 +235,7 @@ TEST(cairoDisplay, interiorStyles) {
         canvas c;
         c.body();
         c.display->fillColr(direct(red, &c.extent));
+        c.display->hatchIndex(4);
         c.display->intStyle(s.style);
         c.square(20, 20, 80, 80);
         EXPECT_EQ(c.at(48, 48), s.centre) << s.style;
@@ -244,6 +246,7 @@ TEST(cairoDisplay, interiorStyles) {
     canvas c;
     c.body();
     c.display->fillColr(direct(red, &c.extent));
+    c.display->hatchIndex(4);
     c.display->intStyle(2);
     c.square(20, 20, 80, 80);
     EXPECT_EQ(c.at(47, 48), red) << "cross hatch";
