@@ -71,6 +71,7 @@ def main():
     p.add_argument("--work", default=os.path.join(ROOT, "build/bench-files"))
     p.add_argument("--corpus", default=os.path.join(ROOT, "../shared/corpus"))
     p.add_argument("--peer-timeout", type=float, default=600)
+    p.add_argument("--match", default="", help="only the files whose names hold this text")
     a = p.parse_args()
     os.makedirs(a.work, exist_ok=True)
     tavin = os.path.abspath(a.tavin)
@@ -89,6 +90,7 @@ def main():
     ncar = os.path.join(a.corpus, "generated/ncarg")
     if os.path.isdir(ncar):
         files += sorted(os.path.join(ncar, f) for f in os.listdir(ncar) if f.endswith(".ncgm"))
+    files = [f for f in files if a.match in os.path.basename(f)]
     ctrans = shutil.which("ctrans")
     soffice = shutil.which("soffice")
     profile = "file://" + os.path.join(os.path.abspath(a.work), "lo-profile")
