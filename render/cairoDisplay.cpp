@@ -392,9 +392,9 @@ namespace {} // namespace
 // Whole-pixel points are pixel corners; a pen of odd width is centred on
 // the pixel instead, so it covers whole pixels as the viewer's pens do.
 // Antialiased on an image, the picture's area is mapped for such a pen
-// from the centre of its first pixel to the centre of its last: a
-// one-pixel line would otherwise be two half-grey pixels, and a frame on
-// the picture's edge half outside it. A vector page (SVG, PDF) keeps its
+// from the centre of its first pixel to the centre of its last, so that a
+// line on the picture's edge is its outermost pixels, not half of a grey
+// one with the rest outside the image. A vector page (SVG, PDF) keeps its
 // points exact.
 double cairoDisplay::penX(double inX, int inWidth) const {
     if (!myPenOnPixels || inWidth % 2 == 0) return inX;

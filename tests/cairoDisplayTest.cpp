@@ -516,6 +516,25 @@ TEST(cairoDisplay, polygonSetFillsEvenOddWithVisibleEdgesOnly) {
     EXPECT_EQ(d.at(50, 50), white);
 }
 
+// Antialiased on an image, a one-pixel pen maps the picture from the
+// centre of its first pixel to the centre of its last: a frame on the
+// picture's edges is one dark pixel wide on all four sides, not half of a
+// grey one (or nothing) outside the image.
+TEST(cairoDisplay, anAntialiasedFrameOnThePicturesEdgeShowsOnEverySide) {
+    canvas c(true);
+    c.body();
+    c.display->polyline(points({0, 0, 100, 0, 100, 100, 0, 100, 0, 0}).get());
+    auto dark = [](const rgb& p) { return p.r < 64 && p.g < 64 && p.b < 64; };
+    EXPECT_TRUE(dark(c.at(50, 0))) << c.at(50, 0);
+    EXPECT_TRUE(dark(c.at(50, 99))) << c.at(50, 99);
+    EXPECT_TRUE(dark(c.at(0, 50))) << c.at(0, 50);
+    EXPECT_TRUE(dark(c.at(99, 50))) << c.at(99, 50);
+    EXPECT_EQ(c.at(50, 1), white);
+    EXPECT_EQ(c.at(50, 98), white);
+    EXPECT_EQ(c.at(1, 50), white);
+    EXPECT_EQ(c.at(98, 50), white);
+}
+
 TEST(cairoDisplay, antialiasingOnByDefaultAndOffOnRequest) {
     for (bool aa : {true, false}) {
         canvas c(aa);
