@@ -10,7 +10,10 @@ Files: gnuplot (`set terminal cgm`, one long polyline), GNU plotutils'
 once into the work folder; the NCAR files of the shared corpus (NCL's own
 output). Peers, where installed: NCAR Graphics' `ctrans` (`-d CTXT` beside
 `tavin text`, `-d sun` beside `tavin render`, which draws on as many threads
-as there are cores and, a second time, on one; it reads NCAR files only).
+as there are cores and, a second time, on one; it reads NCAR files only),
+and LibreOffice (`soffice --headless --convert-to png`, its first page at
+its own size, beside `tavin render` of the first picture; a fresh profile
+in the work folder, at most --peer-timeout seconds a run).
 For each case the median wall time of the runs and the peak memory (maximum
 resident set, from /usr/bin/time) are printed as a Markdown table, with the
 ratio peer / pcTavin (above 1: pcTavin is faster)."""
@@ -43,11 +46,17 @@ def graph(out, data, markers):
         subprocess.run(args, stdin=i, stdout=o, check=True)
 
 
-def measure(command, runs, cwd):
+def measure(command, runs, cwd, timeout=None):
+    """The median wall time and the peak resident set (KB); None for the
+    time when a run did not finish within timeout seconds."""
     times, peak = [], 0
     for _ in range(runs):
-        r = subprocess.run(["/usr/bin/time", "-f", "%e %M"] + command, cwd=cwd,
-                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        try:
+            r = subprocess.run(["/usr/bin/time", "-f", "%e %M"] + command, cwd=cwd,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                               timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None, peak
         last = r.stderr.strip().splitlines()[-1].split()
         times.append(float(last[0]))
         peak = max(peak, int(last[1]))
@@ -61,6 +70,8 @@ def main():
     p.add_argument("--sizes", default="1,10,100")
     p.add_argument("--work", default=os.path.join(ROOT, "build/bench-files"))
     p.add_argument("--corpus", default=os.path.join(ROOT, "../shared/corpus"))
+    p.add_argument("--peer-timeout", type=float, default=600)
+    p.add_argument("--match", default="", help="only the files whose names hold this text")
     a = p.parse_args()
     os.makedirs(a.work, exist_ok=True)
     tavin = os.path.abspath(a.tavin)
@@ -79,7 +90,10 @@ def main():
     ncar = os.path.join(a.corpus, "generated/ncarg")
     if os.path.isdir(ncar):
         files += sorted(os.path.join(ncar, f) for f in os.listdir(ncar) if f.endswith(".ncgm"))
+    files = [f for f in files if a.match in os.path.basename(f)]
     ctrans = shutil.which("ctrans")
+    soffice = shutil.which("soffice")
+    profile = "file://" + os.path.join(os.path.abspath(a.work), "lo-profile")
     print("| file | MB | case | pcTavin s | MB peak | peer | peer s | MB peak | ratio |")
     print("|---|---|---|---|---|---|---|---|---|")
     for f in files:
@@ -97,13 +111,22 @@ def main():
                  ("render png 1000 -j 1", [tavin, "render", f, "--all", "-o", "out.png", "--width",
                                            "1000", "--height", "1000", "-j", "1"],
                   ["sh", "-c", "ctrans -d sun -resolution 1000x1000 '%s' > out.ras 2>/dev/null" % f]
-                  if ctrans and f.endswith(".ncgm") else None)]
+                  if ctrans and f.endswith(".ncgm") else None),
+                 ("render png, first picture", [tavin, "render", f, "-o", "first.png"],
+                  [soffice, "-env:UserInstallation=" + profile, "--headless", "--convert-to",
+                   "png", "--outdir", "lo-out", f] if soffice and not f.endswith(".ncgm")
+                  else None)]
         for label, ours, peer in cases:
             t, m = measure(ours, a.runs, a.work)
             row = "| %s | %.1f | %s | %.3f | %.0f |" % (name, size, label, t, m / 1024)
             if peer:
-                pt, pm = measure(peer, a.runs, a.work)
-                row += " ctrans | %.3f | %.0f | %.2f |" % (pt, pm / 1024, pt / t if t else 0)
+                who = "LibreOffice" if peer[0] == soffice else "ctrans"
+                pt, pm = measure(peer, a.runs, a.work, a.peer_timeout)
+                if pt is None:
+                    row += " %s | over %.0f s | %.0f | > %.0f |" % (who, a.peer_timeout, pm / 1024,
+                                                                  a.peer_timeout / t if t else 0)
+                else:
+                    row += " %s | %.3f | %.0f | %.2f |" % (who, pt, pm / 1024, pt / t if t else 0)
             else:
                 row += " | | | |"
             print(row, flush=True)

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -77,48 +78,118 @@ std::vector<unsigned char> named(const char* inName) {
     return s;
 }
 
-// A file of inCount one-point POLYMARKERs at 16-bit integer VDC, as
-// plotting programs write a scatter plot (GNU plotutils' graph -m -1 does):
-// the smallest commands there are, where the cost of a command rather than
-// of its values shows. Made once in the temporary folder, gone at exit.
-const std::string& markersFile(long inCount) {
-    static std::string path;
-    if (!path.empty()) return path;
-    std::vector<unsigned char> bytes;
-    command(bytes, 0, 1, named("markers"));
-    command(bytes, 1, 1, {0, 3}); // version 3
-    command(bytes, 0, 3, named("scatter"));
-    command(bytes, 0, 4, {});
-    for (long k = 0; k < inCount; ++k) {
+// A command of any length: the long form, partitioned as writers do, for
+// parameters of 31 bytes or more.
+void anyCommand(std::vector<unsigned char>& out, int inClass, int inId,
+                const std::vector<unsigned char>& inParameters) {
+    if (inParameters.size() < 31) {
+        command(out, inClass, inId, inParameters);
+        return;
+    }
+    const unsigned header =
+        (static_cast<unsigned>(inClass) << 12) | (static_cast<unsigned>(inId) << 5) | 31u;
+    out.push_back(static_cast<unsigned char>(header >> 8));
+    out.push_back(static_cast<unsigned char>(header & 0xFF));
+    const std::size_t piece = 32766;
+    for (std::size_t at = 0; at < inParameters.size(); at += piece) {
+        const std::size_t size = std::min(piece, inParameters.size() - at);
+        const unsigned word =
+            (at + size < inParameters.size() ? 0x8000u : 0u) | static_cast<unsigned>(size);
+        out.push_back(static_cast<unsigned char>(word >> 8));
+        out.push_back(static_cast<unsigned char>(word & 0xFF));
+        out.insert(out.end(), inParameters.begin() + static_cast<long>(at),
+                   inParameters.begin() + static_cast<long>(at + size));
+        if (size % 2) out.push_back(0);
+    }
+}
+
+// The 16-bit integer points (x, y) k to k + inCount - 1 of a scattered walk.
+std::vector<unsigned char> points(long inFirst, int inCount) {
+    std::vector<unsigned char> xy;
+    for (long k = inFirst; k < inFirst + inCount; ++k) {
         const auto x = static_cast<std::uint16_t>(k % 16000);
         const auto y = static_cast<std::uint16_t>((k * 7919) % 16000);
-        command(bytes, 4, 3,
-                {static_cast<unsigned char>(x >> 8), static_cast<unsigned char>(x & 0xFF),
-                 static_cast<unsigned char>(y >> 8), static_cast<unsigned char>(y & 0xFF)});
+        xy.insert(xy.end(),
+                  {static_cast<unsigned char>(x >> 8), static_cast<unsigned char>(x & 0xFF),
+                   static_cast<unsigned char>(y >> 8), static_cast<unsigned char>(y & 0xFF)});
     }
+    return xy;
+}
+
+// A binary metafile of one picture at 16-bit integer VDC whose body
+// inBody appends, written once in the temporary folder and gone at exit;
+// an empty path when it could not be written.
+template <typename body> std::string madeFile(const char* inStem, body inBody) {
+    std::vector<unsigned char> bytes;
+    command(bytes, 0, 1, named(inStem));
+    command(bytes, 1, 1, {0, 3}); // version 3
+    command(bytes, 0, 3, named("picture"));
+    command(bytes, 0, 4, {});
+    inBody(bytes);
     command(bytes, 0, 5, {});
     command(bytes, 0, 2, {});
     const char* folder = std::getenv("TMPDIR");
-    std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/markers-XXXXXX";
+    std::string pattern =
+        std::string(folder && *folder ? folder : "/tmp") + "/" + inStem + "-XXXXXX";
     const int handle = ::mkstemp(&pattern[0]);
-    if (handle < 0) return path;
+    if (handle < 0) return std::string();
     const bool whole =
         ::write(handle, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     ::close(handle);
     if (!whole) {
         ::unlink(pattern.c_str());
-        return path;
+        return std::string();
     }
-    path = pattern;
-    std::atexit([] { ::unlink(path.c_str()); });
+    static std::vector<std::string> made;
+    if (made.empty())
+        std::atexit([] {
+            for (const std::string& each : made)
+                ::unlink(each.c_str());
+        });
+    made.push_back(pattern);
+    return pattern;
+}
+
+// 250 000 one-point POLYMARKERs, as plotting programs write a scatter plot
+// (GNU plotutils' graph -m -1 does): the smallest commands there are, where
+// the cost of a command rather than of its values shows.
+const std::string& markersFile() {
+    static const std::string path = madeFile("markers", [](std::vector<unsigned char>& out) {
+        for (long k = 0; k < 250000; ++k)
+            command(out, 4, 3, points(k, 1));
+    });
     return path;
 }
 
-void readMarkers(benchmark::State& state) {
+// 250 000 POLYLINEs of two to five points, as a drawing program writes its
+// lines and outlines: short commands, a few points each.
+const std::string& shortLinesFile() {
+    static const std::string path = madeFile("short-lines", [](std::vector<unsigned char>& out) {
+        for (long k = 0; k < 250000; ++k)
+            command(out, 4, 1, points(k, 2 + static_cast<int>(k % 4)));
+    });
+    return path;
+}
+
+// 100 MB of POLYLINEs of 100 points, as bench/makeLargeFiles.py polylines
+// writes them: long commands, where the cost of the values shows.
+const std::string& largeLinesFile() {
+    static const std::string path = madeFile("large-lines", [](std::vector<unsigned char>& out) {
+        std::vector<unsigned char> line;
+        anyCommand(line, 4, 1, points(0, 100));
+        const std::size_t count = 100ul * 1024 * 1024 / line.size();
+        out.reserve(out.size() + count * line.size());
+        for (std::size_t k = 0; k < count; ++k)
+            out.insert(out.end(), line.begin(), line.end());
+    });
+    return path;
+}
+
+void readMade(benchmark::State& state, const std::string& (*inFile)()) {
     errorScope quiet(&ignoreReports, nullptr);
-    const std::string& path = markersFile(250000);
+    const std::string& path = inFile();
     if (path.empty()) {
-        state.SkipWithError("the markers file could not be made");
+        state.SkipWithError("the file could not be made");
         return;
     }
     long bytes = 0;
@@ -134,8 +205,10 @@ void readMarkers(benchmark::State& state) {
 
 } // namespace
 
-// 250 000 one-point markers: the cost of each command
-BENCHMARK(readMarkers)->Unit(benchmark::kMillisecond);
+// made files: the cost of each command, of a few points, of many points
+BENCHMARK_CAPTURE(readMade, markers, &markersFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readMade, shortLines, &shortLinesFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readMade, largeLines, &largeLinesFile)->Unit(benchmark::kMillisecond);
 // a large drawing of many small polylines, a cell-array picture, an NCAR
 // record-blocked file of ten pictures and a small WebCGM test picture
 BENCHMARK_CAPTURE(readFile, diaAllObjects, "generated/dia/all_objects.cgm")

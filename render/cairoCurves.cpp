@@ -20,21 +20,19 @@ int cairoDisplay::bezierPath(const vdcPts* inPts) {
     if (!xy) return 0;
     if (myUseLinePen) mySelectedPen = myLinePen;
     // As in polyline: whole pixels are corners, an odd pen is centred on them.
-    const double d = !myAntialias && mySelectedPen.width % 2 ? 0.5 : 0.0;
-    const double* p = xy.get();
+    const std::vector<double> placed = forPen(xy.get(), inPts->no(), mySelectedPen.width);
+    const double* p = placed.data();
     cairo_new_path(myCr);
-    cairo_move_to(myCr, p[0] + d, p[1] + d);
+    cairo_move_to(myCr, p[0], p[1]);
     for (unsigned s = 0; s < segments; ++s) {
         const double* q = p + 6 * static_cast<size_t>(s) + 2;
-        cairo_curve_to(myCr, q[0] + d, q[1] + d, q[2] + d, q[3] + d, q[4] + d, q[5] + d);
+        cairo_curve_to(myCr, q[0], q[1], q[2], q[3], q[4], q[5]);
     }
     strokeWith(mySelectedPen);
     if (mySelectedPen.cap == 5) {
         // the ends point along the end tangents, the control polygon's ends
         const unsigned n = 3 * segments + 1;
-        std::vector<double> ends(2 * static_cast<size_t>(n));
-        for (size_t k = 0; k < ends.size(); ++k)
-            ends[k] = p[k] + d;
+        const std::vector<double> ends(p, p + 2 * static_cast<size_t>(n));
         triangleCaps(ends.data(), n, mySelectedPen);
     }
     ++myNoElements;

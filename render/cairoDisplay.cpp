@@ -61,13 +61,17 @@ cairo_pattern_t* makeHatch(bool inCross) {
 cairoDisplay::cairoDisplay(cairo_t* inCr, int inWidth, int inHeight, bool inAntialias)
     : myCr(inCr), myWidth(inWidth > 0 ? inWidth : 1), myHeight(inHeight > 0 ? inHeight : 1),
       myAntialias(inAntialias),
+      myPenOnPixels(!inAntialias ||
+                    cairo_surface_get_type(cairo_get_target(inCr)) == CAIRO_SURFACE_TYPE_IMAGE),
       myNoElements(0), myBackground{255, 255, 255}, myLinePen{{0, 0, 0}, 1, solidPen},
       myEdgePen(myLinePen), myTextPen(myLinePen),
       myMarkerPen(myLinePen), myFillBrush{{255, 255, 255}, solidBrush}, mySelectedPen(myLinePen),
       myUseLinePen(true), myEdgeSeen(false), myUseClip(true), mySolidPoly(false),
-      myHollowPoly(true), myIndex1Set(false), myLineIndexed(false), myEdgeIndexed(false),
-      myTextIndexed(false), myFillIndexed(false),
-      myMarkerIndexed(false), myClipr{0, 0, myWidth, myHeight}, myBodyStarted(false),
+      // The colours in force before any colour attribute are index 1's, and
+      // follow it when a colour table gives it.
+      myHollowPoly(true), myIndex1Set(false), myLineIndexed(true), myEdgeIndexed(true),
+      myTextIndexed(true), myFillIndexed(true),
+      myMarkerIndexed(true), myClipr{0, 0, myWidth, myHeight}, myBodyStarted(false),
       myPendingClip(nullptr), myHatch{makeHatch(false), makeHatch(true)} {
     myPxlExtent = new vdcPts(0, 0, myWidth, myHeight);
     setTileDecoder(&imageLibraryTileDecoder());
@@ -84,6 +88,8 @@ cairoDisplay::~cairoDisplay() {
     cairo_restore(myCr);
     cairo_pattern_destroy(myHatch[0]);
     cairo_pattern_destroy(myHatch[1]);
+    for (cairo_pattern_t* p : myStandardHatches)
+        if (p) cairo_pattern_destroy(p);
     if (myPatternSource) cairo_pattern_destroy(myPatternSource);
 }
 
@@ -280,8 +286,9 @@ void cairoDisplay::fillColr(const genColr& inColr) {
 }
 
 void cairoDisplay::intStyle(int inVal) {
-    // A pattern without a table entry shows as the cross hatch, and every
-    // hatch index as the forward diagonal, as in the viewer.
+    // A pattern without a table entry shows as the cross hatch; a hatch
+    // index other than the six standard ones and a private hatch's as the
+    // forward diagonal (see fillWith).
     baseDisplay::intStyle(inVal);
     switch (inVal) {
     case 0:
@@ -380,16 +387,39 @@ std::unique_ptr<double[]> cairoDisplay::mapPoints(const vdcPts* inPts) {
     return xy;
 }
 
-namespace {
+namespace {} // namespace
 
 // Whole-pixel points are pixel corners; a pen of odd width is centred on
 // the pixel instead, so it covers whole pixels as the viewer's pens do.
-double offsetFor(bool inAntialias, int inWidth) {
-    if (inAntialias) return 0.0;
-    return (inWidth % 2) ? 0.5 : 0.0;
+// Antialiased on an image, the picture's area is mapped for such a pen
+// from the centre of its first pixel to the centre of its last, so that a
+// line on the picture's edge is its outermost pixels, not half of a grey
+// one with the rest outside the image. A vector page (SVG, PDF) keeps its
+// points exact.
+double cairoDisplay::penX(double inX, int inWidth) const {
+    if (!myPenOnPixels || inWidth % 2 == 0) return inX;
+    if (!myAntialias) return inX + 0.5;
+    const double x0 = myPxlExtent->x(0);
+    const double width = myPxlExtent->x(1) - x0;
+    return width > 1 ? x0 + (inX - x0) * (width - 1) / width + 0.5 : inX + 0.5;
 }
 
-} // namespace
+double cairoDisplay::penY(double inY, int inWidth) const {
+    if (!myPenOnPixels || inWidth % 2 == 0) return inY;
+    if (!myAntialias) return inY + 0.5;
+    const double y0 = myPxlExtent->y(0);
+    const double height = myPxlExtent->y(1) - y0;
+    return height > 1 ? y0 + (inY - y0) * (height - 1) / height + 0.5 : inY + 0.5;
+}
+
+std::vector<double> cairoDisplay::forPen(const double* inXY, unsigned inNo, int inWidth) const {
+    std::vector<double> out(inXY, inXY + 2 * static_cast<size_t>(inNo));
+    for (size_t k = 0; k + 1 < out.size(); k += 2) {
+        out[k] = penX(out[k], inWidth);
+        out[k + 1] = penY(out[k + 1], inWidth);
+    }
+    return out;
+}
 
 void cairoDisplay::appendPath(const double* inXY, unsigned inNo, bool inClose) {
     if (inNo == 0) return;
@@ -449,6 +479,35 @@ cairo_pattern_t* cairoDisplay::patternSource() {
     return myPatternSource;
 }
 
+cairo_pattern_t* cairoDisplay::standardHatch(int inIndex) {
+    if (inIndex < 1 || inIndex > 6) return nullptr;
+    cairo_pattern_t*& p = myStandardHatches[inIndex - 1];
+    if (p) return p;
+    // one line of each direction per 8 pixels, y running down
+    const bool across = inIndex == 1 || inIndex == 5;
+    const bool down = inIndex == 2 || inIndex == 5;
+    const bool rising = inIndex == 3 || inIndex == 6;
+    const bool falling = inIndex == 4 || inIndex == 6;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 8, 8);
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    if (data) {
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                const bool on = (across && y == 0) || (down && x == 0) || (rising && x + y == 7) ||
+                                (falling && x == y);
+                data[y * stride + x] = on ? 255 : 0;
+            }
+    }
+    cairo_surface_mark_dirty(s);
+    p = cairo_pattern_create_for_surface(s);
+    cairo_surface_destroy(s);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+    return p;
+}
+
 void cairoDisplay::fillWith(const brush& inBrush) {
     if (fillWithGradient() || fillWithPrivateHatch(inBrush)) return;
     cairo_set_fill_rule(myCr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -466,23 +525,17 @@ void cairoDisplay::fillWith(const brush& inBrush) {
         cairo_fill(myCr);
         return;
     }
+    cairo_pattern_t* mask = myHatch[inBrush.style == diagonalCrossHatch ? 1 : 0];
+    if (myIntStyle == 3)
+        if (cairo_pattern_t* standard = standardHatch(myHatchIndex)) mask = standard;
     cairo_save(myCr);
     cairo_clip(myCr);
-    cairo_mask(myCr, myHatch[inBrush.style == diagonalCrossHatch ? 1 : 0]);
+    cairo_mask(myCr, mask);
     cairo_restore(myCr);
     cairo_new_path(myCr);
 }
 
 namespace {
-
-// The same points moved by d in both directions; for the path of one pen.
-std::vector<double> shifted(const double* inXY, unsigned inNo, double inD) {
-    std::vector<double> out(inXY, inXY + 2 * static_cast<size_t>(inNo));
-    if (inD != 0.0)
-        for (double& v : out)
-            v += inD;
-    return out;
-}
 
 // The most points one stroke of an open line takes.
 constexpr unsigned strokePiece = 32;
@@ -502,7 +555,7 @@ int cairoDisplay::polyline(const vdcPts* inPts) {
     if (!xy) return 0;
     if (myUseLinePen) mySelectedPen = myLinePen;
     const unsigned n = inPts->no();
-    const std::vector<double> p = shifted(xy.get(), n, offsetFor(myAntialias, mySelectedPen.width));
+    const std::vector<double> p = forPen(xy.get(), n, mySelectedPen.width);
     // A long line goes in pieces, each starting where the last ended and
     // its dashes going on from there: the stroker's cost grows with the
     // crossings inside one stroke (a scribble of 30 000 points crosses
@@ -557,7 +610,7 @@ int cairoDisplay::polygon(const vdcPts* inPts) {
     const pen hollow{myFillBrush.colour, 1, solidPen};
     if (mySolidPoly) {
         // Filled with the brush, outlined one pixel wide in the fill colour.
-        const std::vector<double> p = shifted(xy.get(), n, offsetFor(myAntialias, 1));
+        const std::vector<double> p = forPen(xy.get(), n, 1);
         cairo_new_path(myCr);
         appendPath(p.data(), n, true);
         fillWith(myFillBrush);
@@ -566,7 +619,7 @@ int cairoDisplay::polygon(const vdcPts* inPts) {
     }
     const pen* outline = myEdgeSeen ? &myEdgePen : myHollowPoly ? &hollow : nullptr;
     if (outline) {
-        const std::vector<double> p = shifted(xy.get(), n, offsetFor(myAntialias, outline->width));
+        const std::vector<double> p = forPen(xy.get(), n, outline->width);
         cairo_new_path(myCr);
         appendPath(p.data(), n, true);
         strokeWith(*outline);
@@ -582,8 +635,8 @@ int cairoDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
     const std::unique_ptr<double[]> xy = mapPoints(inPts);
     if (!xy) return 0;
     const std::vector<polygonMember> members = polygonMembers(inFlags, n);
-    auto outlineAll = [&](double inD) {
-        const std::vector<double> p = shifted(xy.get(), n, inD);
+    auto outlineAll = [&](int inWidth) {
+        const std::vector<double> p = forPen(xy.get(), n, inWidth);
         cairo_new_path(myCr);
         for (const polygonMember& m : members)
             appendPath(pointAt(p, m.first), m.count, true);
@@ -591,13 +644,13 @@ int cairoDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
     const pen hollow{myFillBrush.colour, 1, solidPen};
     if (mySolidPoly) {
         // One shape, filled even-odd, so that a member inside another is a hole.
-        outlineAll(offsetFor(myAntialias, 1));
+        outlineAll(1);
         fillWith(myFillBrush);
-        outlineAll(offsetFor(myAntialias, 1));
+        outlineAll(1);
         strokeWith(hollow);
     }
     if (myEdgeSeen) {
-        const std::vector<double> p = shifted(xy.get(), n, offsetFor(myAntialias, myEdgePen.width));
+        const std::vector<double> p = forPen(xy.get(), n, myEdgePen.width);
         cairo_new_path(myCr);
         for (const polygonMember& m : members) {
             if (allEdgesVisible(inFlags, m)) {
@@ -615,7 +668,7 @@ int cairoDisplay::polygonSet(const vdcPts* inPts, const int* inFlags) {
         }
         strokeWith(myEdgePen);
     } else if (myHollowPoly) {
-        outlineAll(offsetFor(myAntialias, 1));
+        outlineAll(1);
         strokeWith(hollow);
     }
     ++myNoElements;

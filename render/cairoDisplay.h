@@ -146,6 +146,14 @@ class cairoDisplay : public baseDisplay {
     int myWidth;
     int myHeight;
     bool myAntialias;
+    // pens of odd width centred on pixels: on an image, or drawn without
+    // antialiasing
+    bool myPenOnPixels;
+    // A point of the device placed for a pen of this width, and a path's
+    // points so (cairoDisplay.cpp).
+    double penX(double inX, int inWidth) const;
+    double penY(double inY, int inWidth) const;
+    std::vector<double> forPen(const double* inXY, unsigned inNo, int inWidth) const;
     int myNoElements;
     rgb myBackground;
     pen myLinePen;
@@ -234,6 +242,14 @@ class cairoDisplay : public baseDisplay {
         return (static_cast<unsigned>(myBackground.r) << 16) |
                (static_cast<unsigned>(myBackground.g) << 8) | static_cast<unsigned>(myBackground.b);
     }
+
+    // ---- the six standard hatch styles
+  private:
+    // The mask of hatch index inIndex (1 horizontal, 2 vertical, 3 and 4
+    // the positive and negative slopes, 5 and 6 their crossings); null for
+    // any other index, which keeps the negative slope.
+    cairo_pattern_t* standardHatch(int inIndex);
+    cairo_pattern_t* myStandardHatches[6] = {};
 };
 
 #endif

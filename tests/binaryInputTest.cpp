@@ -16,6 +16,8 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -336,6 +338,7 @@ TEST(binaryInput, realsInEveryForm) {
         {floatPrec(9, 23), {0x00, 0x00, 0x00, 0x01}, std::ldexp(1.0f, -149), 4, nullptr},
         {floatPrec(9, 23), {0x80, 0x40, 0x00, 0x00}, -std::ldexp(1.0f, -127), 4, nullptr},
         {floatPrec(9, 23), {0x00, 0x00, 0x00, 0x00}, 0.0f, 4, nullptr},
+        {floatPrec(9, 23), {0x80, 0x00, 0x00, 0x00}, 0.0f, 4, nullptr}, // a zero is unsigned
         {floatPrec(12, 52), {0x3F, 0xF0, 0, 0, 0, 0, 0, 0}, 1.0f, 8, nullptr},
         {floatPrec(12, 52), {0x3F, 0xB9, 0x99, 0x99, 0x99, 0x99, 0x99, 0x9A}, 0.1f, 8, nullptr},
         {floatPrec(12, 52), {0xC0, 0x24, 0, 0, 0, 0, 0, 0}, -10.0f, 8, nullptr},
@@ -367,6 +370,46 @@ TEST(binaryInput, realsInEveryForm) {
         } else {
             EXPECT_TRUE(errors.reports.empty()) << errors.messages();
         }
+    }
+
+    // The same values as the points that fill a command, decoded in one
+    // loop: each, bit for bit, as it reads alone, with the same reports.
+    const auto bitsOf = [](float inValue) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &inValue, sizeof bits);
+        return bits;
+    };
+    for (const realPrec& prec :
+         {fixedPrec(16, 16), fixedPrec(32, 32), floatPrec(9, 23), floatPrec(12, 52)}) {
+        bytes data;
+        std::vector<float> values;
+        bool reports = false;
+        for (const real& c : cases) {
+            if (c.prec.format != prec.format || c.prec.expPart != prec.expPart ||
+                c.prec.fractPart != prec.fractPart ||
+                c.data.size() != static_cast<unsigned>(prec.expPart + prec.fractPart) / 8)
+                continue;
+            data.insert(data.end(), c.data.begin(), c.data.end());
+            values.push_back(c.value);
+            reports = reports || c.message;
+        }
+        if (values.size() % 2) {
+            data.insert(data.end(), data.begin(),
+                        data.begin() + static_cast<long>(data.size() / values.size()));
+            values.push_back(values.front());
+        }
+        errorCapture errors;
+        auto d = holding(data);
+        d->in.precisions().vdcType = 1;
+        d->in.precisions().vdcReal = prec;
+        vdcPts points(static_cast<int*>(nullptr), 0u);
+        d->in.readVdcPts(points, 0);
+        ASSERT_EQ(2 * points.no(), values.size()) << prec.format << " " << prec.expPart;
+        for (unsigned k = 0; k < values.size(); ++k)
+            EXPECT_EQ(bitsOf(points.f(k)), bitsOf(values[k]))
+                << prec.format << " " << prec.expPart << ": number " << k;
+        EXPECT_EQ(d->in.readIndex(), d->in.dataEnd());
+        EXPECT_EQ(errors.has("undefined IEEE number"), reports) << errors.messages();
     }
 }
 

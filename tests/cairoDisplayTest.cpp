@@ -218,8 +218,9 @@ TEST(cairoDisplay, aLongLineShowsWhatOneStrokeShows) {
 }
 
 TEST(cairoDisplay, interiorStyles) {
-    // A red square (20, 20)-(80, 80) in pixels; the hatches run through
-    // pixels where (x - y) % 8 == 0, the cross hatch also where (x + y) % 8 == 7.
+    // A red square (20, 20)-(80, 80) in pixels; the hatches (hatch index 4,
+    // the negative slope) run through pixels where (x - y) % 8 == 0, the
+    // cross hatch also where (x + y) % 8 == 7.
     struct styleCase {
         int style;
         rgb centre;   // (48, 48): on both hatches
@@ -234,6 +235,7 @@ TEST(cairoDisplay, interiorStyles) {
         canvas c;
         c.body();
         c.display->fillColr(direct(red, &c.extent));
+        c.display->hatchIndex(4);
         c.display->intStyle(s.style);
         c.square(20, 20, 80, 80);
         EXPECT_EQ(c.at(48, 48), s.centre) << s.style;
@@ -244,6 +246,7 @@ TEST(cairoDisplay, interiorStyles) {
     canvas c;
     c.body();
     c.display->fillColr(direct(red, &c.extent));
+    c.display->hatchIndex(4);
     c.display->intStyle(2);
     c.square(20, 20, 80, 80);
     EXPECT_EQ(c.at(47, 48), red) << "cross hatch";
@@ -511,6 +514,25 @@ TEST(cairoDisplay, polygonSetFillsEvenOddWithVisibleEdgesOnly) {
     EXPECT_EQ(d.at(50, 90), blue);
     EXPECT_EQ(d.at(90, 50), white);
     EXPECT_EQ(d.at(50, 50), white);
+}
+
+// Antialiased on an image, a one-pixel pen maps the picture from the
+// centre of its first pixel to the centre of its last: a frame on the
+// picture's edges is one dark pixel wide on all four sides, not half of a
+// grey one (or nothing) outside the image.
+TEST(cairoDisplay, anAntialiasedFrameOnThePicturesEdgeShowsOnEverySide) {
+    canvas c(true);
+    c.body();
+    c.display->polyline(points({0, 0, 100, 0, 100, 100, 0, 100, 0, 0}).get());
+    auto dark = [](const rgb& p) { return p.r < 64 && p.g < 64 && p.b < 64; };
+    EXPECT_TRUE(dark(c.at(50, 0))) << c.at(50, 0);
+    EXPECT_TRUE(dark(c.at(50, 99))) << c.at(50, 99);
+    EXPECT_TRUE(dark(c.at(0, 50))) << c.at(0, 50);
+    EXPECT_TRUE(dark(c.at(99, 50))) << c.at(99, 50);
+    EXPECT_EQ(c.at(50, 1), white);
+    EXPECT_EQ(c.at(50, 98), white);
+    EXPECT_EQ(c.at(1, 50), white);
+    EXPECT_EQ(c.at(98, 50), white);
 }
 
 TEST(cairoDisplay, antialiasingOnByDefaultAndOffOnRequest) {

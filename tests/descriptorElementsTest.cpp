@@ -197,6 +197,13 @@ TEST(pictureDescriptorElements, colourModeInsideTheBodyIsReportedAndStillFollowe
         << errors.messages();
     // the colours after it were written under it
     EXPECT_EQ(pic.modes().colrMode, 0);
+    // and the colours in force, given as components, go back to index 1;
+    // a mode set before the body, or set again to what it is, changes none
+    EXPECT_EQ(traceOf(inside->element), "lineColr index 1\nmarkerColr index 1\ntextColr index 1\n"
+                                        "fillColr index 1\nedgeColr index 1\n");
+    EXPECT_EQ(traceOf(before->element), "");
+    auto again = decodeOne(cmd(2, 2, i16({0})), pic);
+    EXPECT_EQ(traceOf(again->element), "");
 }
 
 TEST(pictureDescriptorElements, vdcExtentCutShortDoesNotRegister) {

@@ -75,6 +75,30 @@ const drawingCase drawingCases[] = {
     {"a marker and an attribute inside a figure",
      "BEGFIGURE; MARKER (5,5); EDGECOLR 3; LINE (10,10) (20,10) (20,20); ENDFIGURE;",
      "polymarker 1: 5,5\nedgeColr index 3\npolygonSet 3: 10,10 20,10 20,20 flags 1 1 2\n", ""},
+    // Each edge takes the edge attributes in force when it is given: the
+    // interior is drawn without edges, then each group of edges, nothing
+    // inside, in its own state, and the state at the end comes back.
+    {"edges bound as they are given",
+     "BEGFIGURE; LINE (10,10) (90,10) (90,90); EDGETYPE 2; CONNEDGE; NEWREGION; EDGETYPE 1;"
+     "LINE (40,40) (60,40) (60,60); ENDFIGURE;",
+     "edgeType 2\nedgeType 1\n"
+     "polygonSet 6: 10,10 90,10 90,90 40,40 60,40 60,60 flags 0 0 2 0 0 2\n"
+     "intStyle 4\npolygonSet 3: 10,10 90,10 90,90 flags 1 1 2\nintStyle 0\n"
+     "edgeType 2\nedgeType 2\nintStyle 4\npolygonSet 3: 90,90 10,10 90,90 flags 1 0 2\n"
+     "intStyle 0\nedgeType 1\nedgeType 1\n"
+     "intStyle 4\npolygonSet 3: 40,40 60,40 60,60 flags 1 1 2\nintStyle 0\nedgeType 1\n",
+     ""},
+    // A width means something only under the mode it was given in: a mode
+    // changed in the body brings back the width last given under it, or
+    // the default when there was none.
+    {"widths come back with their modes",
+     "LINEWIDTHMODE SCALED; LINEWIDTH 5.0; EDGEWIDTHMODE ABSTRACT; EDGEWIDTH 3;"
+     "LINEWIDTHMODE ABSTRACT; LINEWIDTH 1; EDGEWIDTHMODE SCALED; LINEWIDTHMODE SCALED;"
+     "LINE (0,0) (1,1); LINEWIDTHMODE FRACTIONAL; EDGEWIDTHMODE ABSTRACT;",
+     "lineWidth none\nlineWidth scaled 5\nedgeWidth none\nedgeWidth abs 3\nlineWidth none\n"
+     "lineWidth abs 1\nedgeWidth none\nlineWidth scaled 5\npolyline 2: 0,0 1,1\nlineWidth none\n"
+     "edgeWidth abs 3\n",
+     ""},
     // A compound line is one polyline for each run of joined pieces.
     {"a compound line",
      "BEGCOMPOLINE; LINE (10,50) (50,50); LINE (50,50) (90,50) (90,90); LINE (0,0) (5,5);"
@@ -197,4 +221,25 @@ TEST(figuresAndSegments, copiesOfCopiesAreBounded) {
         EXPECT_EQ(errors.reports.size(), 1u) << errors.messages();
         EXPECT_EQ(errors.reports[0].message, c.report);
     }
+}
+
+// A figure that changes its edge attributes between every two of its many
+// edges keeps the states of a bounded number of groups: one report, and
+// the later edges drawn with the last group.
+TEST(figuresAndSegments, edgeGroupsOfAFigureAreBounded) {
+    std::string body = "BEGFIGURE;";
+    for (int k = 0; k < 300; ++k)
+        body += "LINE (" + std::to_string(k) + ",0) (" + std::to_string(k + 1) + ",0); EDGETYPE " +
+                std::to_string(1 + k % 2) + ";";
+    body += "LINE (300,0) (300,10); ENDFIGURE;";
+    errorCapture errors;
+    const std::string trace = bodyTrace(body);
+    ASSERT_EQ(errors.reports.size(), 1u) << errors.messages();
+    EXPECT_EQ(errors.reports[0].message,
+              "a figure changes its edge attributes too often; its later edges take the last");
+    size_t groups = 0;
+    for (size_t at = trace.find("intStyle 4"); at != std::string::npos;
+         at = trace.find("intStyle 4", at + 1))
+        ++groups;
+    EXPECT_EQ(groups, 257u);
 }

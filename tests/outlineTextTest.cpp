@@ -71,6 +71,12 @@ TEST(outlineText, fontNamesMatchInstalledFamilies) {
         EXPECT_EQ(got.stroke, c.stroke);
         EXPECT_EQ(got.matched, c.matched);
     }
+    // Text drawn before any TEXT FONT INDEX (the record's 0) takes font 1.
+    fontTable list;
+    list.fonts = {fontRequest{"Courier", {}, 0, 0, 0, {}}, fontRequest{"Times", {}, 0, 0, 0, {}}};
+    EXPECT_EQ(list.at(0).name, "Courier");
+    EXPECT_EQ(list.at(2).name, "Times");
+    EXPECT_EQ(list.at(3).name, "");
 }
 
 TEST(outlineText, characterSetsDecodeToTheirCharacters) {

@@ -91,6 +91,10 @@ const fixturePixel expectedFixturePixels[] = {
     // ...while before the body index 0 is the background.
     {"colourIndexZeroKeepsTheBackground.cgc", 3, "background", 5, 5, 0x000080},
     {"colourIndexZeroKeepsTheBackground.cgc", 3, "line", 50, 50, 0x000000},
+    // Lines and fills before any colour attribute take index 1, as the
+    // colour table redefines it.
+    {"defaultColoursFollowIndexOne.cgc", 1, "line", 50, 50, 0xff0000},
+    {"defaultColoursFollowIndexOne.cgc", 1, "fill", 30, 30, 0xff0000},
     // A PATTERN interior shows the cells of its table entry, the first row
     // just below the fill reference point, the columns along the width
     // vector, repeated both ways; indexed cells through the colour table...
@@ -171,6 +175,14 @@ const fixturePixel expectedFixturePixels[] = {
     {"zeroSizeTextAndMarkers.cgc", 1, "restricted text in a box of no size", 50, 70, 0xffffff},
     {"zeroSizeTextAndMarkers.cgc", 1, "circle marker of size 0", 20, 80, 0x000000},
     {"zeroSizeTextAndMarkers.cgc", 1, "plus marker of size 0", 80, 80, 0x000000},
+    // A circle of radius 0 is its centre, and its edge covers the disc of
+    // half the edge's width round it, whatever the edge type; without an
+    // edge nothing shows.
+    {"circleOfNoRadius.cgc", 1, "the centre", 50, 50, 0xff0000},
+    {"circleOfNoRadius.cgc", 1, "within half the edge's width", 57, 50, 0xff0000},
+    {"circleOfNoRadius.cgc", 1, "within it, upwards", 50, 43, 0xff0000},
+    {"circleOfNoRadius.cgc", 1, "beyond it", 63, 50, 0xffffff},
+    {"circleOfNoRadius.cgc", 2, "the centre", 50, 50, 0xffffff},
     // ---- line ends and the later curves
     // Caps on lines ten pixels wide: butt ends at the end point, the
     // projecting square reaches half a width beyond it, corners and all,

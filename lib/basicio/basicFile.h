@@ -41,6 +41,15 @@ class basicFile {
         readAheadIndex += noBytes;
         return true;
     }
+    // The bytes the read-ahead holds from the logical position on, for a
+    // decoder to look at in place: outCount of them (0: none held), to be
+    // taken with passHeld; heldPos is the position of the first.
+    const unsigned char* heldBytes(unsigned long& outCount) const {
+        outCount = readAheadIndex < readAheadLen ? readAheadLen - readAheadIndex : 0;
+        return readAhead + readAheadIndex;
+    }
+    void passHeld(unsigned long inCount) { readAheadIndex += inCount; }
+    long heldPos() const { return readAheadStart + static_cast<long>(readAheadIndex); }
     int readByte(unsigned char& outByte) {
         if (readAheadIndex < readAheadLen) {
             outByte = readAhead[readAheadIndex++];

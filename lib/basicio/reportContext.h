@@ -12,12 +12,23 @@ struct reportContext {
 
 const reportContext& currentReportContext();
 
+namespace reportContextDetail {
+// This thread's context; set around every element read, so the scope
+// below is inline. Defined here, its constant start is seen wherever it
+// is used: reaching it needs no check that it was made.
+inline thread_local reportContext current;
+} // namespace reportContextDetail
+
 // While it lives, reports on this thread are about inElement at inOffset;
 // the context before comes back when it goes.
 class reportContextScope {
   public:
-    reportContextScope(const char* inElement, long inOffset);
-    ~reportContextScope();
+    reportContextScope(const char* inElement, long inOffset)
+        : myPrevious(reportContextDetail::current) {
+        reportContextDetail::current.element = inElement;
+        reportContextDetail::current.offset = inOffset;
+    }
+    ~reportContextScope() { reportContextDetail::current = myPrevious; }
     reportContextScope(const reportContextScope&) = delete;
     reportContextScope& operator=(const reportContextScope&) = delete;
 

@@ -149,7 +149,8 @@ int writePts(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts) {
 
 #define PCTAVIN_SIZE_ATTRIBUTE_BODY(name, modeOf, setter)                                          \
     name::name(cgmContainer* inOwner, cgmInput* cgmIn)                                             \
-        : cgmAttribute(inOwner), myVdcR(readSize(cgmIn, modeOf(inOwner))) {}                       \
+        : cgmAttribute(inOwner), myVdcR(readSize(cgmIn, modeOf(inOwner))),                         \
+          widthMode(modeOf(inOwner)) {}                                                            \
     name::~name() { delete myVdcR; }                                                               \
     int name::cgmOut(cgmOutput* inOut) { return writeSize(inOut, this, myVdcR); }                  \
     int name::display(baseDisplay* inDisplay) {                                                    \

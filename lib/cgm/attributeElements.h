@@ -65,7 +65,8 @@ class vdcR;
         ~name() override;                                                                          \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
-        vdcR* myVdcR; /* owned */                                                                  \
+        vdcR* myVdcR;  /* owned */                                                                 \
+        int widthMode; /* the width-specification mode it was read under */                        \
     };
 // NOLINTEND(bugprone-macro-parentheses)
 

@@ -1,6 +1,9 @@
 #ifndef PCTAVIN_CGM_BASECGM_H
 #define PCTAVIN_CGM_BASECGM_H
 
+#include "basicio/smallBlocks.h"
+
+#include <cstddef>
 #include <memory>
 
 class baseDisplay;
@@ -17,6 +20,14 @@ class baseCGM {
     virtual ~baseCGM() = default;
     baseCGM(const baseCGM&) = delete;
     baseCGM& operator=(const baseCGM&) = delete;
+
+    // A picture is read into elements by the hundred thousand and lets
+    // them all go at once: their memory comes from the small-block lists.
+    // The destructor is virtual, so the size given back is the element's own.
+    static void* operator new(std::size_t inSize) { return smallBlocks::take(inSize); }
+    static void operator delete(void* inBlock, std::size_t inSize) noexcept {
+        smallBlocks::give(inBlock, inSize);
+    }
 
     virtual int cgmClass() const = 0;
     virtual int cgmElement() const = 0;

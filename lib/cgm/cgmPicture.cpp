@@ -124,16 +124,25 @@ template <typename take> int cgmPicture::readElements(pictureContents& inInto, t
     }
     long complete = myPos; // where the last whole element ended
     bool any = false;      // an element of the picture's own was taken
+    // the rows of the delimiters that end or start a picture: every
+    // element is compared with them, which its row answers without a call
+    const cgmNameNew* const endMetafile =
+        elementCatalogue::find(cgmEndMetafile::myClass, cgmEndMetafile::myElement);
+    const cgmNameNew* const beginPicture =
+        elementCatalogue::find(cgmBeginPicture::myClass, cgmBeginPicture::myElement);
+    const cgmNameNew* const endPicture =
+        elementCatalogue::find(cgmEndPicture::myClass, cgmEndPicture::myElement);
     while (in->getCmd()) {
-        std::unique_ptr<baseCGM> element = doCmd(in, &inInto);
+        const cgmNameNew* row = nullptr;
+        std::unique_ptr<baseCGM> element = doCmd(in, &inInto, &row);
         complete = in->pos();
         if (!element) continue;
-        if (isElement<cgmEndMetafile>(element.get())) {
+        if (row == endMetafile) {
             // the last picture known: another metafile may follow
             if (!next() && metafile) metafile->readFollowing(in);
             return 1;
         }
-        if (isElement<cgmBeginPicture>(element.get())) {
+        if (row == beginPicture) {
             if (!any) continue; // the picture's own BEGIN PICTURE, met again
             if (!next()) {
                 std::unique_ptr<cgmBeginPicture> begin(
@@ -144,7 +153,7 @@ template <typename take> int cgmPicture::readElements(pictureContents& inInto, t
             myError("unexpected begin picture", nullptr, 1);
             return 0;
         }
-        const bool ends = isElement<cgmEndPicture>(element.get());
+        const bool ends = row == endPicture;
         if (ends) closeTileArrayAtPictureEnd(inInto, in);
         any = true;
         inTake(std::move(element));

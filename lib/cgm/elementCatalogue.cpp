@@ -34,20 +34,43 @@ namespace {
 constexpr int classCodes = 16;
 constexpr int elementIds = 128;
 
-struct dispatchTable {
-    const cgmNameNew* cell[classCodes][elementIds] = {};
-    dispatchTable() {
-        for (const cgmNameNew& row : elementCatalogue::rows)
-            if (row.myClass >= 0 && row.myClass < classCodes && row.myElement >= 0 &&
-                row.myElement < elementIds && !cell[row.myClass][row.myElement])
-                cell[row.myClass][row.myElement] = &row;
-    }
+// The cell of each command holds the number of its row (the first one,
+// should two rows name the same command), or -1; worked out as the program
+// is compiled, so finding a row costs no check that the table was made.
+struct rowCode {
+    int elementClass;
+    int elementId;
 };
 
-const dispatchTable& table() {
-    static const dispatchTable theTable;
-    return theTable;
+constexpr rowCode rowCodes[] = {
+// NOLINTBEGIN(bugprone-macro-parentheses): each row of the table adds one
+#define PCTAVIN_ELEMENT(name, category, id, keyword) {category::myClass, id},
+// NOLINTEND(bugprone-macro-parentheses)
+#include "cgm/elementCatalogue.def"
+#undef PCTAVIN_ELEMENT
+};
+
+struct dispatchTable {
+    short cell[classCodes][elementIds];
+};
+
+constexpr dispatchTable makeDispatchTable() {
+    dispatchTable made{};
+    for (auto& byClass : made.cell)
+        for (short& row : byClass)
+            row = -1;
+    short number = 0;
+    for (const rowCode& code : rowCodes) {
+        if (code.elementClass >= 0 && code.elementClass < classCodes && code.elementId >= 0 &&
+            code.elementId < elementIds && made.cell[code.elementClass][code.elementId] < 0)
+            made.cell[code.elementClass][code.elementId] = number;
+        ++number;
+    }
+    return made;
 }
+
+static_assert(elementCatalogue::noRows < 32767, "a row's number fits a cell");
+constexpr dispatchTable theDispatchTable = makeDispatchTable();
 
 std::string upperCase(const char* inWord, unsigned long inSize) {
     std::string word(inWord, inSize);
@@ -73,7 +96,8 @@ const keywordTable& keywords() {
 
 const cgmNameNew* elementCatalogue::find(int inClass, int inId) {
     if (inClass < 0 || inClass >= classCodes || inId < 0 || inId >= elementIds) return nullptr;
-    return table().cell[inClass][inId];
+    const short row = theDispatchTable.cell[inClass][inId];
+    return row < 0 ? nullptr : &elementCatalogue::rows[row];
 }
 
 const cgmNameNew* elementCatalogue::findKeyword(const char* inWord, unsigned long inSize) {
@@ -84,6 +108,13 @@ const cgmNameNew* elementCatalogue::findKeyword(const char* inWord, unsigned lon
 }
 
 const cgmNameNew* elementCatalogue::entryOf(cgmInput& inInput) {
+    // four bits of class and seven of id: always a cell of the table
+    const int code = inInput.commandCode();
+    if (code >= 0) {
+        const short row =
+            theDispatchTable.cell[(code >> 7) & (classCodes - 1)][code & (elementIds - 1)];
+        return row < 0 ? nullptr : &rows[row];
+    }
     const commandIdentity id = inInput.identity();
     if (id.keyword) return findKeyword(id.keyword, id.keywordSize);
     return find(id.elementClass, id.elementId);
@@ -94,9 +125,12 @@ const char* elementCatalogue::nameOf(int inClass, int inId) {
     return row ? *row->myName : nullptr;
 }
 
-std::unique_ptr<baseCGM> doCmd(cgmInput* inInput, cgmContainer* inOwner) {
+std::unique_ptr<baseCGM> doCmd(cgmInput* inInput, cgmContainer* inOwner,
+                               const cgmNameNew** outRow) {
+    if (outRow) *outRow = nullptr;
     if (!inInput) return nullptr;
     const cgmNameNew* entry = elementCatalogue::entryOf(*inInput);
+    if (outRow) *outRow = entry;
     const reportContextScope about(entry ? *entry->myName : nullptr, inInput->lastPos());
     if (!entry) {
         if (!inInput->padCmd()) myError("unknown command", inInput->cmdSignature(), 1);
@@ -109,8 +143,9 @@ std::unique_ptr<baseCGM> doCmd(cgmInput* inInput, cgmContainer* inOwner) {
     }
     std::unique_ptr<baseCGM> element = entry->fp(inOwner, inInput);
     // the row tells, without asking the element
-    static const cgmNameNew* const beginPicture =
-        elementCatalogue::find(cgmBeginPicture::myClass, cgmBeginPicture::myElement);
-    if (entry == beginPicture && element) inInput->beginPicture();
+    constexpr short beginPicture =
+        theDispatchTable.cell[cgmBeginPicture::myClass][cgmBeginPicture::myElement];
+    static_assert(beginPicture >= 0, "BEGIN PICTURE has a row");
+    if (entry == &elementCatalogue::rows[beginPicture] && element) inInput->beginPicture();
     return element;
 }

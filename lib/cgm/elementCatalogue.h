@@ -52,7 +52,10 @@ template <typename E> bool isElement(const baseCGM* inElement) {
 // read under the precisions in force, as an element of inOwner; the caller
 // owns it (and puts it in inOwner's list). Unknown commands are reported
 // (the binary no-op is passed over) and give none, as does anything but
-// BEGIN METAFILE without an owner.
-std::unique_ptr<baseCGM> doCmd(cgmInput* inInput, cgmContainer* inOwner);
+// BEGIN METAFILE without an owner. outRow, when given, is set to the
+// command's row (none for an unknown command): what the element is, known
+// without asking it.
+std::unique_ptr<baseCGM> doCmd(cgmInput* inInput, cgmContainer* inOwner,
+                               const cgmNameNew** outRow = nullptr);
 
 #endif

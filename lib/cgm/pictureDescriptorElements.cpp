@@ -53,13 +53,31 @@ cgmColrMode::cgmColrMode(cgmContainer* inOwner, cgmInput* cgmIn)
     // Out of place, but the colours after it were written under it: a file
     // read as if it were not there would take a one-byte index for three
     // components.
-    if (inOwner->modes().inBody)
+    if (inOwner->modes().inBody) {
         myError("COLOUR SELECTION MODE inside the picture body; the colours after it follow it",
                 cgmIn ? cgmIn->cmdSignature() : nullptr, 1);
+        // A colour given as three components means nothing as an index, nor
+        // an index as components: the attributes go back to their default.
+        if (inOwner->modes().colrMode != mode)
+            colourAfterChange =
+                std::make_unique<genColr>(1, inOwner->colrExtent(), inOwner->colrs());
+    }
     inOwner->modes().colrMode = mode;
 }
 
 int cgmColrMode::cgmOut(cgmOutput* inOut) { return writeMode(inOut, this, typeList, mode); }
+
+int cgmColrMode::display(baseDisplay* inDisplay) {
+    if (!inDisplay || !colourAfterChange) return 0;
+    const genColr& c = *colourAfterChange;
+    inDisplay->lineColr(c);
+    inDisplay->markerColr(c);
+    inDisplay->textColr(c);
+    inDisplay->fillColr(c);
+    inDisplay->edgeColr(c);
+    if (owner()) owner()->tInfo.setColr(&c);
+    return 1;
+}
 
 // ---- the three width-specification modes ----
 

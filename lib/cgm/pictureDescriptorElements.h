@@ -26,9 +26,15 @@ class cgmColrMode : public cgmPictureDescriptor {
     PCTAVIN_ELEMENT_STATICS(cgmColrMode)
     cgmColrMode(cgmContainer* inOwner, cgmInput* cgmIn);
     int cgmOut(cgmOutput* inOut) override;
+    // A change of mode inside the body puts every colour attribute back to
+    // index 1: the colours in force were given in the other mode.
+    int display(baseDisplay* inDisplay) override;
     static const char* typeList[];
     static constexpr int typeListSize = 2;
     int mode;
+    // The colour the attributes take, when this element changes the mode of
+    // a picture body; none otherwise. Not written: it follows from the file.
+    std::unique_ptr<genColr> colourAfterChange;
 };
 
 // The word list the three width-specification modes share: absolute,

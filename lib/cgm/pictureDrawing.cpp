@@ -1,11 +1,14 @@
 #include "cgm/pictureDrawing.h"
 
 #include "basicio/myError.h"
+#include "cgm/attributeElements.h"
 #include "cgm/clippingModeElements.h"
 #include "cgm/controlElements.h"
 #include "cgm/curveElements.h"
+#include "cgm/delimiterElements.h"
 #include "cgm/elementCatalogue.h"
 #include "cgm/groupingElements.h"
+#include "cgm/pictureDescriptorElements.h"
 #include "cgm/primitiveContextElements.h"
 #include "cgm/primitiveElements.h"
 #include "cgm/segmentElements.h"
@@ -177,9 +180,104 @@ void pictureDrawing::endFigure() {
     if (!figure) return;
     std::vector<float> xy;
     std::vector<int> flags;
-    if (!figure->figureSet(xy, flags)) return;
-    const std::unique_ptr<vdcPts> pts = pointList(xy);
-    if (pts) myDevice.polygonSet(pts.get(), flags.data());
+    const bool drawn = figure->figureSet(xy, flags);
+    const std::unique_ptr<vdcPts> pts = drawn ? pointList(xy) : nullptr;
+    if (pts && myEdgeStates.empty()) myDevice.polygonSet(pts.get(), flags.data());
+    if (pts && !myEdgeStates.empty()) drawFigureEdgeGroups(*figure, *pts, flags);
+    myEdgeStates.clear();
+}
+
+bool pictureDrawing::edgeAttribute(const baseCGM* inElement) {
+    if (inElement->cgmClass() != cgmAttribute::myClass) return false;
+    const int id = inElement->cgmElement();
+    // EDGE BUNDLE INDEX .. EDGE VISIBILITY, ASPECT SOURCE FLAGS, EDGE CAP ..
+    // EDGE TYPE INITIAL OFFSET
+    return (id >= 26 && id <= 30) || id == 35 || (id >= 44 && id <= 47);
+}
+
+void pictureDrawing::drawFigureEdgeGroups(const pathCollector& inFigure, const vdcPts& inPts,
+                                          const std::vector<int>& inFlags) {
+    const unsigned n = inPts.no();
+    const std::vector<int>& groups = inFigure.edgeGroupOfFlags();
+    if (groups.size() != inFlags.size() || inFlags.size() != n) return;
+    // The interior first, with no edge.
+    std::vector<int> inner(inFlags);
+    for (int& f : inner)
+        f = f == 3 ? 2 : f == 1 ? 0 : f;
+    myDevice.polygonSet(&inPts, inner.data());
+    // Each group's edges as members of a set of their own: a member wholly
+    // of one group as it is, else each run of one group's edges, open.
+    const size_t noGroups = myEdgeStates.size() + 1;
+    std::vector<std::vector<float>> xy(noGroups);
+    std::vector<std::vector<int>> flags(noGroups);
+    auto point = [&](unsigned inI, size_t inGroup) {
+        xy[inGroup].push_back(inPts.x(inI));
+        xy[inGroup].push_back(inPts.y(inI));
+    };
+    auto groupOf = [&](unsigned inI) {
+        const size_t g = static_cast<size_t>(groups[inI]);
+        return g < noGroups ? g : noGroups - 1;
+    };
+    for (const polygonMember& m : polygonMembers(inFlags.data(), n)) {
+        const unsigned last = m.first + m.count - 1;
+        bool whole = allEdgesVisible(inFlags.data(), m);
+        for (unsigned i = m.first; whole && i <= last; ++i)
+            whole = groupOf(i) == groupOf(m.first);
+        if (whole) {
+            const size_t g = groupOf(m.first);
+            for (unsigned i = m.first; i <= last; ++i) {
+                point(i, g);
+                flags[g].push_back(i == last ? 3 : 1);
+            }
+            continue;
+        }
+        // Runs start after an edge that is hidden or of another group.
+        unsigned start = m.first;
+        for (unsigned k = 0; k < m.count; ++k) {
+            const unsigned i = m.first + k;
+            const unsigned before = i == m.first ? last : i - 1;
+            if (!edgeVisible(inFlags[before]) || groupOf(before) != groupOf(i)) {
+                start = i;
+                break;
+            }
+        }
+        for (unsigned k = 0; k < m.count;) {
+            const unsigned i = m.first + (start - m.first + k) % m.count;
+            if (!edgeVisible(inFlags[i])) {
+                ++k;
+                continue;
+            }
+            const size_t g = groupOf(i);
+            point(i, g);
+            unsigned edges = 0;
+            while (k < m.count) {
+                const unsigned j = m.first + (start - m.first + k) % m.count;
+                if (!edgeVisible(inFlags[j]) || groupOf(j) != g) break;
+                const unsigned next = j == last ? m.first : j + 1;
+                flags[g].push_back(1);
+                point(next, g);
+                ++edges;
+                ++k;
+            }
+            // the run's end point closes its member unseen; a run of one
+            // edge goes back along itself, so its member has three points
+            if (edges == 1) {
+                flags[g].push_back(0);
+                point(i, g);
+            }
+            flags[g].push_back(2);
+        }
+    }
+    const context atEnd = current();
+    for (size_t g = 0; g < noGroups; ++g) {
+        if (flags[g].empty()) continue;
+        const std::unique_ptr<vdcPts> edges = pointList(xy[g]);
+        if (!edges) continue;
+        reinstate(g < myEdgeStates.size() ? myEdgeStates[g] : atEnd);
+        myDevice.intStyle(4); // empty: the edges alone
+        myDevice.polygonSet(edges.get(), flags[g].data());
+    }
+    reinstate(atEnd);
 }
 
 void pictureDrawing::endCompoundLine() {
@@ -631,8 +729,62 @@ void pictureDrawing::draw(baseCGM* inElement) {
     }
     if (heldInContext(e)) {
         if (mySkipState) return;
+        if (myFigure && edgeAttribute(e)) {
+            if (myEdgeStates.size() >= maxEdgeStates) {
+                if (!myEdgeStatesReported)
+                    myError("a figure changes its edge attributes too often; its later edges "
+                            "take the last",
+                            nullptr, 1);
+                myEdgeStatesReported = true;
+            } else if (myFigure->edgeAttributesChange()) {
+                myEdgeStates.push_back(current());
+            }
+        }
         myInForce[{e->cgmClass(), e->cgmElement()}] = {++mySerial, e};
         noteClipping(e);
     }
+    if (isElement<cgmBeginPictureBody>(e)) myInBody = true;
+    widthGiven(e);
     e->display(&myDevice);
+    if (myInBody) widthModeChanged(e);
+}
+
+namespace {
+
+// The row of myWidths a width attribute or a width mode belongs to; -1 for
+// any other element.
+int widthRow(const baseCGM* inElement, int inClass, int inLine, int inMarker, int inEdge) {
+    if (inElement->cgmClass() != inClass) return -1;
+    const int id = inElement->cgmElement();
+    return id == inLine ? 0 : id == inMarker ? 1 : id == inEdge ? 2 : -1;
+}
+
+} // namespace
+
+void pictureDrawing::widthGiven(baseCGM* inElement) {
+    const int row = widthRow(inElement, cgmAttribute::myClass, 3, 7, 28);
+    if (row < 0 || mySkipState) return;
+    int mode = 0;
+    if (row == 0) mode = static_cast<const cgmLineWidth*>(inElement)->widthMode;
+    if (row == 1) mode = static_cast<const cgmMarkerSize*>(inElement)->widthMode;
+    if (row == 2) mode = static_cast<const cgmEdgeWidth*>(inElement)->widthMode;
+    if (mode >= 0 && mode < 4) myWidths[row][mode] = inElement;
+}
+
+void pictureDrawing::widthModeChanged(const baseCGM* inElement) {
+    const int row = widthRow(inElement, cgmPictureDescriptor::myClass, 3, 4, 5);
+    if (row < 0 || mySkipState) return;
+    int mode = 0;
+    if (row == 0) mode = static_cast<const cgmLineWidthMode*>(inElement)->mode;
+    if (row == 1) mode = static_cast<const cgmMarkerSizeMode*>(inElement)->mode;
+    if (row == 2) mode = static_cast<const cgmEdgeWidthMode*>(inElement)->mode;
+    if (mode < 0 || mode >= 4) return;
+    baseCGM* given = myWidths[row][mode];
+    if (given) {
+        given->display(&myDevice);
+        return;
+    }
+    if (row == 0) myDevice.lineWidth(nullptr);
+    if (row == 1) myDevice.markerSize(nullptr);
+    if (row == 2) myDevice.edgeWidth(nullptr);
 }

@@ -132,6 +132,30 @@ class pictureDrawing {
     // rectangle in force where it is copied and the one its segment began
     // in, mapped by the copy's matrix, both.
     bool myClipIntersection = false;
+
+    // ---- figure edges bound as they are given
+    // The edges of a figure take the edge attributes in force when each was
+    // given: the state of every group of edges but the last is kept as the
+    // next group starts, and at the end the interior is drawn under the
+    // final state, then each group's edges under its own.
+    static bool edgeAttribute(const baseCGM* inElement);
+    void drawFigureEdgeGroups(const pathCollector& inFigure, const vdcPts& inPts,
+                              const std::vector<int>& inFlags);
+    std::vector<context> myEdgeStates;
+    bool myEdgeStatesReported = false;
+    // More groups than this in one figure are not kept: the later edges
+    // take the attributes of the last.
+    static constexpr size_t maxEdgeStates = 256;
+
+    // ---- widths kept for each width-specification mode
+    // A width given under one mode means nothing under another: when a
+    // width mode changes inside the body, the width last given under the
+    // new mode comes back, or the default when none was. Rows: line width,
+    // marker size, edge width; columns: the four modes.
+    void widthGiven(baseCGM* inElement);
+    void widthModeChanged(const baseCGM* inElement);
+    baseCGM* myWidths[3][4] = {};
+    bool myInBody = false;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace {
@@ -53,6 +54,24 @@ int binaryInput::fetch(unsigned noBytes, unsigned long offset) {
 char* binaryInput::getCmd() {
     // until a command is complete, nothing is there to decode
     aIndex = bIndex = 2;
+    myCommandCode = -1;
+    // The short command whose bytes the read-ahead holds whole, as nearly
+    // every command of a drawing is, goes to the buffer in one copy.
+    if (myPlainBytes && !tempBuffer && buffer) {
+        unsigned long held = 0;
+        const unsigned char* at = heldBytes(held);
+        if (held >= 2 && (at[0] | at[1]) != 0 && (at[1] & 31) < 31) {
+            const unsigned long len = at[1] & 31u;
+            const unsigned long whole = 2 + len + (len & 1);
+            if (whole <= held && whole <= bufferSize) {
+                myLastPos = heldPos();
+                std::memcpy(buffer, at, whole);
+                passHeld(whole);
+                bIndex += len;
+                return commandRead();
+            }
+        }
+    }
     if (!buffer) {
         aIndex = bIndex = 0;
         myError("Memory Allocation Problem", nullptr, 1);
@@ -73,7 +92,7 @@ char* binaryInput::getCmd() {
             return nullptr;
         }
         bIndex += len;
-        return reinterpret_cast<char*>(buffer);
+        return commandRead();
     }
 
     // long form: partitions, each a word (bit 15: more follow) and its data
@@ -98,7 +117,7 @@ char* binaryInput::getCmd() {
             return nullptr;
         }
         bIndex += pLen;
-        if (last) return reinterpret_cast<char*>(buffer);
+        if (last) return commandRead();
     }
 }
 
@@ -445,26 +464,78 @@ void binaryInput::readVdcPts(vdcPts& out, int inNoPts) {
         cgmInput::readVdcPts(out, inNoPts);
         return;
     }
-    if (myVdcType() == 1) {
-        const realPrec* p = vdcRealPrec();
-        const unsigned long width = realWidth(p);
-        const unsigned long count = width ? left() / (2 * width) : 0;
-        auto* xy = static_cast<float*>(out.room(1, static_cast<unsigned>(count)));
-        for (unsigned long k = 0; k < 2 * count; ++k)
-            xy[k] = gReal(p);
-        return;
-    }
-    const int bytes = vdcIntPrec()->noBytes;
-    const unsigned long width = intWidth(bytes);
-    const unsigned long count = left() / (2 * width);
-    auto* xy = static_cast<int*>(out.room(0, static_cast<unsigned>(count)));
-    if (width == 2) {
+    // 16-bit integers, as most drawings are written: the width known
+    // here, the count is a shift, not a division
+    if (myVdcType() == 0 && vdcIntPrec()->noBytes == 2) {
+        const unsigned long count = left() / 4;
+        auto* xy = static_cast<int*>(out.room(0, static_cast<unsigned>(count)));
         const unsigned char* from = buffer + aIndex;
         for (unsigned long k = 0; k < 2 * count; ++k, from += 2)
             xy[k] = static_cast<std::int16_t>(static_cast<std::uint16_t>((from[0] << 8) | from[1]));
         aIndex += 4 * count;
         return;
     }
+    readOtherPts(out);
+}
+
+void binaryInput::readOtherPts(vdcPts& out) {
+    if (myVdcType() == 1) {
+        const realPrec* p = vdcRealPrec();
+        const unsigned long width = realWidth(p);
+        const unsigned long count = width ? left() / (2 * width) : 0;
+        auto* xy = static_cast<float*>(out.room(1, static_cast<unsigned>(count)));
+        const unsigned long numbers = 2 * count;
+        // every number is there whole: the common widths are decoded
+        // straight from the bytes, as gFX and gFP decode them
+        if (width == 4 && p->format == 1) {
+            const unsigned char* from = buffer + aIndex;
+            for (unsigned long k = 0; k < numbers; ++k, from += 4) {
+                const double whole =
+                    static_cast<std::int16_t>(static_cast<std::uint16_t>((from[0] << 8) | from[1]));
+                const double fraction = static_cast<unsigned>((from[2] << 8) | from[3]);
+                xy[k] = static_cast<float>(whole + fraction / 65536.0);
+            }
+            aIndex += 4 * numbers;
+            return;
+        }
+        if (width == 4) {
+            static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4,
+                          "a normal 32-bit real is the host's float, bit for bit");
+            for (unsigned long k = 0; k < numbers; ++k) {
+                const unsigned char* from = buffer + aIndex;
+                const std::uint32_t word = (static_cast<std::uint32_t>(from[0]) << 24) |
+                                           (static_cast<std::uint32_t>(from[1]) << 16) |
+                                           (static_cast<std::uint32_t>(from[2]) << 8) | from[3];
+                const std::uint32_t exponent = (word >> 23) & 0xFF;
+                if (exponent == 0 || exponent == 255) {
+                    // zero, tiny, infinite or undefined: as gFP says
+                    xy[k] = gFP(p);
+                    continue;
+                }
+                std::memcpy(&xy[k], &word, sizeof word);
+                aIndex += 4;
+            }
+            return;
+        }
+        for (unsigned long k = 0; k < numbers; ++k)
+            xy[k] = gReal(p);
+        return;
+    }
+    const int bytes = vdcIntPrec()->noBytes;
+    if (bytes == 4) {
+        const unsigned long count = left() / 8;
+        auto* xy = static_cast<int*>(out.room(0, static_cast<unsigned>(count)));
+        const unsigned char* from = buffer + aIndex;
+        for (unsigned long k = 0; k < 2 * count; ++k, from += 4)
+            xy[k] = static_cast<std::int32_t>((static_cast<std::uint32_t>(from[0]) << 24) |
+                                              (static_cast<std::uint32_t>(from[1]) << 16) |
+                                              (static_cast<std::uint32_t>(from[2]) << 8) | from[3]);
+        aIndex += 8 * count;
+        return;
+    }
+    const unsigned long width = intWidth(bytes);
+    const unsigned long count = left() / (2 * width);
+    auto* xy = static_cast<int*>(out.room(0, static_cast<unsigned>(count)));
     for (unsigned long k = 0; k < 2 * count; ++k)
         xy[k] = gInt(bytes);
 }

@@ -94,6 +94,15 @@ class binaryInput : public cgmInput {
     bool myPlainBytes = true;
 
   private:
+    // The command is in the buffer: its header's code is noted and the
+    // buffer handed out.
+    char* commandRead() {
+        myCommandCode = ((buffer[0] >> 4) << 7) | (((buffer[0] << 3) & 0x7F) + (buffer[1] >> 5));
+        return reinterpret_cast<char*>(buffer);
+    }
+    // The points that fill the command at any VDC type and width but
+    // 16-bit integers, into out.
+    void readOtherPts(vdcPts& out);
     // A colour list packed at inBits bits per value, most significant bit
     // first: appends up to inCount values, as many as the command holds, to
     // out and gives how many were read; 0 for a width it cannot unpack.

@@ -43,6 +43,11 @@ class cgmInput : public basicInput {
 
     virtual char* getCmd() = 0;
     virtual commandIdentity identity() = 0;
+    // The current command's class code * 128 + element id, when the
+    // encoding gives them in the command's header, as the binary ones do:
+    // the element catalogue then finds its row without asking identity().
+    // -1 when identity() must be asked.
+    int commandCode() const { return myCommandCode; }
     virtual char* getString(int& outSize) = 0;
     virtual int getInt(int flags) = 0;
     virtual float getReal() = 0;
@@ -158,6 +163,7 @@ class cgmInput : public basicInput {
 
   protected:
     int inputError;
+    int myCommandCode = -1;
 
     // ---- what the record reader needs of each encoding ----
 

@@ -513,6 +513,12 @@ class baseDisplay {
     // Each drawing of a pattern may cost its canvas's whole work (see
     // patternCanvas::maxWork); a picture draws patterns this often at most.
     static constexpr unsigned maxGeometricDrawings = 32;
+
+    // ---- a circle of radius 0 with its edge
+    // Draws what the edge of a circle shrunk to its centre (inX, inY in VDC)
+    // covers: the disc of the edge pen's width round it. By default a ring
+    // of half a pixel's radius, in reals, that the edge pen strokes whole.
+    virtual int pointCircleEdge(double inX, double inY);
 };
 
 #endif

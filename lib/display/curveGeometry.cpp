@@ -35,6 +35,10 @@ int baseDisplay::pixelSize(double inLength) const {
 int baseDisplay::circle(const vdcPts* inCentre, const vdc* inRadius, int lineOnly) {
     if (!inCentre || inCentre->no() < 1 || !inRadius) return 1;
     const double r = vdcValue(*inRadius);
+    // A circle shrunk to its centre still has its edge, as wide as the pen,
+    // all round the point.
+    if (r == 0.0 && !lineOnly && myEdgeVis)
+        return pointCircleEdge(pointX(*inCentre, 0), pointY(*inCentre, 0));
     if (!(r > 0.0)) return 1;
     arcSpec arc;
     if (!setArcShape(arc, pointX(*inCentre, 0), pointY(*inCentre, 0), r, r, angle(0.0, 1.0),
@@ -44,6 +48,18 @@ int baseDisplay::circle(const vdcPts* inCentre, const vdc* inRadius, int lineOnl
     arc.closeType = 1;
     arc.fullTurn = true;
     return drawArc(arc, !lineOnly);
+}
+
+int baseDisplay::pointCircleEdge(double inX, double inY) {
+    if (!(useScale > 0.0f)) return 1;
+    // in reals, so that the points stay apart
+    const double r = 0.5 / static_cast<double>(useScale);
+    arcSpec arc;
+    if (!setArcShape(arc, inX, inY, r, r, angle(0.0, 1.0), 0.5, true)) return 1;
+    setArcAngles(arc, circleFrom, circleTo);
+    arc.closeType = 1;
+    arc.fullTurn = true;
+    return drawArc(arc, 1);
 }
 
 int baseDisplay::arc3Pt(const vdcPts* inPts, int closeType) {

@@ -140,6 +140,8 @@ void styleFromName(const std::string& inFolded, fontChoice& out) {
 } // namespace
 
 fontRequest fontTable::at(int inIndex) const {
+    // 0: no TEXT FONT INDEX given, which leaves the default, the list's first
+    if (inIndex == 0) inIndex = 1;
     if (inIndex >= 1 && static_cast<size_t>(inIndex) <= fonts.size())
         return fonts[static_cast<size_t>(inIndex) - 1];
     return fontRequest{};

@@ -43,8 +43,9 @@ fontChoice matchFont(const fontRequest& inRequest);
 // The fonts of a metafile: FONT LIST entry i (from 1) is fonts[i - 1].
 struct fontTable {
     std::vector<fontRequest> fonts;
-    // The request for inIndex; an unnamed default request (which matches
-    // the default family) when the list does not hold it.
+    // The request for inIndex (0, no index given, is the default 1); an
+    // unnamed default request (which matches the default family) when the
+    // list does not hold it.
     fontRequest at(int inIndex) const;
 };
 

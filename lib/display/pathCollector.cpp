@@ -65,12 +65,12 @@ void pathCollector::addOpenPiece(const std::vector<float>& inXY) {
         if (samePoint(myOpen.xy, myOpen.xy.size() / 2 - 1, inXY, 0))
             from = 1;
         else
-            myOpen.visible.push_back(myConnectNext ? 1 : 0);
+            myOpen.visible.push_back(myConnectNext ? edgeMark() : 0);
         myConnectNext = false;
     }
     for (size_t i = from; i < n; ++i) {
         // the edge into this point, along the piece
-        if (i > from || from == 1) myOpen.visible.push_back(1);
+        if (i > from || from == 1) myOpen.visible.push_back(edgeMark());
         myOpen.xy.push_back(inXY[2 * i]);
         myOpen.xy.push_back(inXY[2 * i + 1]);
     }
@@ -81,7 +81,7 @@ void pathCollector::closeRegion() {
     region r = std::move(myOpen);
     myOpen = region();
     size_t n = r.xy.size() / 2;
-    int closing = myConnectNext ? 1 : 0;
+    int closing = myConnectNext ? edgeMark() : 0;
     myConnectNext = false;
     // A region whose last point is its first is already closed: the edge
     // into that point is its closing edge.
@@ -102,7 +102,7 @@ void pathCollector::addClosedPiece(const std::vector<float>& inXY, bool inEdgesV
     // before it, and the next piece starts another.
     closeRegion();
     myOpen.xy = inXY;
-    myOpen.visible.assign(n - 1, inEdgesVisible ? 1 : 0);
+    myOpen.visible.assign(n - 1, inEdgesVisible ? edgeMark() : 0);
     // Its closing edge is one of its own edges, not a connecting line.
     myConnectNext = inEdgesVisible;
     closeRegion();
@@ -114,6 +114,7 @@ bool pathCollector::figureSet(std::vector<float>& outXY, std::vector<int>& outFl
     closeRegion();
     outXY.clear();
     outFlags.clear();
+    myFlagGroups.clear();
     for (const region& r : myRegions) {
         const size_t n = r.xy.size() / 2;
         if (n < 3) continue;
@@ -121,8 +122,22 @@ bool pathCollector::figureSet(std::vector<float>& outXY, std::vector<int>& outFl
         for (size_t i = 0; i + 1 < n; ++i)
             outFlags.push_back(r.visible[i] ? 1 : 0);
         outFlags.push_back(r.visible[n - 1] ? 3 : 2);
+        for (size_t i = 0; i < n; ++i)
+            myFlagGroups.push_back(r.visible[i] ? r.visible[i] - 1 : 0);
     }
     return !outFlags.empty();
+}
+
+int pathCollector::edgeMark() {
+    myGroupUsed = true;
+    return myGroup + 1;
+}
+
+bool pathCollector::edgeAttributesChange() {
+    if (!myGroupUsed) return false;
+    ++myGroup;
+    myGroupUsed = false;
+    return true;
 }
 
 int pathCollector::polyline(const vdcPts* inPts) {
@@ -148,7 +163,7 @@ int pathCollector::polygonSet(const vdcPts* inPts, const int* inFlags) {
         region r;
         r.xy = pointsOf(*inPts, m.first, m.count);
         for (unsigned k = 0; k < m.count; ++k)
-            r.visible.push_back(edgeVisible(inFlags[m.first + k]) ? 1 : 0);
+            r.visible.push_back(edgeVisible(inFlags[m.first + k]) ? edgeMark() : 0);
         myRegions.push_back(std::move(r));
     }
     return 1;

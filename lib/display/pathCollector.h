@@ -39,6 +39,18 @@ class pathCollector : public baseDisplay {
     // each: a piece that starts where the last ended goes on the same run.
     const std::vector<std::vector<float>>& lineRuns() const { return myRuns; }
 
+    // ---- edges bound to the attributes in force as they are given
+    // The edge attributes change: the edges given from now on belong to the
+    // next group, if any edge has been given in this one. True when a group
+    // was closed, so that its attributes are kept for it.
+    bool edgeAttributesChange();
+    // The number of groups the edges of the figure fall in (1 when the edge
+    // attributes did not change between its edges).
+    int edgeGroups() const { return myGroup + 1; }
+    // After figureSet, the group of each edge flagged visible there (0 for
+    // an invisible one), in the order of the flags.
+    const std::vector<int>& edgeGroupOfFlags() const { return myFlagGroups; }
+
     void addOpenPiece(const std::vector<float>& inXY);
     void addClosedPiece(const std::vector<float>& inXY, bool inEdgesVisible);
 
@@ -59,8 +71,8 @@ class pathCollector : public baseDisplay {
   private:
     struct region {
         std::vector<float> xy;
-        // visible[i]: whether the edge from point i to point i + 1 shows; the
-        // last one is the closing edge.
+        // visible[i]: whether the edge from point i to point i + 1 shows (its
+        // group + 1, 0 when it does not); the last one is the closing edge.
         std::vector<int> visible;
     };
     void closeRegion();
@@ -74,6 +86,11 @@ class pathCollector : public baseDisplay {
     std::vector<std::vector<float>> myRuns;
     size_t myPoints = 0;
     bool myFullReported = false;
+    // ---- edge groups
+    int edgeMark(); // what visible holds for an edge given now
+    int myGroup = 0;
+    bool myGroupUsed = false;
+    std::vector<int> myFlagGroups;
 };
 
 #endif

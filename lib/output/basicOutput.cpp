@@ -206,8 +206,18 @@ int basicOutput::textIntOut(int i, int noSep) { return textWideIntOut(i, noSep);
 int basicOutput::textWideIntOut(long long i, int noSep) {
     char digitText[24];
     const auto end = std::to_chars(digitText, digitText + sizeof digitText, i).ptr;
+    const int length = static_cast<int>(end - digitText);
+    // The common case, a number with its separator in a line that has
+    // room for both, written in place as outSep and outS would write it.
+    if (!noSep && buffer && lineIndex != 0 && lineIndex + 1 + length <= lineSize) {
+        lastSep = lineIndex;
+        buffer[lineIndex] = ' ';
+        std::memcpy(buffer + lineIndex + 1, digitText, static_cast<size_t>(length));
+        lineIndex += 1 + length;
+        return 1;
+    }
     int result = noSep ? 1 : outSep();
-    return outS(digitText, static_cast<int>(end - digitText)) && result;
+    return outS(digitText, length) && result;
 }
 
 int basicOutput::textRealOut(float inFloat) {

@@ -1,14 +1,9 @@
 #include "values/vdcPts.h"
 
+#include "basicio/smallBlocks.h"
 #include "values/vdc.h"
 
 #include <climits>
-
-vdcPts::vdcPts(int* inPtr, unsigned inNoPts)
-    : next(nullptr), noPts(inPtr ? inNoPts : 0), myType(0), myPtr(inPtr) {}
-
-vdcPts::vdcPts(float* inPtr, unsigned inNoPts)
-    : next(nullptr), noPts(inPtr ? inNoPts : 0), myType(1), myPtr(inPtr) {}
 
 vdcPts::vdcPts(int x1, int y1, int x2, int y2)
     : next(nullptr), noPts(2), myType(0), myPtr(new int[4]{x1, y1, x2, y2}) {}
@@ -31,26 +26,38 @@ std::unique_ptr<vdcPts> vdcPts::clone() const {
     return std::make_unique<vdcPts>(xy, noPts);
 }
 
-vdcPts::~vdcPts() { release(); }
-
-void vdcPts::release() {
-    if (myPtr == &mySmall) return;
+void vdcPts::releaseHeld() {
+    if (myBlockBytes) {
+        smallBlocks::give(myPtr, myBlockBytes);
+        myBlockBytes = 0;
+        return;
+    }
     if (myType == 0)
         delete[] ints();
     else
         delete[] floats();
 }
 
-void* vdcPts::room(signed char inType, unsigned inNoPts) {
+// room for more points than the object itself holds
+void* vdcPts::roomHeld(signed char inType, unsigned inNoPts) {
     release();
+    // empty until the new array is there: an allocation that fails leaves
+    // nothing to let go twice
+    myPtr = nullptr;
+    noPts = 0;
     myType = inType ? 1 : 0;
-    noPts = inNoPts;
-    if (inNoPts <= smallPts)
-        myPtr = &mySmall;
-    else if (myType == 1)
+    // both number types are four bytes
+    static_assert(sizeof(int) == sizeof(float), "a point is two numbers of one size");
+    static_assert(smallBlocks::largest <= 0xFFFF, "a small block's size fits its field");
+    const unsigned long bytes = 2ul * sizeof(int) * inNoPts;
+    if (bytes <= smallBlocks::largest) {
+        myPtr = smallBlocks::take(bytes);
+        myBlockBytes = static_cast<unsigned short>(bytes);
+    } else if (myType == 1)
         myPtr = new float[2 * static_cast<unsigned long>(inNoPts)];
     else
         myPtr = new int[2 * static_cast<unsigned long>(inNoPts)];
+    noPts = inNoPts;
     return myPtr;
 }
 

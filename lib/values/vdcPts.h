@@ -15,12 +15,14 @@ class vdcPts {
   public:
     // Adopt an array allocated with new[] for at least 2 * inNoPts numbers.
     // A null array makes an empty list.
-    vdcPts(int* inPtr, unsigned inNoPts);
-    vdcPts(float* inPtr, unsigned inNoPts);
+    vdcPts(int* inPtr, unsigned inNoPts)
+        : next(nullptr), noPts(inPtr ? inNoPts : 0), myType(0), myPtr(inPtr) {}
+    vdcPts(float* inPtr, unsigned inNoPts)
+        : next(nullptr), noPts(inPtr ? inNoPts : 0), myType(1), myPtr(inPtr) {}
     // Two-point lists (extents, rectangles, orientation vectors).
     vdcPts(int x1, int y1, int x2, int y2);
     vdcPts(double x1, double y1, double x2, double y2);
-    ~vdcPts();
+    ~vdcPts() { release(); }
     // A list of its own with the same points and type.
     std::unique_ptr<vdcPts> clone() const;
     vdcPts(const vdcPts&) = delete;
@@ -63,14 +65,29 @@ class vdcPts {
     vdcPts* next; // chain link, not owned
     unsigned noPts;
     signed char myType;
+
+  private:
+    // Bytes of the small block myPtr is, when room took one; 0 otherwise.
+    // Beside the type, where it costs the list no room.
+    unsigned short myBlockBytes = 0;
+
+  public:
     void* myPtr; // int[2 * noPts] when myType is 0, float[2 * noPts] when 1; owned
 
     // Room for inNoPts points of type inType (0 integer, 1 real) in place
     // of what was held, for the caller to fill: 2 * inNoPts numbers. One or
     // two points are held in the object itself, the one- and two-point
     // commands a drawing is made of in their hundreds of thousands costing
-    // no memory of their own. keep() then says how many were filled.
-    void* room(signed char inType, unsigned inNoPts);
+    // no memory of their own; a few more come from the small-block lists.
+    // keep() then says how many were filled.
+    void* room(signed char inType, unsigned inNoPts) {
+        if (inNoPts > smallPts) return roomHeld(inType, inNoPts);
+        release();
+        myType = inType ? 1 : 0;
+        noPts = inNoPts;
+        myPtr = &mySmall;
+        return myPtr;
+    }
     void keep(unsigned inNoPts) {
         if (inNoPts < noPts) noPts = inNoPts;
     }
@@ -81,7 +98,13 @@ class vdcPts {
         int ints[2 * smallPts];
         float floats[2 * smallPts];
     } mySmall{};
-    void release();
+    // Lets go of what myPtr holds; an empty list or the points held in the
+    // object itself, as most are, need no call.
+    void release() {
+        if (myPtr && myPtr != &mySmall) releaseHeld();
+    }
+    void releaseHeld();
+    void* roomHeld(signed char inType, unsigned inNoPts);
     int* ints() const { return static_cast<int*>(myPtr); }
     float* floats() const { return static_cast<float*>(myPtr); }
     float extreme(unsigned inOffset, bool inMax) const;

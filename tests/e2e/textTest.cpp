@@ -61,3 +61,27 @@ TEST(Text, OutlineOrStrokeTextIsPickedUnderTheViewPopupAndRemembered) {
             waitFor([&] { return differingShare(outline, shownPixels(app, document)) < 0.001; }));
     }
 }
+
+// Three of the WebCGM suite's text pictures (a font list, a character set,
+// fitted text) as the viewer draws them by default, in outline fonts; the
+// screenshots are kept beside the other stories'.
+TEST(Text, CorpusTextPicturesDrawInTheirOutlineFonts) {
+    if (GetFileAttributesA(PCTAVIN_E2E_STATIC) == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "no WebCGM static pictures at " << PCTAVIN_E2E_STATIC;
+    freshSettings forgotten;
+    const std::string work = workFolder("TextCorpus");
+    for (const char* name : {"FNTLST01", "CHRSET01", "RESTXT01"}) {
+        const std::string sample = work + name + ".cgm";
+        ASSERT_TRUE(copyFile(std::string(PCTAVIN_E2E_STATIC) + "\\" + name + ".cgm", sample));
+        session app;
+        HWND document = openFromCommandLine(app, work, sample);
+        ASSERT_TRUE(document) << name;
+        app.command(fitCommand);
+        EXPECT_TRUE(waitFor([&] { return checked(app.menuState(fitCommand)); }));
+        EXPECT_TRUE(checked(app.menuState(outlineTextCommand)));
+        MoveWindow(document, 0, 0, 500, 500, TRUE);
+        EXPECT_TRUE(waitFor([&] { return nonWhiteShare(shownPixels(app, document)) > 0.005; }))
+            << name;
+        screenshot(app, document, std::string("text-corpus-") + name);
+    }
+}

@@ -60,8 +60,8 @@ const dynamicCase cases[] = {
      outcome::replacesIt, "behavior-picReplaceC2C-BE-02-target.cgm"},
     {"behavior-picTargetC2H-BE-04", "behavior-picTargetC2H-BE-04.cgm", "firstObject",
      outcome::showsLink, "behavior-picTargetC2H-BE-04-target.html"},
-    {"fragment-fiveForms-BE-03",
-     "fragment-fiveForms-BE-03-target2.cgm#Picture_1.rightCylinder", "", outcome::zoomsIn, ""},
+    {"fragment-fiveForms-BE-03", "fragment-fiveForms-BE-03-target2.cgm#Picture_1.rightCylinder", "",
+     outcome::zoomsIn, ""},
     {"fragment-idC2H-BE-01", "fragment-idC2H-BE-01.cgm", "myObjId", outcome::showsLink,
      "fragment-idC2H-BE-01-target.html#linkRulesTable"},
     {"interact-pick-BE-01", "interact-pick-BE-01.cgm", "rightCylinder", outcome::showsLink,
@@ -81,8 +81,8 @@ const dynamicCase cases[] = {
     {"linking-basicH2C-BE-01", "linking-basicH2C-BE-01-target.cgm", "", outcome::opensWhole, ""},
     {"linking-multiLink-BE-08", "linking-multiLink-BE-08.cgm", "myObjId", outcome::offersChoice,
      "linking-multiLink-BE-08-target.html"},
-    {"linking-selectId-BE-05", "linking-selectId-BE-05-target.cgm#myObject", "",
-     outcome::zoomsIn, ""},
+    {"linking-selectId-BE-05", "linking-selectId-BE-05-target.cgm#myObject", "", outcome::zoomsIn,
+     ""},
     {"linking-selectName-BE-06", "linking-selectName-BE-06-target.cgm#name(myObject)", "",
      outcome::zoomsIn, ""},
     {"otherAPS-para-BE-01", "otherAPS-para-BE-01.cgm", "secondParaObject", outcome::opensWindow,
@@ -113,8 +113,8 @@ bool copySuite(const std::string& work) {
         const std::string name = found.cFileName;
         const std::string suffix = lower(name.substr(name.size() > 4 ? name.size() - 4 : 0));
         if (suffix == ".cgm")
-            copied = copyFile(std::string(PCTAVIN_E2E_DYNAMIC) + "\\" + name, work + name) &&
-                     copied;
+            copied =
+                copyFile(std::string(PCTAVIN_E2E_DYNAMIC) + "\\" + name, work + name) && copied;
     } while (FindNextFileA(search, &found));
     FindClose(search);
     return copied;
@@ -236,10 +236,10 @@ TEST_P(WebcgmDynamic, TheOperatorScriptInTheViewer) {
             opened = app.activeDocument();
             return opened && opened != document && app.documents().size() == after;
         });
-        const bool inWindow = opened && opened != document &&
-                              captionIs(opened, "pcTavin - " + work + target);
-        check(inWindow, (test.expected == outcome::opensWindow ? "opened " : "replaced by ") +
-                            target);
+        const bool inWindow =
+            opened && opened != document && captionIs(opened, "pcTavin - " + work + target);
+        check(inWindow,
+              (test.expected == outcome::opensWindow ? "opened " : "replaced by ") + target);
         if (test.expected == outcome::replacesIt)
             check(waitFor([&] { return !IsWindow(document); }), "the start window closed");
         if (opened) {
@@ -321,8 +321,7 @@ TEST_P(WebcgmDynamic, TheOperatorScriptInTheViewer) {
     // start picture, not on the document the reference shows
     const bool whole = test.expected == outcome::opensWindow ||
                        test.expected == outcome::replacesIt ||
-                       test.expected == outcome::highlights ||
-                       test.expected == outcome::opensWhole;
+                       test.expected == outcome::highlights || test.expected == outcome::opensWhole;
     std::ofstream row(work + "result.txt");
     row << test.name << "\n"
         << (passed ? "passed" : "not passed") << "\n"

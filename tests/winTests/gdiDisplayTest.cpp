@@ -176,8 +176,9 @@ TEST(gdiDisplay, interiorStyles) {
         EXPECT_EQ(pass.target.count(blue, 10, 10, 91, 91), 81 * 81);
         expectSamePlayback(pass);
     }
-    // hatch, whatever the index: forward diagonal, background between the lines
-    for (int hatchIndex : {1, 4}) {
+    // hatch index 4, and one not standard: forward diagonal, background
+    // between the lines
+    for (int hatchIndex : {4, 9}) {
         gdiPass pass(100, 100);
         pass.display->fillColr(direct(0, 0, 255));
         pass.display->hatchIndex(hatchIndex);
@@ -193,6 +194,36 @@ TEST(gdiDisplay, interiorStyles) {
         EXPECT_LT(offDiagonal, onDiagonal / 10) << "not one family of diagonals";
         EXPECT_GT(pass.target.count(white, 20, 20, 80, 80), 2500);
         expectSamePlayback(pass);
+    }
+    // the six standard hatch indexes: some whole row, column or diagonal of
+    // the inside is ink for exactly the directions each has (rows, columns,
+    // rising with y down, falling)
+    const char* directions[6] = {"r", "c", "u", "d", "rc", "ud"};
+    for (int hatchIndex = 1; hatchIndex <= 6; ++hatchIndex) {
+        gdiPass pass(100, 100);
+        pass.display->fillColr(direct(0, 0, 255));
+        pass.display->hatchIndex(hatchIndex);
+        pass.display->intStyle(3);
+        pass.display->polygon(pass.rectangle(10, 10, 90, 90));
+        auto wholeLine = [&](auto key, int low, int high) {
+            for (int k = low; k <= high; ++k) {
+                bool all = true, any = false;
+                for (int y = 30; y < 70; ++y)
+                    for (int x = 30; x < 70; ++x)
+                        if (key(x, y) == k) {
+                            any = true;
+                            all = all && pass.target.at(x, y) == blue;
+                        }
+                if (any && all) return true;
+            }
+            return false;
+        };
+        std::string found;
+        if (wholeLine([](int, int y) { return y; }, 30, 69)) found += "r";
+        if (wholeLine([](int x, int) { return x; }, 30, 69)) found += "c";
+        if (wholeLine([](int x, int y) { return x + y; }, 70, 129)) found += "u";
+        if (wholeLine([](int x, int y) { return x - y; }, -30, 30)) found += "d";
+        EXPECT_EQ(found, directions[hatchIndex - 1]) << hatchIndex;
     }
     // pattern: the diagonal cross hatch, lines both ways
     {

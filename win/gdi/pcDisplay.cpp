@@ -17,8 +17,10 @@ pcDisplay::pcDisplay(paletteHolder& inPalette, HDC inHdc, HDC inHdcMeta, HDC hdc
     : noElements(0), itsExtent(*rect), clipr(*rect), myxPxlSize(0.0f), myyPxlSize(0.0f),
       RGBbackground(PALETTERGB(255, 255, 255)), UseLinePen(1), edgeseen(0), useclip(1),
       solidpoly(0), hollowpoly(1), Index1Set(0), hdc(inHdc), hdcMeta(inHdcMeta), holder(inPalette),
-      lineIndexed(false), edgeIndexed(false), textIndexed(false), fillIndexed(false),
-      markerIndexed(false), bodyStarted(false), pendingClip(nullptr) {
+      // The colours in force before any colour attribute are index 1's, and
+      // follow it when a colour table gives it.
+      lineIndexed(true), edgeIndexed(true), textIndexed(true), fillIndexed(true),
+      markerIndexed(true), bodyStarted(false), pendingClip(nullptr) {
     // The area may start left of or above the device's origin: a window
     // that shows part of a large drawing draws it shifted.
     myPxlExtent.reset(new vdcPts(static_cast<int>(rect->left), static_cast<int>(rect->top),
@@ -368,4 +370,20 @@ void pcDisplay::ExtentRect() {
                             {r.left, r.bottom},
                             {r.left, r.top}};
     polylineBoth(frame, 5);
+}
+
+// ---- a circle of radius 0 with its edge
+
+int pcDisplay::pointCircleEdge(double inX, double inY) {
+    const vdcPts centre(inX, inY, inX, inY);
+    const std::unique_ptr<POINT[]> at = mapPoints(&centre, 0);
+    if (!at) return 0;
+    const LONG width = lEdgePen.lopnWidth.x > 1 ? lEdgePen.lopnWidth.x : 1;
+    const LONG left = at[0].x - width / 2, top = at[0].y - width / 2;
+    SetBackBrush(lEdgePen.lopnColor);
+    SetHollowPen(lEdgePen.lopnColor);
+    Ellipse(hdc, left, top, left + width, top + width);
+    if (hdcMeta) Ellipse(hdcMeta, left, top, left + width, top + width);
+    ++noElements;
+    return 1;
 }

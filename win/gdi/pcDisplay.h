@@ -226,6 +226,19 @@ class pcDisplay : public baseDisplay {
                (static_cast<unsigned>(GetGValue(RGBbackground)) << 8) |
                static_cast<unsigned>(GetBValue(RGBbackground));
     }
+
+    // ---- the six standard hatch styles
+    void hatchIndex(int inVal) override;
+
+  private:
+    // The brush hatch of hatch index inIndex: 1 horizontal, 2 vertical, 3
+    // and 4 the positive and negative slopes, 5 and 6 their crossings.
+    static ULONG_PTR standardHatchStyle(int inIndex);
+
+    // ---- a circle of radius 0 with its edge: a disc of the edge pen's
+    // width in its colour (a ring too small to map stays a point for GDI)
+  public:
+    int pointCircleEdge(double inX, double inY) override;
 };
 
 // The palette-relative colour reference of a CGM colour; gives the colour

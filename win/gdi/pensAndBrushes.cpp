@@ -272,9 +272,10 @@ void pcDisplay::edgeWidth(const vdcR* inVal) {
 // ------------------------------------------------------------ fill and edges
 
 void pcDisplay::intStyle(int inVal) {
-    // A pattern without a table entry shows as the cross hatch, and every
-    // hatch index as the forward diagonal; SetFillBrush puts a pattern's
-    // cells in place of the hatch when its entry is there.
+    // A pattern without a table entry shows as the cross hatch, and a hatch
+    // as its standard style (any other index as the forward diagonal);
+    // SetFillBrush puts a pattern's cells in place of the hatch when its
+    // entry is there.
     baseDisplay::intStyle(inVal);
     UINT style = lFillBrush.lbStyle;
     ULONG_PTR hatch = lFillBrush.lbHatch;
@@ -298,7 +299,7 @@ void pcDisplay::intStyle(int inVal) {
         hollowpoly = 0;
         solidpoly = 1;
         style = BS_HATCHED;
-        hatch = HS_FDIAGONAL;
+        hatch = standardHatchStyle(myHatchIndex);
         break;
     case 4:
         hollowpoly = 0;
@@ -402,4 +403,28 @@ void pcDisplay::takeDefinedDashes(const LOGPEN& inDesc) {
     for (double d : dashesUsed)
         period += d;
     if (!(period >= shortestPeriod) || !std::isfinite(period)) dashesUsed.clear();
+}
+
+// ---- the six standard hatch styles
+
+ULONG_PTR pcDisplay::standardHatchStyle(int inIndex) {
+    switch (inIndex) {
+    case 1:
+        return HS_HORIZONTAL;
+    case 2:
+        return HS_VERTICAL;
+    case 3: // positive slope
+        return HS_BDIAGONAL;
+    case 5:
+        return HS_CROSS;
+    case 6:
+        return HS_DIAGCROSS;
+    default: // 4, the negative slope, and any index not standard
+        return HS_FDIAGONAL;
+    }
+}
+
+void pcDisplay::hatchIndex(int inVal) {
+    baseDisplay::hatchIndex(inVal);
+    if (myIntStyle == 3) intStyle(3);
 }
