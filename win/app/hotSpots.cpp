@@ -52,7 +52,11 @@ void CGMWindow::OnClick(POINT at) {
             const std::string& title = k < object.linkTitles.size() && !object.linkTitles[k].empty()
                                            ? object.linkTitles[k]
                                            : object.links[k];
-            AppendMenuA(menu, MF_STRING, k + 1, title.c_str());
+            // an ampersand of the title shows as itself, not as a shortcut
+            std::string entry;
+            for (char c : title)
+                entry += c == '&' ? std::string("&&") : std::string(1, c);
+            AppendMenuA(menu, MF_STRING, k + 1, entry.c_str());
         }
         POINT screen = at;
         ClientToScreen(hWndThis, &screen);
