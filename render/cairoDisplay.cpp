@@ -34,19 +34,18 @@ double heldOnCairoRange(double inV) {
     return std::fmax(-limit, std::fmin(limit, inV));
 }
 
-// The viewer's hatch brushes: 8 x 8 pixels fixed to the device origin,
-// one-pixel lines, the background showing between them.
-cairo_pattern_t* makeHatch(bool inCross) {
+// A hatch mask of 8 x 8 pixels, repeated from the device origin: the
+// pixels inOn(x, y) picks (y running down) are the hatch's lines, the
+// background shows between them.
+template <class pixelTest> cairo_pattern_t* hatchMask(pixelTest inOn) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 8, 8);
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     const int stride = cairo_image_surface_get_stride(s);
     if (data) {
         for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) {
-                const bool on = x == y || (inCross && x + y == 7);
-                data[y * stride + x] = on ? 255 : 0;
-            }
+            for (int x = 0; x < 8; ++x)
+                data[y * stride + x] = inOn(x, y) ? 255 : 0;
     }
     cairo_surface_mark_dirty(s);
     cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
@@ -54,6 +53,11 @@ cairo_pattern_t* makeHatch(bool inCross) {
     cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
     cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
     return p;
+}
+
+// The viewer's hatch brushes: one-pixel diagonals, crossed or not.
+cairo_pattern_t* makeHatch(bool inCross) {
+    return hatchMask([inCross](int x, int y) { return x == y || (inCross && x + y == 7); });
 }
 
 } // namespace
@@ -488,23 +492,10 @@ cairo_pattern_t* cairoDisplay::standardHatch(int inIndex) {
     const bool down = inIndex == 2 || inIndex == 5;
     const bool rising = inIndex == 3 || inIndex == 6;
     const bool falling = inIndex == 4 || inIndex == 6;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, 8, 8);
-    cairo_surface_flush(s);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    if (data) {
-        for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) {
-                const bool on = (across && y == 0) || (down && x == 0) || (rising && x + y == 7) ||
-                                (falling && x == y);
-                data[y * stride + x] = on ? 255 : 0;
-            }
-    }
-    cairo_surface_mark_dirty(s);
-    p = cairo_pattern_create_for_surface(s);
-    cairo_surface_destroy(s);
-    cairo_pattern_set_extend(p, CAIRO_EXTEND_REPEAT);
-    cairo_pattern_set_filter(p, CAIRO_FILTER_NEAREST);
+    p = hatchMask([=](int x, int y) {
+        return (across && y == 0) || (down && x == 0) || (rising && x + y == 7) ||
+               (falling && x == y);
+    });
     return p;
 }
 
