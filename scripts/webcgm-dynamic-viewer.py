@@ -15,10 +15,10 @@ missing.
 """
 import argparse
 import os
-import re
 import shutil
-import subprocess
 import sys
+
+from dynamicResults import score, tally
 
 # What is known not to pass, and why.
 KNOWN_SHORTFALLS = {
@@ -68,15 +68,6 @@ def picture(shot):
     return path
 
 
-def score(cgmscore, shot, reference):
-    if not os.path.exists(shot) or not os.path.exists(reference):
-        return None
-    python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
-    result = subprocess.run([python, cgmscore, shot, reference], capture_output=True, text=True)
-    found = re.search(r"F1 ([0-9.]+)", result.stdout)
-    return float(found.group(1)) if result.returncode == 0 and found else None
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--work", required=True, help="the stories' work folder")
@@ -94,8 +85,7 @@ def main():
     if not folders:
         print(f"webcgm-dynamic-viewer: no stories' results in {a.work}; skipped")
         return 77
-    rows = []
-    failed = unexpected = 0
+    results = tally(KNOWN_SHORTFALLS, NOTES)
     for folder in folders:
         path = os.path.join(a.work, folder)
         try:
@@ -112,37 +102,23 @@ def main():
             passed = False
             notes += "; the picture ends unlike the reference" + ("" if f1 is None else
                                                                     f" (F1 {f1:.3f})")
-        if name in NOTES:
-            notes += "; " + NOTES[name]
-        known = KNOWN_SHORTFALLS.get(name)
-        if known and not passed:
-            notes += "; known: " + known
-        unexpected += passed == bool(known)
-        failed += not passed
         if a.shots and os.path.exists(shot):
             os.makedirs(a.shots, exist_ok=True)
             shutil.copy(shot, os.path.join(a.shots, name + ".png"))
-        rows.append((name, "passed" if passed else "not passed",
-                     "-" if f1 is None else f"{f1:.3f}" + ("" if kind == "scored" else " (shown)"),
-                     notes))
-        print(f"{name}: {'passed' if passed else 'NOT PASSED'} "
-              f"{'' if f1 is None else f'F1 {f1:.3f}'} {notes}")
+        results.add(name, passed, notes,
+                    "-" if f1 is None else f"{f1:.3f}" + ("" if kind == "scored" else " (shown)"),
+                    [])
     if a.out:
-        with open(a.out, "w") as f:
-            f.write("# The WebCGM dynamic tests in the viewer, under Wine\n\n")
-            f.write("Made by the stories of `tests/e2e/webcgmDynamicTest.cpp` and "
-                    "`scripts/webcgm-dynamic-viewer.py` (see their headers). F1 is cgmscore's "
-                    "of the window the test ends on against the test's reference image; it "
-                    "decides where the picture is shown whole, and is only shown where the "
-                    "viewer zooms as it chooses or the test ends on another document (a web "
-                    "page the viewer names and does not open).\n\n")
-            f.write("| test | result | F1 | what the viewer did |\n|---|---|---|---|\n")
-            for row in rows:
-                f.write("| " + " | ".join(row) + " |\n")
-            f.write(f"\n{len(rows) - failed} of {len(rows)} passed.\n")
-    print(f"{len(rows) - failed} of {len(rows)} passed"
-          + (f"; {unexpected} not as the known shortfalls say" if unexpected else ""))
-    return 0 if unexpected == 0 else 1
+        results.write(
+            a.out, "The WebCGM dynamic tests in the viewer, under Wine",
+            "Made by the stories of `tests/e2e/webcgmDynamicTest.cpp` and "
+            "`scripts/webcgm-dynamic-viewer.py` (see their headers). F1 is cgmscore's "
+            "of the window the test ends on against the test's reference image; it "
+            "decides where the picture is shown whole, and is only shown where the "
+            "viewer zooms as it chooses or the test ends on another document (a web "
+            "page the viewer names and does not open).",
+            ["test", "result", "F1", "what the viewer did"])
+    return results.status()
 
 
 if __name__ == "__main__":

@@ -22,6 +22,8 @@ import sys
 import time
 import urllib.parse
 
+from dynamicResults import score, tally
+
 SIZE = 488
 CASE_MENDED = set()
 
@@ -317,15 +319,6 @@ def run(driver, work, name, spec):
     return ok, "; ".join(notes), shot
 
 
-def score(cgmscore, shot, reference):
-    if not shot or not os.path.exists(reference):
-        return None
-    python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
-    result = subprocess.run([python, cgmscore, shot, reference], capture_output=True, text=True)
-    found = re.search(r"F1 ([0-9.]+)", result.stdout)
-    return float(found.group(1)) if result.returncode == 0 and found else None
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--tavin", required=True)
@@ -345,9 +338,7 @@ def main():
     work = os.path.abspath(a.work)
     shutil.rmtree(work, ignore_errors=True)
     prepare(a.corpus, work, a.tavin)
-    rows = []
-    failed = 0
-    unexpected = 0
+    results = tally(KNOWN_SHORTFALLS, NOTES)
     try:
         for name, spec in TESTS.items():
             try:
@@ -362,35 +353,20 @@ def main():
             passed = ok and (f1 is None or f1 >= a.pass_score or not picture)
             if f1 is not None and f1 < a.pass_score and picture:
                 notes += f"; the page ends unlike the reference (F1 {f1:.3f})"
-            if name in NOTES:
-                notes += "; " + NOTES[name]
-            known = KNOWN_SHORTFALLS.get(name)
-            if known and not passed:
-                notes += "; known: " + known
-            unexpected += passed == bool(known)
-            failed += not passed
-            rows.append((name, spec[0], "passed" if passed else "not passed",
-                         "-" if f1 is None else f"{f1:.3f}", notes))
-            print(f"{name}: {'passed' if passed else 'NOT PASSED'} {'' if f1 is None else f'F1 {f1:.3f}'} {notes}")
+            results.add(name, passed, notes, "-" if f1 is None else f"{f1:.3f}", [spec[0]])
     finally:
         driver.quit()
     if a.out:
-        with open(a.out, "w") as f:
-            f.write("# The WebCGM dynamic tests in a browser, on the SVG of `tavin render`\n\n")
-            f.write("Made by `scripts/webcgm-dynamic.py` (see its header); F1 is cgmscore's of the "
-                    "page the test ends on against the test's reference image (for a page of "
-                    "HTML text, drawn in the suite's browser's fonts, it is shown but does not "
-                    "decide).\n\n")
-            f.write("| test | what it checks | result | F1 | notes |\n|---|---|---|---|---|\n")
-            for row in rows:
-                f.write("| " + " | ".join(row) + " |\n")
-            f.write(f"\n{len(rows) - failed} of {len(rows)} passed.\n")
-            if CASE_MENDED:
-                f.write("\nLinks that name their file in another case than the suite's file "
-                        "has (made to exist here): " + ", ".join(sorted(CASE_MENDED)) + ".\n")
-    print(f"{len(rows) - failed} of {len(rows)} passed"
-          + (f"; {unexpected} not as the known shortfalls say" if unexpected else ""))
-    return 0 if unexpected == 0 else 1
+        results.write(
+            a.out, "The WebCGM dynamic tests in a browser, on the SVG of `tavin render`",
+            "Made by `scripts/webcgm-dynamic.py` (see its header); F1 is cgmscore's of the "
+            "page the test ends on against the test's reference image (for a page of "
+            "HTML text, drawn in the suite's browser's fonts, it is shown but does not "
+            "decide).", ["test", "what it checks", "result", "F1", "notes"],
+            "Links that name their file in another case than the suite's file "
+            "has (made to exist here): " + ", ".join(sorted(CASE_MENDED)) + "."
+            if CASE_MENDED else "")
+    return results.status()
 
 
 if __name__ == "__main__":
