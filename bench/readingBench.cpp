@@ -41,13 +41,8 @@ long readWholeFile(const std::string& path) {
     return pictures;
 }
 
-void readFile(benchmark::State& state, const char* relative) {
-    errorScope quiet(&ignoreReports, nullptr);
-    std::string path = std::string(PCTAVIN_CORPUS) + "/" + relative;
-    if (::access(path.c_str(), R_OK) != 0) {
-        state.SkipWithError("corpus file not present");
-        return;
-    }
+// Reads the whole file at every iteration, counting its bytes as processed.
+void readAndCount(benchmark::State& state, const std::string& path) {
     long bytes = 0;
     {
         int handle = ::open(path.c_str(), O_RDONLY);
@@ -57,6 +52,16 @@ void readFile(benchmark::State& state, const char* relative) {
     for (auto _ : state)
         benchmark::DoNotOptimize(readWholeFile(path));
     state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void readFile(benchmark::State& state, const char* relative) {
+    errorScope quiet(&ignoreReports, nullptr);
+    std::string path = std::string(PCTAVIN_CORPUS) + "/" + relative;
+    if (::access(path.c_str(), R_OK) != 0) {
+        state.SkipWithError("corpus file not present");
+        return;
+    }
+    readAndCount(state, path);
 }
 
 // One command of the binary encoding in its short form (under 31 bytes of
@@ -192,15 +197,7 @@ void readMade(benchmark::State& state, const std::string& (*inFile)()) {
         state.SkipWithError("the file could not be made");
         return;
     }
-    long bytes = 0;
-    {
-        int handle = ::open(path.c_str(), O_RDONLY);
-        bytes = ::lseek(handle, 0, SEEK_END);
-        ::close(handle);
-    }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(readWholeFile(path));
-    state.SetBytesProcessed(state.iterations() * bytes);
+    readAndCount(state, path);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Pixels the Cairo device blends or decodes lossily: gradients of the
 // interpolated interiors and the cells of a JPEG tile.
 #include "cairoFixtureCanvas.h"
+#include "hatchDirections.h"
 #include "testSupport.h"
 
 #include <gtest/gtest.h>
@@ -27,25 +28,7 @@ TEST(cairoInteriors, standardHatchesDrawTheirDirections) {
     for (int index = 1; index <= 6; ++index) {
         SCOPED_TRACE(index);
         const cairoFixtureCanvas drawn("standardHatches.cgc", index);
-        auto ink = [&](int x, int y) { return drawn.at(x, y) != 0xffffffU; };
-        auto wholeLine = [&](auto key, int low, int high) {
-            for (int k = low; k <= high; ++k) {
-                bool all = true, any = false;
-                for (int y = 30; y < 70; ++y)
-                    for (int x = 30; x < 70; ++x)
-                        if (key(x, y) == k) {
-                            any = true;
-                            all = all && ink(x, y);
-                        }
-                if (any && all) return true;
-            }
-            return false;
-        };
-        std::string found;
-        if (wholeLine([](int, int y) { return y; }, 30, 69)) found += "r";
-        if (wholeLine([](int x, int) { return x; }, 30, 69)) found += "c";
-        if (wholeLine([](int x, int y) { return x + y; }, 70, 129)) found += "u";
-        if (wholeLine([](int x, int y) { return x - y; }, -30, 30)) found += "d";
-        EXPECT_EQ(found, expected[index - 1]);
+        EXPECT_EQ(hatchDirections([&](int x, int y) { return drawn.at(x, y) != 0xffffffU; }),
+                  expected[index - 1]);
     }
 }

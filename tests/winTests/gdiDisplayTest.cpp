@@ -3,6 +3,7 @@
 // recorded metafile playing back to the same pixels.
 #include "gdiCanvas.h"
 
+#include "../hatchDirections.h"
 #include "../testSupport.h"
 #include "values/colour.h"
 #include "values/vdc.h"
@@ -205,25 +206,9 @@ TEST(gdiDisplay, interiorStyles) {
         pass.display->hatchIndex(hatchIndex);
         pass.display->intStyle(3);
         pass.display->polygon(pass.rectangle(10, 10, 90, 90));
-        auto wholeLine = [&](auto key, int low, int high) {
-            for (int k = low; k <= high; ++k) {
-                bool all = true, any = false;
-                for (int y = 30; y < 70; ++y)
-                    for (int x = 30; x < 70; ++x)
-                        if (key(x, y) == k) {
-                            any = true;
-                            all = all && pass.target.at(x, y) == blue;
-                        }
-                if (any && all) return true;
-            }
-            return false;
-        };
-        std::string found;
-        if (wholeLine([](int, int y) { return y; }, 30, 69)) found += "r";
-        if (wholeLine([](int x, int) { return x; }, 30, 69)) found += "c";
-        if (wholeLine([](int x, int y) { return x + y; }, 70, 129)) found += "u";
-        if (wholeLine([](int x, int y) { return x - y; }, -30, 30)) found += "d";
-        EXPECT_EQ(found, directions[hatchIndex - 1]) << hatchIndex;
+        EXPECT_EQ(hatchDirections([&](int x, int y) { return pass.target.at(x, y) == blue; }),
+                  directions[hatchIndex - 1])
+            << hatchIndex;
     }
     // pattern: the diagonal cross hatch, lines both ways
     {
