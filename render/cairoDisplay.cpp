@@ -400,27 +400,20 @@ namespace {} // namespace
 // line on the picture's edge is its outermost pixels, not half of a grey
 // one with the rest outside the image. A vector page (SVG, PDF) keeps its
 // points exact.
-double cairoDisplay::penX(double inX, int inWidth) const {
-    if (!myPenOnPixels || inWidth % 2 == 0) return inX;
-    if (!myAntialias) return inX + 0.5;
-    const double x0 = myPxlExtent->x(0);
-    const double width = myPxlExtent->x(1) - x0;
-    return width > 1 ? x0 + (inX - x0) * (width - 1) / width + 0.5 : inX + 0.5;
-}
-
-double cairoDisplay::penY(double inY, int inWidth) const {
-    if (!myPenOnPixels || inWidth % 2 == 0) return inY;
-    if (!myAntialias) return inY + 0.5;
-    const double y0 = myPxlExtent->y(0);
-    const double height = myPxlExtent->y(1) - y0;
-    return height > 1 ? y0 + (inY - y0) * (height - 1) / height + 0.5 : inY + 0.5;
-}
-
 std::vector<double> cairoDisplay::forPen(const double* inXY, unsigned inNo, int inWidth) const {
     std::vector<double> out(inXY, inXY + 2 * static_cast<size_t>(inNo));
-    for (size_t k = 0; k + 1 < out.size(); k += 2) {
-        out[k] = penX(out[k], inWidth);
-        out[k + 1] = penY(out[k + 1], inWidth);
+    if (!myPenOnPixels || inWidth % 2 == 0) return out;
+    // along each axis v -> start + (v - start) * scale + 0.5; scale 1
+    // without antialiasing (whole pixels already) or on a one-pixel side
+    const double start[2] = {myPxlExtent->x(0), myPxlExtent->y(0)};
+    double scale[2] = {1.0, 1.0};
+    for (int axis = 0; axis < 2 && myAntialias; ++axis) {
+        const double side = (axis == 0 ? myPxlExtent->x(1) : myPxlExtent->y(1)) - start[axis];
+        if (side > 1) scale[axis] = (side - 1) / side;
+    }
+    for (size_t k = 0; k < out.size(); ++k) {
+        const size_t axis = k % 2;
+        out[k] = start[axis] + (out[k] - start[axis]) * scale[axis] + 0.5;
     }
     return out;
 }

@@ -149,10 +149,8 @@ class cairoDisplay : public baseDisplay {
     // pens of odd width centred on pixels: on an image, or drawn without
     // antialiasing
     bool myPenOnPixels;
-    // A point of the device placed for a pen of this width, and a path's
-    // points so (cairoDisplay.cpp).
-    double penX(double inX, int inWidth) const;
-    double penY(double inY, int inWidth) const;
+    // A path's device points placed for a pen of this width
+    // (cairoDisplay.cpp).
     std::vector<double> forPen(const double* inXY, unsigned inNo, int inWidth) const;
     int myNoElements;
     rgb myBackground;

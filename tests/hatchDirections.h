@@ -8,8 +8,7 @@
 // column, "u" a whole rising diagonal (x + y fixed), "d" a whole falling one
 // (x - y fixed). The standard hatch indexes 1 to 6 give "r", "c", "u", "d",
 // "rc" and "ud". inInk(x, y) says whether a pixel is the hatch's.
-template <class inkTest>
-std::string hatchDirections(inkTest inInk) {
+template <class inkTest> std::string hatchDirections(inkTest inInk) {
     auto wholeLine = [&](auto key, int low, int high) {
         for (int k = low; k <= high; ++k) {
             bool all = true, any = false;
