@@ -91,11 +91,6 @@ bool onPage(HWND document, int page) {
         5000);
 }
 
-bool zoomedIn(const session& app, HWND document) {
-    return app.scrollState(document, SB_HORZ).maximum > 0 ||
-           app.scrollState(document, SB_VERT).maximum > 0;
-}
-
 int checkState(HWND dialog, int id) {
     return static_cast<int>(SendMessageA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0));
 }

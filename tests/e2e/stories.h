@@ -55,6 +55,13 @@ inline std::string lower(std::string text) {
     return text;
 }
 
+// Whether a document window shows its picture larger than itself: the
+// scroll bars have somewhere to go.
+inline bool zoomedIn(const session& app, HWND document) {
+    return app.scrollState(document, SB_HORZ).maximum > 0 ||
+           app.scrollState(document, SB_VERT).maximum > 0;
+}
+
 inline bool checked(int state) { return state >= 0 && (state & MF_CHECKED) != 0; }
 inline bool grayed(int state) { return state >= 0 && (state & MF_GRAYED) != 0; }
 inline bool enabled(int state) { return state >= 0 && (state & (MF_GRAYED | MF_DISABLED)) == 0; }

@@ -97,11 +97,6 @@ bool lit(const session& app, HWND document) {
     return std::count(image.begin(), image.end(), 0xFF0000u) > 20;
 }
 
-bool zoomedIn(const session& app, HWND document) {
-    return app.scrollState(document, SB_HORZ).maximum > 0 ||
-           app.scrollState(document, SB_VERT).maximum > 0;
-}
-
 // The suite's files, each test's own beside the others it links to.
 bool copySuite(const std::string& work) {
     WIN32_FIND_DATAA found = {};
