@@ -65,7 +65,7 @@ def measure(command, runs, cwd, timeout=None):
 
 def main():
     p = argparse.ArgumentParser()
-    p.add_argument("--tavin", default=os.path.join(ROOT, "build/linux/tools/tavin"))
+    p.add_argument("--tavin", default=os.path.join(ROOT, "build/release/tools/tavin"))
     p.add_argument("--runs", type=int, default=3)
     p.add_argument("--sizes", default="1,10,100")
     p.add_argument("--work", default=os.path.join(ROOT, "build/bench-files"))
