@@ -9,6 +9,7 @@
 #include "values/vdc.h"
 #include "values/vdcPts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -181,6 +182,7 @@ void cairoDisplay::clearScreen(const char*) {
 // ------------------------------------------------------------------ clipping
 
 void cairoDisplay::applyClip(bool inOn) {
+    ++myClipSerial;
     cairo_restore(myCr);
     cairo_save(myCr);
     resetState();
@@ -540,6 +542,10 @@ int cairoDisplay::polyline(const vdcPts* inPts) {
     if (myUseLinePen) mySelectedPen = myLinePen;
     const unsigned n = inPts->no();
     const std::vector<double> p = forPen(xy.get(), n, mySelectedPen.width);
+    if (myStamping && n == 2 && stampedSegment(p.data())) {
+        ++myNoElements;
+        return 1;
+    }
     // A long line goes in pieces, each starting where the last ended and
     // its dashes going on from there: the stroker's cost grows with the
     // crossings inside one stroke (a scribble of 30 000 points crosses
@@ -572,7 +578,12 @@ int cairoDisplay::polyline(const vdcPts* inPts) {
 int cairoDisplay::polymarker(const vdcPts* inPts) {
     mySelectedPen = myMarkerPen;
     myUseLinePen = false;
+    myStamping = stampTarget(myStampTarget);
+    cairo_surface_t* target = cairo_get_group_target(myCr);
+    if (myStamping) cairo_surface_flush(target);
     const int result = baseDisplay::polymarker(inPts);
+    if (myStamping) cairo_surface_mark_dirty(target);
+    myStamping = false;
     myUseLinePen = true;
     return result;
 }
@@ -668,4 +679,60 @@ void cairoDisplay::replaceBackground(bool inTransparent, unsigned inColour) {
         rgb{static_cast<int>((inColour >> 16) & 0xFF), static_cast<int>((inColour >> 8) & 0xFF),
             static_cast<int>(inColour & 0xFF)};
     backColr2();
+}
+
+// ------------------------------------------------------ stamped markers
+
+bool cairoDisplay::stampTarget(segmentStamps::target& outTarget) {
+    cairo_surface_t* s = cairo_get_group_target(myCr);
+    if (!myStampsAllowed || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    const cairo_format_t format = cairo_image_surface_get_format(s);
+    if (format != CAIRO_FORMAT_RGB24 && format != CAIRO_FORMAT_ARGB32) return false;
+    if (cairo_get_operator(myCr) != CAIRO_OPERATOR_OVER) return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(myCr, &m);
+    double offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_offset(s, &offsetX, &offsetY);
+    if (m.xx != 1 || m.yx != 0 || m.xy != 0 || m.yy != 1 || m.x0 != 0 || m.y0 != 0 ||
+        offsetX != 0 || offsetY != 0)
+        return false;
+    if (myStampClipSerial != myClipSerial) {
+        // only a clip of one rectangle on whole pixels, or of none, is kept
+        // to by hand
+        myStampClipSerial = myClipSerial;
+        cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(myCr);
+        myStampClipKnown = list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles <= 1;
+        if (myStampClipKnown && list->num_rectangles == 0) {
+            for (int& edge : myStampClip)
+                edge = 0;
+        } else if (myStampClipKnown) {
+            const cairo_rectangle_t& r = list->rectangles[0];
+            const double edges[4] = {r.x, r.y, r.x + r.width, r.y + r.height};
+            for (int k = 0; k < 4 && myStampClipKnown; ++k) {
+                myStampClipKnown = edges[k] == std::floor(edges[k]) &&
+                                   std::fabs(edges[k]) < static_cast<double>(cairoLimit);
+                myStampClip[k] = static_cast<int>(edges[k]);
+            }
+        }
+        cairo_rectangle_list_destroy(list);
+    }
+    unsigned char* data = cairo_image_surface_get_data(s);
+    if (!myStampClipKnown || !data) return false;
+    outTarget.data = data;
+    outTarget.stride = cairo_image_surface_get_stride(s);
+    outTarget.left = std::max(0, myStampClip[0]);
+    outTarget.top = std::max(0, myStampClip[1]);
+    outTarget.right = std::min(cairo_image_surface_get_width(s), myStampClip[2]);
+    outTarget.bottom = std::min(cairo_image_surface_get_height(s), myStampClip[3]);
+    if (!myStamps) myStamps = std::make_unique<segmentStamps>();
+    return true;
+}
+
+bool cairoDisplay::stampedSegment(const double* inXY) {
+    const pen& p = mySelectedPen;
+    if ((p.cap != 1 && p.cap != 3) || !dashesOf(p).empty()) return false;
+    const std::uint32_t colour = (static_cast<std::uint32_t>(p.colour.r) << 16) |
+                                 (static_cast<std::uint32_t>(p.colour.g) << 8) |
+                                 static_cast<std::uint32_t>(p.colour.b);
+    return myStamps->stamp(myStampTarget, inXY, p.width, myAntialias, colour);
 }

@@ -2,6 +2,7 @@
 #define PCTAVIN_RENDER_CAIRODISPLAY_H
 
 #include "display/baseDisplay.h"
+#include "render/segmentStamps.h"
 
 #include <cairo.h>
 
@@ -108,6 +109,8 @@ class cairoDisplay : public baseDisplay {
     const pen& edgePen() const { return myEdgePen; }
     const brush& fillBrush() const { return myFillBrush; }
     const rgb& background() const { return myBackground; }
+    // For tests: every marker stroked by Cairo, as the stamps must match.
+    void stampMarkers(bool inOn) { myStampsAllowed = inOn; }
 
     // ---- later curves and line ends (cairoCurves.cpp, cairoPens.cpp)
     int bezierPath(const vdcPts* inPts) override;
@@ -240,6 +243,25 @@ class cairoDisplay : public baseDisplay {
         return (static_cast<unsigned>(myBackground.r) << 16) |
                (static_cast<unsigned>(myBackground.g) << 8) | static_cast<unsigned>(myBackground.b);
     }
+
+    // ---- markers stamped from coverage masks (segmentStamps.h)
+  private:
+    // Whether the segments of markers can be stamped on the target as it
+    // stands (an image surface in device pixels, a rectangular clip); fills
+    // in where.
+    bool stampTarget(segmentStamps::target& outTarget);
+    // A segment of a marker stamped; false when it must be stroked.
+    bool stampedSegment(const double* inXY);
+    std::unique_ptr<segmentStamps> myStamps;
+    bool myStampsAllowed = true;
+    bool myStamping = false; // inside polymarker, on a target that takes stamps
+    segmentStamps::target myStampTarget{};
+    // the clip changes with every applyClip; the stamps' rectangle is worked
+    // out again after one
+    unsigned myClipSerial = 0;
+    unsigned myStampClipSerial = ~0u;
+    bool myStampClipKnown = false;
+    int myStampClip[4] = {};
 
     // ---- the six standard hatch styles
   private:
