@@ -546,6 +546,8 @@ int cairoDisplay::polyline(const vdcPts* inPts) {
         ++myNoElements;
         return 1;
     }
+    // Cairo draws among the stamps: it is told of them first
+    if (myStamping) cairo_surface_mark_dirty(cairo_get_group_target(myCr));
     // A long line goes in pieces, each starting where the last ended and
     // its dashes going on from there: the stroker's cost grows with the
     // crossings inside one stroke (a scribble of 30 000 points crosses
@@ -571,6 +573,7 @@ int cairoDisplay::polyline(const vdcPts* inPts) {
         }
     }
     if (mySelectedPen.cap == 5) triangleCaps(p.data(), n, mySelectedPen);
+    if (myStamping) cairo_surface_flush(cairo_get_group_target(myCr));
     ++myNoElements;
     return 1;
 }
@@ -581,7 +584,8 @@ int cairoDisplay::polymarker(const vdcPts* inPts) {
     myStamping = stampTarget(myStampTarget);
     cairo_surface_t* target = cairo_get_group_target(myCr);
     if (myStamping) cairo_surface_flush(target);
-    const int result = baseDisplay::polymarker(inPts);
+    const int result =
+        myStamping && myMarkerType == 1 ? stampedDots(inPts) : baseDisplay::polymarker(inPts);
     if (myStamping) cairo_surface_mark_dirty(target);
     myStamping = false;
     myUseLinePen = true;
@@ -726,6 +730,29 @@ bool cairoDisplay::stampTarget(segmentStamps::target& outTarget) {
     outTarget.bottom = std::min(cairo_image_surface_get_height(s), myStampClip[3]);
     if (!myStamps) myStamps = std::make_unique<segmentStamps>();
     return true;
+}
+
+// A dot is a stroke of no length at the marker's point, and every point
+// of the list is mapped at once, not as a segment list of its own each.
+int cairoDisplay::stampedDots(const vdcPts* inPts) {
+    if (!inPts || inPts->no() == 0 || !std::isfinite(markerSizeNow())) return 1;
+    const std::unique_ptr<double[]> xy = mapPoints(inPts);
+    if (!xy) return 0;
+    const unsigned n = inPts->no();
+    const std::vector<double> p = forPen(xy.get(), n, mySelectedPen.width);
+    for (unsigned k = 0; k < n; ++k) {
+        const double* at = pointAt(p, k);
+        const double segment[4] = {at[0], at[1], at[0], at[1]};
+        if (!stampedSegment(segment)) {
+            cairo_surface_mark_dirty(cairo_get_group_target(myCr));
+            cairo_new_path(myCr);
+            appendPath(segment, 2, false);
+            strokeWith(mySelectedPen);
+            cairo_surface_flush(cairo_get_group_target(myCr));
+        }
+        ++myNoElements;
+    }
+    return 1;
 }
 
 bool cairoDisplay::stampedSegment(const double* inXY) {

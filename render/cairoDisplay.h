@@ -252,6 +252,8 @@ class cairoDisplay : public baseDisplay {
     bool stampTarget(segmentStamps::target& outTarget);
     // A segment of a marker stamped; false when it must be stroked.
     bool stampedSegment(const double* inXY);
+    // polymarker of dots while stamping
+    int stampedDots(const vdcPts* inPts);
     std::unique_ptr<segmentStamps> myStamps;
     bool myStampsAllowed = true;
     bool myStamping = false; // inside polymarker, on a target that takes stamps

@@ -43,8 +43,7 @@ std::uint32_t addPair(std::uint32_t inA, std::uint32_t inB) {
 std::uint32_t lerp(std::uint32_t inSource, std::uint32_t inCover, std::uint32_t inDest) {
     const std::uint32_t rest = 255 - inCover;
     const std::uint32_t low = addPair(mulPair(inSource, inCover), mulPair(inDest, rest));
-    const std::uint32_t high =
-        addPair(mulPair(inSource >> 8, inCover), mulPair(inDest >> 8, rest));
+    const std::uint32_t high = addPair(mulPair(inSource >> 8, inCover), mulPair(inDest >> 8, rest));
     return low | (high << 8);
 }
 
@@ -101,15 +100,14 @@ const segmentStamps::masks* segmentStamps::masksFor(segment& ioSegment, int inSt
     return row.get();
 }
 
-bool segmentStamps::stamp(const target& inTarget, const double* inXY, int inWidth,
-                          bool inAntialias, std::uint32_t inColour) {
+bool segmentStamps::stamp(const target& inTarget, const double* inXY, int inWidth, bool inAntialias,
+                          std::uint32_t inColour) {
     if (inWidth < 1 || inWidth > widest) return false;
     for (int k = 0; k < 4; ++k)
         if (!std::isfinite(inXY[k])) return false;
     const std::int64_t x0 = toFixed(inXY[0]), y0 = toFixed(inXY[1]);
     const std::int64_t dx = toFixed(inXY[2]) - x0, dy = toFixed(inXY[3]) - y0;
-    if (std::llabs(dx) > longest * fractions || std::llabs(dy) > longest * fractions)
-        return false;
+    if (std::llabs(dx) > longest * fractions || std::llabs(dy) > longest * fractions) return false;
     const std::int64_t column = floorDiv(x0, fractions), row = floorDiv(y0, fractions);
     auto same = [&](const segment& s) {
         return s.width == inWidth && s.antialias == inAntialias && s.dx == dx && s.dy == dy;
@@ -127,8 +125,10 @@ bool segmentStamps::stamp(const target& inTarget, const double* inXY, int inWidt
     }
     const masks* m = masksFor(mySegments[myLast], static_cast<int>(y0 - row * fractions));
     if (!m) return false;
-    const std::size_t size = static_cast<std::size_t>(m->width) * static_cast<std::size_t>(m->height);
-    const unsigned char* cover = m->coverage.data() + size * static_cast<std::size_t>(x0 - column * fractions);
+    const std::size_t size =
+        static_cast<std::size_t>(m->width) * static_cast<std::size_t>(m->height);
+    const unsigned char* cover =
+        m->coverage.data() + size * static_cast<std::size_t>(x0 - column * fractions);
     const std::uint32_t source = 0xff000000u | inColour;
     const std::int64_t left = column + m->left, top = row + m->top;
     const std::int64_t right = left + m->width, bottom = top + m->height;

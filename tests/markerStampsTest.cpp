@@ -92,8 +92,7 @@ TEST(segmentStamps, drawWhatCairoStrokesDraw) {
         }
         const std::vector<std::uint32_t> blank = pixelsOf(stamped);
         for (cairo_t* each : {cr, rest}) {
-            cairo_set_antialias(each,
-                                c.antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+            cairo_set_antialias(each, c.antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
             cairo_set_line_width(each, c.width);
             cairo_set_line_cap(each, CAIRO_LINE_CAP_ROUND);
             cairo_rectangle(each, 4, 6, 50, 44);
@@ -101,7 +100,11 @@ TEST(segmentStamps, drawWhatCairoStrokesDraw) {
         }
         cairo_surface_flush(stamped);
         const segmentStamps::target target{cairo_image_surface_get_data(stamped),
-                                           cairo_image_surface_get_stride(stamped), 4, 6, 54, 50};
+                                           cairo_image_surface_get_stride(stamped),
+                                           4,
+                                           6,
+                                           54,
+                                           50};
         segmentStamps stamper;
         numbers random;
         int stamps = 0;
