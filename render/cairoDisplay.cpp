@@ -66,8 +66,8 @@ cairo_pattern_t* makeHatch(bool inCross) {
 cairoDisplay::cairoDisplay(cairo_t* inCr, int inWidth, int inHeight, bool inAntialias)
     : myCr(inCr), myWidth(inWidth > 0 ? inWidth : 1), myHeight(inHeight > 0 ? inHeight : 1),
       myAntialias(inAntialias),
-      myPenOnPixels(!inAntialias ||
-                    cairo_surface_get_type(cairo_get_target(inCr)) == CAIRO_SURFACE_TYPE_IMAGE),
+      myOnImage(cairo_surface_get_type(cairo_get_target(inCr)) == CAIRO_SURFACE_TYPE_IMAGE),
+      myPenOnPixels(!inAntialias || myOnImage),
       myNoElements(0), myBackground{255, 255, 255}, myLinePen{{0, 0, 0}, 1, solidPen},
       myEdgePen(myLinePen), myTextPen(myLinePen),
       myMarkerPen(myLinePen), myFillBrush{{255, 255, 255}, solidBrush}, mySelectedPen(myLinePen),
@@ -525,6 +525,13 @@ namespace {
 
 // The most points one stroke of an open line takes.
 constexpr unsigned strokePiece = 32;
+// On an image a piece is as long as this many pixels or points, whichever
+// comes first: the cost of a stroke grows with the crossings inside it,
+// which a length bounds, and a dense line of tiny steps (a plot of a
+// million samples) then goes in few strokes, each drawn as one shape, so
+// that it shows nearly what one stroke of the whole line shows.
+constexpr double imagePieceLength = 256.0;
+constexpr unsigned imagePiecePoints = 1024;
 // ...unless its caps or joins are not round, up to this many points.
 constexpr unsigned wholeStroke = 4096;
 
@@ -559,18 +566,30 @@ int cairoDisplay::polyline(const vdcPts* inPts) {
     const unsigned piece = restart                                           ? 2
                            : strokedWhole(mySelectedPen) && n <= wholeStroke ? n
                                                                              : strokePiece;
+    const bool byLength = myOnImage && piece == strokePiece;
     double dashOffset = 0.0;
-    for (unsigned start = 0;; start += piece - 1) {
-        const unsigned count = n - start < piece ? n - start : piece;
+    for (unsigned start = 0;;) {
+        unsigned count = n - start < piece ? n - start : piece;
+        double length = 0.0; // of the piece, which its end's dashes go on from
+        if (byLength) {
+            count = n - start < 1 ? n - start : 1;
+            while (start + count < n && count < imagePiecePoints && length < imagePieceLength) {
+                const double* to = pointAt(p, start + count);
+                length += std::hypot(to[0] - to[-2], to[1] - to[-1]);
+                ++count;
+            }
+        } else {
+            for (unsigned k = start + 1; k < start + count; ++k) {
+                const double* to = pointAt(p, k);
+                length += std::hypot(to[0] - to[-2], to[1] - to[-1]);
+            }
+        }
         cairo_new_path(myCr);
         appendPath(pointAt(p, start), count, false);
         strokeWith(mySelectedPen, dashOffset);
         if (start + count >= n) break;
-        if (restart) continue;
-        for (unsigned k = start + 1; k < start + count; ++k) {
-            const double* to = pointAt(p, k);
-            dashOffset += std::hypot(to[0] - to[-2], to[1] - to[-1]);
-        }
+        if (!restart) dashOffset += length;
+        start += count - 1;
     }
     if (mySelectedPen.cap == 5) triangleCaps(p.data(), n, mySelectedPen);
     if (myStamping) cairo_surface_flush(cairo_get_group_target(myCr));

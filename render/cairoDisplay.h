@@ -149,6 +149,7 @@ class cairoDisplay : public baseDisplay {
     int myWidth;
     int myHeight;
     bool myAntialias;
+    bool myOnImage; // not a vector page
     // pens of odd width centred on pixels: on an image, or drawn without
     // antialiasing
     bool myPenOnPixels;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -215,6 +216,46 @@ TEST(cairoDisplay, aLongLineShowsWhatOneStrokeShows) {
             differ += whole.at(x, 50) == pieces.at(x, 50) ? 0 : 1;
         EXPECT_EQ(differ, 0) << "line type " << type;
     }
+}
+
+// A dense line of tiny steps, as a plot of many samples draws, goes in few
+// pieces on an image: it shows nearly what Cairo's one stroke of it shows,
+// the pieces composited over each other only where they meet.
+TEST(cairoDisplay, aDenseLineShowsNearlyWhatOneStrokeShows) {
+    const unsigned n = 40000;
+    auto* xy = new float[2 * n];
+    for (unsigned k = 0; k < n; ++k) {
+        xy[2 * k] = 5.0f + 90.0f * static_cast<float>(k) / n;
+        xy[2 * k + 1] = 50.0f + 35.0f * std::sin(static_cast<float>(k) * 0.002f) +
+                        0.3f * static_cast<float>(k % 7);
+    }
+    const vdcPts dense(xy, n);
+    const vdcR width(new vdc(2));
+    canvas pieces(true);
+    pieces.body();
+    pieces.display->lineWidth(&width);
+    pieces.display->polyline(&dense);
+    canvas whole(true);
+    whole.body();
+    float* device = nullptr;
+    ASSERT_TRUE(whole.display->getPts(&dense, device, 0));
+    cairo_set_line_width(whole.cr, 2);
+    cairo_set_line_cap(whole.cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(whole.cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(whole.cr, device[0], device[1]);
+    for (unsigned k = 1; k < n; ++k)
+        cairo_line_to(whole.cr, device[2 * k], device[2 * k + 1]);
+    cairo_stroke(whole.cr);
+    delete[] device;
+    int inked = 0, differ = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            inked += whole.at(x, y) != white ? 1 : 0;
+            differ += whole.at(x, y) != pieces.at(x, y) ? 1 : 0;
+        }
+    EXPECT_GT(inked, 1500);
+    // stroked in pieces of 32 points, three in five of its pixels differed
+    EXPECT_LT(differ, inked / 4);
 }
 
 TEST(cairoDisplay, interiorStyles) {
