@@ -16,7 +16,15 @@ its own size, beside `tavin render` of the first picture; a fresh profile
 in the work folder, at most --peer-timeout seconds a run).
 For each case the median wall time of the runs and the peak memory (maximum
 resident set, from /usr/bin/time) are printed as a Markdown table, with the
-ratio peer / pcTavin (above 1: pcTavin is faster)."""
+ratio peer / pcTavin (above 1: pcTavin is faster).
+
+    /usr/bin/python3 bench/peers.py --linearity 100000 [--tavin ...] [--runs 5]
+
+instead times `tavin render` of one polyline of N and of 8 N points, of
+three shapes: a dense plot (tiny steps along a wave), a scribble (long
+segments from one random point to the next) and a tangle (random points in
+a box of a few pixels), and prints the ratio of the times (8 at most 12 for
+a time linear in the points)."""
 import argparse, math, os, shutil, statistics, subprocess, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -63,6 +71,48 @@ def measure(command, runs, cwd, timeout=None):
     return statistics.median(times), peak
 
 
+def polylineFile(path, shape, n):
+    """A metafile of one picture holding one polyline of n points."""
+    sys.path.insert(0, HERE)
+    import makeLargeFiles as m
+    import struct
+    state = 12345
+
+    def rand(top):
+        nonlocal state
+        state = (state * 1664525 + 1013904223) % 2 ** 32
+        return (state >> 8) % top
+
+    points = []
+    for k in range(n):
+        if shape == "dense":
+            v = math.sin(k * 60.0 / n) * math.cos(k * 23.0 / n)
+            points.append((k * 32000 // n, int(16000 + 12000 * v) + 40 * (k % 7)))
+        elif shape == "scribble":
+            points.append((rand(32000), rand(32000)))
+        else:
+            points.append((16000 + rand(320), 16000 + rand(320)))
+    coords = b"".join(struct.pack(">hh", x, y) for x, y in points)
+    with open(path, "wb") as f:
+        f.write(m.descriptor() + m.command(0, 3, m.text("line")) + m.command(0, 4) +
+                m.command(4, 1, coords) + m.command(0, 5) + m.command(0, 2))
+
+
+def linearity(a, tavin):
+    print("| polyline | n | s | 8 n | s | ratio |")
+    print("|---|---|---|---|---|---|")
+    for shape in ("dense", "scribble", "tangle"):
+        times = []
+        for n in (a.linearity, 8 * a.linearity):
+            path = os.path.join(a.work, "%s-%d.cgm" % (shape, n))
+            made(path, lambda f: polylineFile(f, shape, n))
+            times.append(measure([tavin, "render", path, "-o", "line.png"], a.runs, a.work)[0])
+        print("| %s | %d | %.3f | %d | %.3f | %.1f |" % (shape, a.linearity, times[0],
+                                                        8 * a.linearity, times[1],
+                                                        times[1] / times[0] if times[0] else 0),
+              flush=True)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--tavin", default=os.path.join(ROOT, "build/release/tools/tavin"))
@@ -72,9 +122,13 @@ def main():
     p.add_argument("--corpus", default=os.path.join(ROOT, "../shared/corpus"))
     p.add_argument("--peer-timeout", type=float, default=600)
     p.add_argument("--match", default="", help="only the files whose names hold this text")
+    p.add_argument("--linearity", type=int, default=0,
+                   help="time polylines of this many points and eight times as many instead")
     a = p.parse_args()
     os.makedirs(a.work, exist_ok=True)
     tavin = os.path.abspath(a.tavin)
+    if a.linearity:
+        return linearity(a, tavin)
     files = []
     for mb in [int(s) for s in a.sizes.split(",")]:
         # about 4 bytes a point in these writers' binary output
