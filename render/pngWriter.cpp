@@ -104,8 +104,10 @@ bool writePng(cairo_surface_t* inImage, const pngOptions& inOptions, pngSink inW
     const int level = inOptions.level < 0 ? 0 : inOptions.level > 9 ? 9 : inOptions.level;
     png_set_compression_level(png, level);
     // The row filters cost more than they save on flat line art at the
-    // fast levels; the small-file levels keep libpng's adaptive choice.
-    if (level <= 3) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    // fast levels: unfiltered rows were written faster than rows filtered
+    // by the left neighbour and, but for a few photographs, were smaller
+    // too. The small-file levels keep libpng's adaptive choice.
+    if (level <= 3) png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
     for (int y = 0; y < height && !state.failed; ++y) {
         convertRow(data + static_cast<std::ptrdiff_t>(y) * stride, width, alpha, row.data());
