@@ -336,6 +336,62 @@ TEST(outlineText, undrawableTextIsReportedOnce) {
     }
 }
 
+TEST(outlineText, emsFreeTypeMakesNoOutlineAtStillDrawAndLeaveTheDeviceDrawing) {
+    // FreeType makes outlines from one to 65535 pixels to the em; text
+    // outside that once stopped every later drawing of the page, and of the
+    // face in any page after it
+    const faceMeasures f = nimbusSans();
+    ASSERT_TRUE(f.ok) << "Nimbus Sans (fonts-urw-base35) is not installed";
+    const double normalH = 100;
+    const double normalEm = normalH / f.cap;
+    const std::vector<double> normalBox{50 + f.lsbH * normalEm, 100,
+                                        50 + (f.lsbH + f.inkH) * normalEm, 100 + normalH};
+    const double hugeH = 100000, hugeEm = hugeH / f.cap;
+    struct {
+        const char* what;
+        double height;
+        int x, y;
+        bool thenNormal;         // a normal H drawn after it on the same page
+        std::vector<double> box; // the ink expected, VDC
+    } cases[] = {
+        // the H's left stem placed at x = 200 covers the page from there up
+        {"an em of some 140 000 pixels",
+         hugeH,
+         static_cast<int>(std::lround(200 - f.lsbH * hugeEm)),
+         100,
+         false,
+         {200, 100, 399, 400}},
+        {"an em of under a pixel", 0.5, 350, 350, true, normalBox},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            textPage p;
+            textInfo info;
+            info.setHeight(static_cast<float>(c.height));
+            errorCapture errors;
+            p.draw(info, "H", c.x, c.y);
+            EXPECT_TRUE(errors.reports.empty()) << errors.messages();
+            if (c.thenNormal) {
+                info.setHeight(static_cast<float>(normalH));
+                p.draw(info, "H", 50, 100);
+            }
+            EXPECT_EQ(cairo_status(p.cr), CAIRO_STATUS_SUCCESS);
+            const std::vector<int> box = p.ink();
+            for (size_t k = 0; k < 4; ++k)
+                EXPECT_NEAR(box[k], c.box[k], 3.0) << k;
+        }
+        // and the face draws as before on the next page
+        textPage next;
+        textInfo info;
+        info.setHeight(static_cast<float>(normalH));
+        next.draw(info, "H", 50, 100);
+        const std::vector<int> box = next.ink();
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_NEAR(box[k], normalBox[k], 3.0) << k;
+    }
+}
+
 TEST(outlineText, strokeFontWhenAskedForOrWhenThePrecisionIsStrokeWithNoFontList) {
     const faceMeasures f = nimbusSans();
     ASSERT_TRUE(f.ok);
