@@ -298,19 +298,19 @@ shapedString shapeText(const std::u32string& inChars, const std::vector<const lo
 // longer hold a glyph: such text is too large to be seen whole anyway.
 constexpr double maxEmPixels = 4.0e6;
 
-// FreeType makes no outline at fewer than a pixel or more than 65535 to the
-// em along either axis, and when it fails inside cairo_glyph_path the whole
-// context stops drawing and the face stays broken for the rest of the run.
-// Whether glyphs at this font-to-device matrix are sizes it makes, measured
-// as cairo sizes a face: the length of the base vector and the height
-// square to it.
+// FreeType makes no outline at more than 65535 pixels to the em along
+// either axis, and when it fails inside cairo_glyph_path the whole context
+// stops drawing and the face stays broken for the rest of the run. Whether
+// glyphs at this font-to-device matrix are of a size it makes, measured as
+// cairo sizes a face: the length of the base vector and the height square
+// to it (with a margin).
 bool freeTypeMakesSize(const cairo_matrix_t& inFontToDevice) {
-    constexpr double smallest = 1.0, largest = 16384.0;
+    constexpr double largest = 16384.0;
     const double base = std::hypot(inFontToDevice.xx, inFontToDevice.yx);
     const double area =
         std::fabs(inFontToDevice.xx * inFontToDevice.yy - inFontToDevice.xy * inFontToDevice.yx);
     const double height = base > 0.0 ? area / base : 0.0;
-    return base >= smallest && base <= largest && height >= smallest && height <= largest;
+    return base <= largest && height <= largest;
 }
 
 // Adds a glyph's outline at (inX, inY) of the context's user space, taken

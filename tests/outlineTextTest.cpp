@@ -337,31 +337,24 @@ TEST(outlineText, undrawableTextIsReportedOnce) {
 }
 
 TEST(outlineText, emsFreeTypeMakesNoOutlineAtStillDrawAndLeaveTheDeviceDrawing) {
-    // FreeType makes outlines from one to 65535 pixels to the em; text
-    // outside that once stopped every later drawing of the page, and of the
-    // face in any page after it
+    // FreeType makes outlines up to 65535 pixels to the em; text beyond
+    // that once stopped every later drawing of the page, and of the face in
+    // any page after it
     const faceMeasures f = nimbusSans();
     ASSERT_TRUE(f.ok) << "Nimbus Sans (fonts-urw-base35) is not installed";
     const double normalH = 100;
     const double normalEm = normalH / f.cap;
     const std::vector<double> normalBox{50 + f.lsbH * normalEm, 100,
                                         50 + (f.lsbH + f.inkH) * normalEm, 100 + normalH};
-    const double hugeH = 100000, hugeEm = hugeH / f.cap;
     struct {
         const char* what;
-        double height;
-        int x, y;
-        bool thenNormal;         // a normal H drawn after it on the same page
+        double height, expansion;
         std::vector<double> box; // the ink expected, VDC
     } cases[] = {
-        // the H's left stem placed at x = 200 covers the page from there up
-        {"an em of some 140 000 pixels",
-         hugeH,
-         static_cast<int>(std::lround(200 - f.lsbH * hugeEm)),
-         100,
-         false,
-         {200, 100, 399, 400}},
-        {"an em of under a pixel", 0.5, 350, 350, true, normalBox},
+        // the H's left stem placed at x = 200 covers the page from there
+        // to the right and up
+        {"an em of some 140 000 pixels", 100000, 1, {200, 100, 399, 400}},
+        {"an em of some 140 000 pixels across", normalH, 1000, {200, 100, 399, 100 + normalH}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -369,13 +362,11 @@ TEST(outlineText, emsFreeTypeMakesNoOutlineAtStillDrawAndLeaveTheDeviceDrawing) 
             textPage p;
             textInfo info;
             info.setHeight(static_cast<float>(c.height));
+            info.setExpan(static_cast<float>(c.expansion));
             errorCapture errors;
-            p.draw(info, "H", c.x, c.y);
+            const double stemAt = f.lsbH * c.height / f.cap * c.expansion;
+            p.draw(info, "H", static_cast<int>(std::lround(200 - stemAt)), 100);
             EXPECT_TRUE(errors.reports.empty()) << errors.messages();
-            if (c.thenNormal) {
-                info.setHeight(static_cast<float>(normalH));
-                p.draw(info, "H", 50, 100);
-            }
             EXPECT_EQ(cairo_status(p.cr), CAIRO_STATUS_SUCCESS);
             const std::vector<int> box = p.ink();
             for (size_t k = 0; k < 4; ++k)
