@@ -7,7 +7,7 @@ namespace {
 
 // Marker strokes are short and thin; a longer or wider segment is rare
 // enough to be stroked.
-constexpr int longest = 48;
+constexpr std::int64_t longest = 48;
 constexpr int widest = 16;
 // The masks of one picture's segments stay below this.
 constexpr std::size_t mostBytes = std::size_t{32} << 20;
@@ -92,7 +92,9 @@ const segmentStamps::masks* segmentStamps::masksFor(segment& ioSegment, int inSt
     m.coverage.resize(size * fractions);
     for (int column = 0; column < fractions; ++column)
         for (int j = 0; j < m.height; ++j)
-            std::copy_n(data + static_cast<std::size_t>(j) * stride + column * pitch, m.width,
+            std::copy_n(data + static_cast<std::size_t>(j) * stride +
+                            static_cast<std::size_t>(column) * pitch,
+                        m.width,
                         m.coverage.data() + column * size + static_cast<std::size_t>(j) * m.width);
     cairo_surface_destroy(s);
     myBytes += m.coverage.size();

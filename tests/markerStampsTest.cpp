@@ -40,7 +40,9 @@ std::vector<std::uint32_t> pixelsOf(cairo_surface_t* inSurface) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             std::uint32_t v = 0;
-            std::memcpy(&v, data + static_cast<std::size_t>(y) * stride + 4 * x, 4);
+            std::memcpy(
+                &v, data + static_cast<std::size_t>(y) * stride + 4 * static_cast<std::size_t>(x),
+                4);
             out.push_back(v & keep);
         }
     return out;
