@@ -525,15 +525,16 @@ namespace {
 
 // The most points one stroke of an open line takes.
 constexpr unsigned strokePiece = 32;
-// On an image a piece is as long as this many pixels or points, whichever
-// comes first: the cost of a stroke grows with the crossings inside it,
-// which a length bounds, and a dense line of tiny steps (a plot of a
-// million samples) then goes in few strokes, each drawn as one shape, so
-// that it shows nearly what one stroke of the whole line shows.
-constexpr double imagePieceLength = 256.0;
-constexpr unsigned imagePiecePoints = 1024;
 // ...unless its caps or joins are not round, up to this many points.
 constexpr unsigned wholeStroke = 4096;
+// On an image a piece of those points goes on while it is shorter than
+// this many pixels, up to this many points: the cost of a stroke grows with
+// the crossings inside it, which a length bounds, and a dense line of tiny
+// steps (a plot of a million samples) then goes in few strokes, each drawn
+// as one shape, so that it shows nearly what one stroke of the whole line
+// shows.
+constexpr double imagePieceLength = 256.0;
+constexpr unsigned imagePiecePoints = 1024;
 
 // Point inI of a flat array x0, y0, x1, y1, ...
 const double* pointAt(const std::vector<double>& inXY, unsigned inI) {
@@ -573,7 +574,8 @@ int cairoDisplay::polyline(const vdcPts* inPts) {
         double length = 0.0; // of the piece, which its end's dashes go on from
         if (byLength) {
             count = n - start < 1 ? n - start : 1;
-            while (start + count < n && count < imagePiecePoints && length < imagePieceLength) {
+            while (start + count < n && (count < strokePiece ||
+                                         (count < imagePiecePoints && length < imagePieceLength))) {
                 const double* to = pointAt(p, start + count);
                 length += std::hypot(to[0] - to[-2], to[1] - to[-1]);
                 ++count;
