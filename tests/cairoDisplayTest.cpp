@@ -222,14 +222,14 @@ TEST(cairoDisplay, aLongLineShowsWhatOneStrokeShows) {
 // pieces on an image: it shows nearly what Cairo's one stroke of it shows,
 // the pieces composited over each other only where they meet.
 TEST(cairoDisplay, aDenseLineShowsNearlyWhatOneStrokeShows) {
-    const unsigned n = 40000;
+    const std::size_t n = 40000;
     auto* xy = new float[2 * n];
-    for (unsigned k = 0; k < n; ++k) {
-        xy[2 * k] = 5.0f + 90.0f * static_cast<float>(k) / n;
+    for (std::size_t k = 0; k < n; ++k) {
+        xy[2 * k] = 5.0f + 90.0f * static_cast<float>(k) / static_cast<float>(n);
         xy[2 * k + 1] = 50.0f + 35.0f * std::sin(static_cast<float>(k) * 0.002f) +
                         0.3f * static_cast<float>(k % 7);
     }
-    const vdcPts dense(xy, n);
+    const vdcPts dense(xy, static_cast<unsigned>(n));
     const vdcR width(new vdc(2));
     canvas pieces(true);
     pieces.body();
@@ -243,7 +243,7 @@ TEST(cairoDisplay, aDenseLineShowsNearlyWhatOneStrokeShows) {
     cairo_set_line_cap(whole.cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(whole.cr, CAIRO_LINE_JOIN_ROUND);
     cairo_move_to(whole.cr, device[0], device[1]);
-    for (unsigned k = 1; k < n; ++k)
+    for (std::size_t k = 1; k < n; ++k)
         cairo_line_to(whole.cr, device[2 * k], device[2 * k + 1]);
     cairo_stroke(whole.cr);
     delete[] device;
