@@ -207,11 +207,10 @@ void outputFile::fail(const std::string& inReason) {
     if (myReason.empty()) myReason = inReason.empty() ? "unknown error" : inReason;
 }
 
-bool outputFile::flush() {
-    if (myDone || myHandle < 0) return false;
+bool outputFile::put(const char* inData, std::size_t inSize) {
     std::size_t done = 0;
-    while (good() && done < myBuffer.size()) {
-        const ssize_t put = ::write(myHandle, myBuffer.data() + done, myBuffer.size() - done);
+    while (good() && done < inSize) {
+        const ssize_t put = ::write(myHandle, inData + done, inSize - done);
         if (put < 0 && errno == EINTR) continue;
         if (put < 0) {
             fail(std::strerror(errno));
@@ -219,6 +218,12 @@ bool outputFile::flush() {
         }
         done += static_cast<std::size_t>(put);
     }
+    return good();
+}
+
+bool outputFile::flush() {
+    if (myDone || myHandle < 0) return false;
+    put(myBuffer.data(), myBuffer.size());
     myBuffer.clear();
     return good();
 }
@@ -226,6 +231,9 @@ bool outputFile::flush() {
 bool outputFile::write(const void* inData, std::size_t inSize) {
     if (myDone || myHandle < 0) fail("not open");
     if (!good()) return false;
+    // a block as large as the buffer goes out as it is, not copied first
+    if (myBuffer.empty() && inSize >= bufferSize / 2)
+        return put(static_cast<const char*>(inData), inSize);
     myBuffer.append(static_cast<const char*>(inData), inSize);
     if (myBuffer.size() >= bufferSize) flush();
     return good();

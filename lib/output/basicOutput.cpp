@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -51,26 +52,40 @@ void tidyExponentForm(const char* in, char* out, int outSize) {
 } // namespace
 
 basicOutput::basicOutput(const char*, int handle)
-    : basicFile(), lineSize(80), lineIndex(0), lastSep(0), myWriteFailures(0), myPairedChar(0) {
+    : basicFile(), lineSize(80), lineIndex(0), lastSep(0), myWriteFailures(0), myPairedChar(0),
+      myBlock(new (std::nothrow) unsigned char[blockSize]) {
+    myLine = myBlock.get();
     frefHand = handle;
     goTo(0);
+}
+
+basicOutput::basicOutput(byteSink& inSink)
+    : basicFile(), lineSize(80), lineIndex(0), lastSep(0), myWriteFailures(0), myPairedChar(0),
+      mySink(&inSink), myBlock(new (std::nothrow) unsigned char[blockSize]) {
+    myLine = myBlock.get();
 }
 
 // The handle belongs to the caller; an unfinished line is not written.
 basicOutput::~basicOutput() { flush(); }
 
 void basicOutput::append(const char* inStr, int inLen) {
-    if (!buffer || inLen <= 0) return;
-    std::memcpy(buffer + lineIndex, inStr, static_cast<size_t>(inLen));
+    if (!myLine || inLen <= 0) return;
+    std::memcpy(myLine + lineIndex, inStr, static_cast<size_t>(inLen));
     lineIndex += inLen;
+}
+
+int basicOutput::noBlock() {
+    myError("Memory Allocation Problem", nullptr, 1);
+    ++myWriteFailures;
+    return 0;
 }
 
 int basicOutput::outSep() {
     if (lineIndex == 0) return 1;
     if (lineIndex >= lineSize) return flushLine(0);
-    if (!buffer) return putBytes(nullptr, 0);
+    if (!myLine) return noBlock();
     lastSep = lineIndex;
-    buffer[lineIndex++] = ' ';
+    myLine[lineIndex++] = ' ';
     return 1;
 }
 
@@ -83,7 +98,7 @@ int basicOutput::outS(const char* inStr) {
 
 int basicOutput::outS(const char* inStr, int inLen) {
     if (!inStr || inLen <= 0) return 1;
-    if (!buffer) return putBytes(nullptr, 0);
+    if (!myLine) return noBlock();
     int result = 1;
     if (lineIndex + inLen > lineSize && lastSep + inLen <= lineSize && lastSep != 0)
         result = flushLine(1) && result;
@@ -129,70 +144,75 @@ int basicOutput::outC(char inC) { return outS(&inC, 1); }
 int basicOutput::endLine() { return flushLine(0); }
 
 int basicOutput::flushLine(int breakLine) {
-    if (!buffer) return putBytes(nullptr, 0);
+    if (!myLine) return noBlock();
     if (breakLine && lastSep != 0) {
-        buffer[lastSep] = '\n';
-        int result = putBytes(lastSep + 1);
-        int rest = lineIndex - lastSep - 1;
-        if (rest > 0) std::memmove(buffer, buffer + lastSep + 1, static_cast<size_t>(rest));
-        lineIndex = rest > 0 ? rest : 0;
-        lastSep = 0;
-        return result;
+        myLine[lastSep] = '\n';
+        const int rest = lineIndex - lastSep - 1;
+        return takeLine(lastSep + 1, rest > 0 ? rest : 0);
     }
     if (lastSep != 0 && lastSep == lineIndex - 1) --lineIndex;
-    int result = 1;
     if (lineIndex > 0) {
-        buffer[lineIndex] = '\n';
-        result = putBytes(lineIndex + 1);
+        myLine[lineIndex] = '\n';
+        return takeLine(lineIndex + 1, 0);
     }
     lineIndex = 0;
     lastSep = 0;
-    return result;
+    return 1;
 }
 
-int basicOutput::putBytes(int inLen) {
-    if (!buffer) return putBytes(nullptr, 0);
-    if (inLen <= 0) return 1;
-    return putBytes(buffer, static_cast<unsigned long>(inLen));
-}
-
-int basicOutput::putBytes(const unsigned char* location, unsigned long noBytes) {
-    if (!buffer) {
-        myError("Memory Allocation Problem", nullptr, 1);
-        ++myWriteFailures;
-        return 0;
-    }
-    if (noBytes == 0) return 1;
-    if (myByteLimit && (myLimitReached || myBytesWritten + noBytes > myByteLimit)) {
+int basicOutput::takeLine(int inLength, int inRest) {
+    const auto length = static_cast<unsigned long>(inLength);
+    const auto rest = static_cast<size_t>(inRest);
+    lineIndex = inRest;
+    lastSep = 0;
+    int result = 1;
+    if (myByteLimit && (myLimitReached || myBytesWritten + length > myByteLimit)) {
         myLimitReached = true;
         failed("output limit of " + std::to_string(myByteLimit) + " bytes reached");
-        return 0;
-    }
-    if (myFileFailed) {
+        result = 0;
+    } else if (myFileFailed) {
         ++myWriteFailures;
+        result = 0;
+    }
+    if (!result) {
+        // the line is dropped; what follows it starts the next in its place
+        if (rest > 0) std::memmove(myLine, myLine + length, rest);
         return 0;
     }
-    myBytesWritten += noBytes;
-    myPending.insert(myPending.end(), location, location + noBytes);
-    return myPending.size() < pendingSize ? 1 : flush();
+    myBytesWritten += length;
+    myUsed += length;
+    myLine += length;
+    return blockSize - myUsed >= lineRoom ? 1 : flush();
 }
 
 int basicOutput::flush() {
-    if (myPending.empty()) return 1;
-    if (myFileFailed) {
+    if (!myLine) return 1;
+    int result = 1;
+    if (myUsed > 0 && myFileFailed) {
         // the file has failed already: what follows is dropped, counted
-        myPending.clear();
         ++myWriteFailures;
-        return 0;
+        result = 0;
+    } else if (myUsed > 0 && mySink) {
+        if (!mySink->put(myBlock.get(), myUsed)) {
+            myFileFailed = true;
+            ++myWriteFailures;
+            result = 0;
+        }
+    } else if (myUsed > 0) {
+        errno = 0;
+        const long written = writeFile(myBlock.get(), myUsed);
+        if (written < 0 || static_cast<unsigned long>(written) != myUsed) {
+            myFileFailed = true;
+            failed(errno ? std::strerror(errno) : "the file took fewer bytes than written");
+            result = 0;
+        }
     }
-    errno = 0;
-    const long written = writeFile(myPending.data(), myPending.size());
-    const bool whole = written >= 0 && static_cast<unsigned long>(written) == myPending.size();
-    myPending.clear();
-    if (whole) return 1;
-    myFileFailed = true;
-    failed(errno ? std::strerror(errno) : "the file took fewer bytes than written");
-    return 0;
+    // the line being made moves to the start of the emptied block
+    if (myUsed > 0 && lineIndex > 0)
+        std::memmove(myBlock.get(), myLine, static_cast<size_t>(lineIndex));
+    myUsed = 0;
+    myLine = myBlock.get();
+    return result;
 }
 
 void basicOutput::failed(const std::string& inReason) {
@@ -204,18 +224,21 @@ void basicOutput::failed(const std::string& inReason) {
 int basicOutput::textIntOut(int i, int noSep) { return textWideIntOut(i, noSep); }
 
 int basicOutput::textWideIntOut(long long i, int noSep) {
-    char digitText[24];
-    const auto end = std::to_chars(digitText, digitText + sizeof digitText, i).ptr;
-    const int length = static_cast<int>(end - digitText);
+    if (!myLine) return noBlock();
     // The common case, a number with its separator in a line that has
-    // room for both, written in place as outSep and outS would write it.
-    if (!noSep && buffer && lineIndex != 0 && lineIndex + 1 + length <= lineSize) {
+    // room for both, made in place as outSep and outS would write it: the
+    // room after the line holds any number.
+    char* const at = reinterpret_cast<char*>(myLine) + lineIndex + 1;
+    const auto end = std::to_chars(at, at + 24, i).ptr;
+    const int length = static_cast<int>(end - at);
+    if (!noSep && lineIndex != 0 && lineIndex + 1 + length <= lineSize) {
         lastSep = lineIndex;
-        buffer[lineIndex] = ' ';
-        std::memcpy(buffer + lineIndex + 1, digitText, static_cast<size_t>(length));
+        myLine[lineIndex] = ' ';
         lineIndex += 1 + length;
         return 1;
     }
+    char digitText[24];
+    std::memcpy(digitText, at, static_cast<size_t>(length));
     int result = noSep ? 1 : outSep();
     return outS(digitText, length) && result;
 }
