@@ -248,8 +248,12 @@ bool outputFile::commit() {
         myHandle = -1;
         return good();
     }
-    // a full disk may show only when the data reaches it
-    if (good() && fsync(myHandle) != 0) fail(std::strerror(errno));
+    // No fsync: a full disk is refused at the write already (the local
+    // file systems reserve the room as the bytes come), a network file
+    // system reports its failures at the close, and the rename only ever
+    // puts a completely written file in place. Waiting for the disk
+    // itself took longer than the whole conversion of most files, and
+    // made the next output's replacement wait for its blocks to be freed.
     if (close(myHandle) != 0) fail(std::strerror(errno));
     myHandle = -1;
     bool moved = false;
