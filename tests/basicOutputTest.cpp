@@ -114,6 +114,25 @@ TEST(basicOutput, integersKeepAllThirtyTwoBits) {
     EXPECT_EQ(w.text(), "-327680 2147483647 -2147483648 100000 4294967295\n");
 }
 
+// Every length of number, on both sides of each power of ten and of the
+// 32-bit range, with the extremes of the widest integer.
+TEST(basicOutput, integersOfEveryLengthAreWrittenWhole) {
+    std::vector<long long> values = {0, 4294967295LL, 4294967296LL, 9223372036854775807LL,
+                                     -9223372036854775807LL - 1};
+    long long power = 1;
+    for (int k = 0; k < 19; ++k, power *= 10)
+        values.insert(values.end(), {power - 1, power, power + 1, -power, 1 - power});
+    writtenText w;
+    std::string expected;
+    for (const long long v : values) {
+        w.out->textWideIntOut(7, 1);
+        w.out->textWideIntOut(v, 0);
+        w.out->endLine();
+        expected += "7 " + std::to_string(v) + "\n";
+    }
+    EXPECT_EQ(w.text(), expected);
+}
+
 TEST(basicOutput, realsInTheFixedForm) {
     struct {
         float value;

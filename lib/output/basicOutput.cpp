@@ -25,6 +25,45 @@ void copyText(char* out, const char* inText, int outSize) {
     out[n] = 0;
 }
 
+// The decimal text of inValue written at out, which has room for 32
+// bytes (more than the text needs: a fixed-size copy is cheaper than one
+// of the exact length); gives the length of the text. Two digits a step,
+// in 32-bit arithmetic while the value allows: clear text is mostly
+// numbers of a few digits, and this is the inner step of writing each.
+int decimalText(long long inValue, char* out) {
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    char digits[48];
+    char* const end = digits + 24;
+    char* p = end;
+    unsigned long long value = static_cast<unsigned long long>(inValue);
+    if (inValue < 0) value = 0 - value;
+    while (value > 0xffffffffu) {
+        const auto pair = static_cast<unsigned>(value % 100) * 2;
+        value /= 100;
+        p -= 2;
+        std::memcpy(p, pairs + pair, 2);
+    }
+    auto small = static_cast<unsigned>(value);
+    while (small >= 100) {
+        const unsigned pair = (small % 100) * 2;
+        small /= 100;
+        p -= 2;
+        std::memcpy(p, pairs + pair, 2);
+    }
+    if (small >= 10) {
+        p -= 2;
+        std::memcpy(p, pairs + small * 2, 2);
+    } else {
+        *--p = static_cast<char>('0' + small);
+    }
+    if (inValue < 0) *--p = '-';
+    std::memcpy(out, p, 24);
+    return static_cast<int>(end - p);
+}
+
 bool isWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // "1.500000e+07" as the clear text writes it: "1.5E7" (one fraction digit
@@ -229,8 +268,7 @@ int basicOutput::textWideIntOut(long long i, int noSep) {
     // room for both, made in place as outSep and outS would write it: the
     // room after the line holds any number.
     char* const at = reinterpret_cast<char*>(myLine) + lineIndex + 1;
-    const auto end = std::to_chars(at, at + 24, i).ptr;
-    const int length = static_cast<int>(end - at);
+    const int length = decimalText(i, at);
     if (!noSep && lineIndex != 0 && lineIndex + 1 + length <= lineSize) {
         lastSep = lineIndex;
         myLine[lineIndex] = ' ';
