@@ -55,7 +55,7 @@ int decimalText(long long inValue, char* out) {
     }
     if (small >= 10) {
         p -= 2;
-        std::memcpy(p, pairs + small * 2, 2);
+        std::memcpy(p, pairs + static_cast<std::size_t>(small) * 2, 2);
     } else {
         *--p = static_cast<char>('0' + small);
     }
