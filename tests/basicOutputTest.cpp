@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -131,6 +132,36 @@ TEST(basicOutput, integersOfEveryLengthAreWrittenWhole) {
         expected += "7 " + std::to_string(v) + "\n";
     }
     EXPECT_EQ(w.text(), expected);
+}
+
+// A list written at once breaks its lines where the numbers one at a time
+// break them, from the start of a line and from inside one, and a
+// terminator after it moves to the next line with the number before it
+// just as it would after single numbers.
+TEST(basicOutput, anIntegerListIsWrittenAsItsNumbersOneByOne) {
+    std::vector<int> values;
+    for (int k = 0; k < 300; ++k)
+        values.push_back((k % 7 == 0 ? -1 : 1) * (k * 7919 % 100003) / (1 + k % 5));
+    writtenText together;
+    writtenText apart;
+    for (unsigned count = 1; count <= values.size(); count += count < 60 ? 1 : 40) {
+        for (const bool startsLine : {true, false}) {
+            if (!startsLine) {
+                together.out->outS("Line");
+                apart.out->outS("Line");
+            }
+            together.out->textIntsOut(values.data(), count);
+            for (unsigned k = 0; k < count; ++k)
+                apart.out->textWideIntOut(values[k], 0);
+            together.out->outC(';');
+            apart.out->outC(';');
+            together.out->endLine();
+            apart.out->endLine();
+        }
+    }
+    const std::string expected = apart.text();
+    EXPECT_EQ(together.text(), expected);
+    EXPECT_GT(std::count(expected.begin(), expected.end(), '\n'), 200);
 }
 
 TEST(basicOutput, realsInTheFixedForm) {

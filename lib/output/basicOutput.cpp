@@ -281,6 +281,32 @@ int basicOutput::textWideIntOut(long long i, int noSep) {
     return outS(digitText, length) && result;
 }
 
+int basicOutput::textIntsOut(const int* inValues, unsigned inCount) {
+    if (!myLine) return noBlock();
+    unsigned k = 0;
+    while (k < inCount) {
+        // as many as the line has room for, made in place
+        int index = lineIndex;
+        int separator = -1;
+        if (index != 0) {
+            while (k < inCount) {
+                char* const at = reinterpret_cast<char*>(myLine) + index + 1;
+                const int length = decimalText(inValues[k], at);
+                if (index + 1 + length > lineSize) break;
+                myLine[index] = ' ';
+                separator = index;
+                index += 1 + length;
+                ++k;
+            }
+        }
+        lineIndex = index;
+        if (separator >= 0) lastSep = separator;
+        // the one that does not fit (or starts the line) the ordinary way
+        if (k < inCount && !textWideIntOut(inValues[k++], 0)) return 0;
+    }
+    return 1;
+}
+
 int basicOutput::textRealOut(float inFloat) {
     char text[realTextSize];
     if (!realText(inFloat, text)) myError("real value is not a number; written as 0", nullptr, 1);

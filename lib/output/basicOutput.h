@@ -45,6 +45,9 @@ class basicOutput : public basicFile {
     // Any integer the file can carry, for values wider than an int (the
     // largest value and the values of 32-bit cell arrays).
     int textWideIntOut(long long i, int noSep);
+    // inCount integers, each after a separator: what textWideIntOut(v, 0)
+    // writes for each in turn, the line kept at hand between them.
+    int textIntsOut(const int* inValues, unsigned inCount);
     int textRealOut(float inFloat);
 
     // The text textRealOut writes for inFloat, into out (at least

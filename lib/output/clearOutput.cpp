@@ -136,10 +136,7 @@ int clearOutput::outVdcPts(const vdcPts* inPts) {
         return 1;
     }
     // the numbers most files are made of: read from the list's own array
-    const int* values = static_cast<const int*>(inPts->myPtr);
-    for (unsigned k = 0; k < numbers; ++k)
-        if (!textWideIntOut(values[k], 0)) return 0;
-    return 1;
+    return textIntsOut(static_cast<const int*>(inPts->myPtr), numbers);
 }
 
 int clearOutput::outColr(genColr* inColr) {
