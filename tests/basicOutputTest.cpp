@@ -121,8 +121,10 @@ TEST(basicOutput, integersOfEveryLengthAreWrittenWhole) {
     std::vector<long long> values = {0, 4294967295LL, 4294967296LL, 9223372036854775807LL,
                                      -9223372036854775807LL - 1};
     long long power = 1;
-    for (int k = 0; k < 19; ++k, power *= 10)
+    for (int k = 0; k < 19; ++k) {
         values.insert(values.end(), {power - 1, power, power + 1, -power, 1 - power});
+        if (k < 18) power *= 10;
+    }
     writtenText w;
     std::string expected;
     for (const long long v : values) {
