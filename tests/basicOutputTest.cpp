@@ -142,6 +142,7 @@ TEST(basicOutput, integersOfEveryLengthAreWrittenWhole) {
 // just as it would after single numbers.
 TEST(basicOutput, anIntegerListIsWrittenAsItsNumbersOneByOne) {
     std::vector<int> values;
+    values.reserve(300);
     for (int k = 0; k < 300; ++k)
         values.push_back((k % 7 == 0 ? -1 : 1) * (k * 7919 % 100003) / (1 + k % 5));
     writtenText together;
