@@ -248,12 +248,16 @@ bool outputFile::commit() {
         myHandle = -1;
         return good();
     }
-    // No fsync: a full disk is refused at the write already (the local
-    // file systems reserve the room as the bytes come), a network file
-    // system reports its failures at the close, and the rename only ever
-    // puts a completely written file in place. Waiting for the disk
-    // itself took longer than the whole conversion of most files, and
-    // made the next output's replacement wait for its blocks to be freed.
+    // A file that replaces one the user had waits for its data to reach
+    // the disk first: on some file systems a crash after the rename would
+    // otherwise leave neither file whole. A new name needs no wait (what a
+    // crash loses there is only the new output): a full disk is refused at
+    // the write already, a network file system reports its failures at the
+    // close, and waiting for the disk takes longer than the whole
+    // conversion of most files.
+    struct stat existing;
+    if (good() && myReplace && lstat(myTarget.c_str(), &existing) == 0 && fsync(myHandle) != 0)
+        fail(std::strerror(errno));
     if (close(myHandle) != 0) fail(std::strerror(errno));
     myHandle = -1;
     bool moved = false;
