@@ -1,4 +1,5 @@
 #include "render/cairoDisplay.h"
+#include "render/segmentStamps.h"
 #include "render/tileDecoders.h"
 
 #include "basicio/myError.h"
@@ -602,7 +603,7 @@ int cairoDisplay::polyline(const vdcPts* inPts) {
 int cairoDisplay::polymarker(const vdcPts* inPts) {
     mySelectedPen = myMarkerPen;
     myUseLinePen = false;
-    myStamping = stampTarget(myStampTarget);
+    myStamping = stampTarget();
     cairo_surface_t* target = cairo_get_group_target(myCr);
     if (myStamping) cairo_surface_flush(target);
     const int result =
@@ -708,7 +709,7 @@ void cairoDisplay::replaceBackground(bool inTransparent, unsigned inColour) {
 
 // ------------------------------------------------------ stamped markers
 
-bool cairoDisplay::stampTarget(segmentStamps::target& outTarget) {
+bool cairoDisplay::stampTarget() {
     cairo_surface_t* s = cairo_get_group_target(myCr);
     if (!myStampsAllowed || cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return false;
     const cairo_format_t format = cairo_image_surface_get_format(s);
@@ -743,12 +744,12 @@ bool cairoDisplay::stampTarget(segmentStamps::target& outTarget) {
     }
     unsigned char* data = cairo_image_surface_get_data(s);
     if (!myStampClipKnown || !data) return false;
-    outTarget.data = data;
-    outTarget.stride = cairo_image_surface_get_stride(s);
-    outTarget.left = std::max(0, myStampClip[0]);
-    outTarget.top = std::max(0, myStampClip[1]);
-    outTarget.right = std::min(cairo_image_surface_get_width(s), myStampClip[2]);
-    outTarget.bottom = std::min(cairo_image_surface_get_height(s), myStampClip[3]);
+    myStampPixels = data;
+    myStampStride = cairo_image_surface_get_stride(s);
+    myStampArea[0] = std::max(0, myStampClip[0]);
+    myStampArea[1] = std::max(0, myStampClip[1]);
+    myStampArea[2] = std::min(cairo_image_surface_get_width(s), myStampClip[2]);
+    myStampArea[3] = std::min(cairo_image_surface_get_height(s), myStampClip[3]);
     if (!myStamps) myStamps = std::make_unique<segmentStamps>();
     return true;
 }
@@ -782,5 +783,7 @@ bool cairoDisplay::stampedSegment(const double* inXY) {
     const std::uint32_t colour = (static_cast<std::uint32_t>(p.colour.r) << 16) |
                                  (static_cast<std::uint32_t>(p.colour.g) << 8) |
                                  static_cast<std::uint32_t>(p.colour.b);
-    return myStamps->stamp(myStampTarget, inXY, p.width, myAntialias, colour);
+    const segmentStamps::target where{myStampPixels,  myStampStride,  myStampArea[0],
+                                      myStampArea[1], myStampArea[2], myStampArea[3]};
+    return myStamps->stamp(where, inXY, p.width, myAntialias, colour);
 }

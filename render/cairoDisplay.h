@@ -2,13 +2,13 @@
 #define PCTAVIN_RENDER_CAIRODISPLAY_H
 
 #include "display/baseDisplay.h"
-#include "render/segmentStamps.h"
 
 #include <cairo.h>
 
 #include <memory>
 #include <vector>
 
+class segmentStamps;
 struct rgbFloats;
 
 // A display that draws one picture through Cairo, on any surface: an image
@@ -248,9 +248,9 @@ class cairoDisplay : public baseDisplay {
     // ---- markers stamped from coverage masks (segmentStamps.h)
   private:
     // Whether the segments of markers can be stamped on the target as it
-    // stands (an image surface in device pixels, a rectangular clip); fills
-    // in where.
-    bool stampTarget(segmentStamps::target& outTarget);
+    // stands (an image surface in device pixels, a rectangular clip); notes
+    // where.
+    bool stampTarget();
     // A segment of a marker stamped; false when it must be stroked.
     bool stampedSegment(const double* inXY);
     // polymarker of dots while stamping
@@ -258,7 +258,11 @@ class cairoDisplay : public baseDisplay {
     std::unique_ptr<segmentStamps> myStamps;
     bool myStampsAllowed = true;
     bool myStamping = false; // inside polymarker, on a target that takes stamps
-    segmentStamps::target myStampTarget{};
+    // the target's pixels, and the part of them in the clip: left, top,
+    // right, bottom
+    unsigned char* myStampPixels = nullptr;
+    int myStampStride = 0;
+    int myStampArea[4] = {};
     // the clip changes with every applyClip; the stamps' rectangle is worked
     // out again after one
     unsigned myClipSerial = 0;
