@@ -23,7 +23,7 @@ namespace {
 void ignoreReports(const char*, const char*, int, void*) {}
 
 // Opens the file and reads every picture, as paging through it would.
-long readWholeFile(const std::string& path) {
+[[gnu::noinline]] long readWholeFile(const std::string& path) {
     int handle = ::open(path.c_str(), O_RDONLY);
     if (handle < 0) return -1;
     long pictures = 0;

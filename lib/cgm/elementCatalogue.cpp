@@ -72,6 +72,14 @@ constexpr dispatchTable makeDispatchTable() {
 static_assert(elementCatalogue::noRows < 32767, "a row's number fits a cell");
 constexpr dispatchTable theDispatchTable = makeDispatchTable();
 
+// The row of a binary header's code: four bits of class and seven of id,
+// always a cell of the table.
+inline const cgmNameNew* rowOfCode(int inCode) {
+    const short row =
+        theDispatchTable.cell[(inCode >> 7) & (classCodes - 1)][inCode & (elementIds - 1)];
+    return row < 0 ? nullptr : &elementCatalogue::rows[row];
+}
+
 std::string upperCase(const char* inWord, unsigned long inSize) {
     std::string word(inWord, inSize);
     for (char& c : word)
@@ -108,13 +116,8 @@ const cgmNameNew* elementCatalogue::findKeyword(const char* inWord, unsigned lon
 }
 
 const cgmNameNew* elementCatalogue::entryOf(cgmInput& inInput) {
-    // four bits of class and seven of id: always a cell of the table
     const int code = inInput.commandCode();
-    if (code >= 0) {
-        const short row =
-            theDispatchTable.cell[(code >> 7) & (classCodes - 1)][code & (elementIds - 1)];
-        return row < 0 ? nullptr : &rows[row];
-    }
+    if (code >= 0) return rowOfCode(code);
     const commandIdentity id = inInput.identity();
     if (id.keyword) return findKeyword(id.keyword, id.keywordSize);
     return find(id.elementClass, id.elementId);
@@ -129,7 +132,9 @@ std::unique_ptr<baseCGM> doCmd(cgmInput* inInput, cgmContainer* inOwner,
                                const cgmNameNew** outRow) {
     if (outRow) *outRow = nullptr;
     if (!inInput) return nullptr;
-    const cgmNameNew* entry = elementCatalogue::entryOf(*inInput);
+    // a binary command's row is found here, without a call
+    const int code = inInput->commandCode();
+    const cgmNameNew* entry = code >= 0 ? rowOfCode(code) : elementCatalogue::entryOf(*inInput);
     if (outRow) *outRow = entry;
     const reportContextScope about(entry ? *entry->myName : nullptr, inInput->lastPos());
     if (!entry) {
