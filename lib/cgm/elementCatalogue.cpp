@@ -110,9 +110,30 @@ const cgmNameNew* elementCatalogue::find(int inClass, int inId) {
 
 const cgmNameNew* elementCatalogue::findKeyword(const char* inWord, unsigned long inSize) {
     if (!inWord || inSize == 0) return nullptr;
+    // A clear-text drawing names a few elements over and over: the words
+    // found last, as they were written, answer without making the word
+    // upper case and hashing it. A few slots, picked by length and ends,
+    // so that commands that alternate keep theirs.
+    struct foundWord {
+        char word[24];
+        unsigned long size;
+        const cgmNameNew* row;
+    };
+    static thread_local foundWord found[16];
+    const unsigned long slot = (inSize * 7 + static_cast<unsigned char>(inWord[0]) +
+                                static_cast<unsigned char>(inWord[inSize - 1])) %
+                               (sizeof found / sizeof found[0]);
+    foundWord& last = found[slot];
+    if (last.size == inSize && std::memcmp(last.word, inWord, inSize) == 0) return last.row;
     const auto& rowOf = keywords().rowOf;
-    const auto found = rowOf.find(upperCase(inWord, inSize));
-    return found == rowOf.end() ? nullptr : found->second;
+    const auto at = rowOf.find(upperCase(inWord, inSize));
+    if (at == rowOf.end()) return nullptr;
+    if (inSize <= sizeof last.word) {
+        std::memcpy(last.word, inWord, inSize);
+        last.size = inSize;
+        last.row = at->second;
+    }
+    return at->second;
 }
 
 const cgmNameNew* elementCatalogue::entryOf(cgmInput& inInput) {

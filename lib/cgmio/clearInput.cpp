@@ -6,6 +6,7 @@
 #include "values/vdcPts.h"
 
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -91,9 +92,14 @@ unsigned long long clearInput::readDigits(int inBase, bool& overflow, unsigned l
     for (; at < bIndex; ++at) {
         const unsigned digit = digitOf(buffer[at]);
         if (digit >= base) break;
-        if (overflow) continue;
         value = value * base + digit;
-        if (value > inLimit) overflow = true;
+        if (value > inLimit) {
+            // the rest of the digits are passed over, the value kept
+            overflow = true;
+            for (++at; at < bIndex && digitOf(buffer[at]) < base;)
+                ++at;
+            break;
+        }
     }
     aIndex = at;
     return value;
@@ -173,6 +179,19 @@ int clearInput::getInt(int flags) {
         skipSeps();
     }
     unsigned long start = aIndex;
+    // a decimal in the range, as nearly every integer is: what from_chars
+    // reads is what the digits below give; a plus sign, a based integer
+    // or a value out of the range takes the way below
+    if (aIndex < bIndex) {
+        const char* first = reinterpret_cast<const char*>(buffer + aIndex);
+        const char* last = reinterpret_cast<const char*>(buffer + bIndex);
+        int value = 0;
+        const std::from_chars_result read = std::from_chars(first, last, value);
+        if (read.ec == std::errc() && (read.ptr == last || *read.ptr != '#')) {
+            aIndex += static_cast<unsigned long>(read.ptr - first);
+            return value;
+        }
+    }
     bool negative = false;
     if (!numberStart(negative)) return 0;
     if (aIndex >= bIndex || !isDigitChar(buffer[aIndex])) {

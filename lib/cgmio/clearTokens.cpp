@@ -155,9 +155,12 @@ char* clearInput::getCmd() {
             unsigned char* const out = buffer;
             unsigned long n = bIndex;
             const unsigned long cap = bufferSize < commandLimit ? bufferSize : commandLimit;
+            // each byte adds at most one to the text: one bound for both
+            const unsigned long room = n + 1 < cap ? cap - 1 - n : 0;
+            const unsigned long end = inK + (inHeld - inK < room ? inHeld - inK : room);
             bool afterSeparator = inAfterSep;
             unsigned long k = inK;
-            for (; k < inHeld && n + 1 < cap; ++k) {
+            for (; k < end; ++k) {
                 const unsigned char c = inAt[k];
                 const byteKind kind = kindOf(c);
                 if (kind == plainByte) {
