@@ -171,6 +171,19 @@ const std::string& markersFile() {
     return path;
 }
 
+// One-point POLYMARKERs filling about inMegabytes MB: whether a command
+// costs the same at 10 and 100 MB as in the small file above. The picture
+// is read in whole, so the 100 MB file takes some 1.5 GB while it is.
+template <int inMegabytes> const std::string& largeMarkersFile() {
+    static const std::string path = madeFile("large-markers", [](std::vector<unsigned char>& out) {
+        const long count = inMegabytes * 1024L * 1024 / 6;
+        out.reserve(out.size() + static_cast<std::size_t>(count) * 6);
+        for (long k = 0; k < count; ++k)
+            command(out, 4, 3, points(k, 1));
+    });
+    return path;
+}
+
 // The same 250 000 markers in clear text, one command a line as tavin
 // text writes them: the cost of a command of the clear-text decoder.
 const std::string& clearMarkersFile() {
@@ -223,6 +236,8 @@ void readMade(benchmark::State& state, const std::string& (*inFile)()) {
 
 // made files: the cost of each command, of a few points, of many points
 BENCHMARK_CAPTURE(readMade, markers, &markersFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readMade, markers10MB, &largeMarkersFile<10>)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readMade, markers100MB, &largeMarkersFile<100>)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readMade, shortLines, &shortLinesFile)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readMade, largeLines, &largeLinesFile)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readMade, clearTextMarkers, &clearMarkersFile)->Unit(benchmark::kMillisecond);

@@ -61,9 +61,10 @@ char* binaryInput::getCmd() {
         unsigned long held = 0;
         const unsigned char* at = heldBytes(held);
         if (held >= 2) {
-            const unsigned long len = at[1] & 31u;
+            const unsigned header = (static_cast<unsigned>(at[0]) << 8) | at[1];
+            const unsigned long len = header & 31u;
             const unsigned long whole = 2 + len + (len & 1);
-            if ((at[0] | at[1]) != 0 && len < 31 && whole <= held && whole <= bufferSize) {
+            if (header != 0 && len < 31 && whole <= held && whole <= bufferSize) {
                 myLastPos = heldPos();
                 if (held >= 32 && bufferSize >= 32)
                     std::memcpy(buffer, at, 32);
@@ -72,7 +73,10 @@ char* binaryInput::getCmd() {
                 passHeld(whole);
                 aIndex = 2;
                 bIndex = 2 + len;
-                return commandRead();
+                // four bits of class above seven of id: the header
+                // without its five bits of length
+                myCommandCode = static_cast<int>(header >> 5);
+                return reinterpret_cast<char*>(buffer);
             }
         }
     }
