@@ -298,6 +298,44 @@ shapedString shapeText(const std::u32string& inChars, const std::vector<const lo
 // longer hold a glyph: such text is too large to be seen whole anyway.
 constexpr double maxEmPixels = 4.0e6;
 
+// FreeType makes no outline at more than 65535 pixels to the em along
+// either axis, and when it fails inside cairo_glyph_path the whole context
+// stops drawing and the face stays broken for the rest of the run. Whether
+// glyphs at this font-to-device matrix are of a size it makes, measured as
+// cairo sizes a face: the length of the base vector and the height square
+// to it (with a margin).
+bool freeTypeMakesSize(const cairo_matrix_t& inFontToDevice) {
+    constexpr double largest = 16384.0;
+    const double base = std::hypot(inFontToDevice.xx, inFontToDevice.yx);
+    const double area =
+        std::fabs(inFontToDevice.xx * inFontToDevice.yy - inFontToDevice.xy * inFontToDevice.yx);
+    const double height = base > 0.0 ? area / base : 0.0;
+    return base <= largest && height <= largest;
+}
+
+// Adds a glyph's outline at (inX, inY) of the context's user space, taken
+// from the face's measuring size and scaled here by inScaleX, inScaleY: for
+// sizes FreeType does not make (inScratch has the identity matrix).
+void appendScaledOutline(cairo_t* ioCr, cairo_t* inScratch, cairo_scaled_font_t* inMeasure,
+                         unsigned long inIndex, double inX, double inY, double inScaleX,
+                         double inScaleY) {
+    cairo_set_scaled_font(inScratch, inMeasure);
+    cairo_new_path(inScratch);
+    cairo_glyph_t one{inIndex, 0.0, 0.0};
+    cairo_glyph_path(inScratch, &one, 1);
+    cairo_path_t* outline = cairo_copy_path(inScratch);
+    if (outline->status == CAIRO_STATUS_SUCCESS) {
+        for (int i = 0; i < outline->num_data; i += outline->data[i].header.length)
+            for (int k = 1; k < outline->data[i].header.length; ++k) {
+                cairo_path_data_t& point = outline->data[i + k];
+                point.point.x = inX + inScaleX * point.point.x;
+                point.point.y = inY + inScaleY * point.point.y;
+            }
+        cairo_append_path(ioCr, outline);
+    }
+    cairo_path_destroy(outline);
+}
+
 } // namespace
 
 // The faces of one device: what it reported, so a font that matches
@@ -428,6 +466,15 @@ int cairoDisplay::outlineTextDraw(const genText* inText) {
     cairo_set_font_options(myCr, options);
     cairo_font_options_destroy(options);
     cairo_new_path(myCr);
+    cairo_matrix_t fontToDevice;
+    cairo_get_matrix(myCr, &fontToDevice);
+    cairo_matrix_multiply(&fontToDevice, &fontMatrix, &fontToDevice);
+    cairo_surface_t* scratchSurface = nullptr;
+    cairo_t* scratch = nullptr;
+    if (!freeTypeMakesSize(fontToDevice)) {
+        scratchSurface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+        scratch = cairo_create(scratchSurface);
+    }
     const loadedFace* current = nullptr;
     for (size_t c = 0; c < clusters.size(); ++c) {
         double pen = 0.0;
@@ -439,11 +486,21 @@ int cairoDisplay::outlineTextDraw(const genText* inText) {
             if (!g.index) continue;
             if (glyphs[i].face != current) {
                 current = glyphs[i].face;
-                cairo_set_font_face(myCr, current->face);
+                if (!scratch) cairo_set_font_face(myCr, current->face);
+            }
+            if (scratch) {
+                // the measuring size has y down, as cairo's font space
+                appendScaledOutline(myCr, scratch, current->measure, g.index, x, y,
+                                    at.emX / measureEm, -at.emY / measureEm);
+                continue;
             }
             cairo_glyph_t one{g.index, x, y};
             cairo_glyph_path(myCr, &one, 1);
         }
+    }
+    if (scratch) {
+        cairo_destroy(scratch);
+        cairo_surface_destroy(scratchSurface);
     }
     for (size_t k = 0; k + 3 < at.scores.size(); k += 4)
         cairo_rectangle(myCr, at.scores[k], at.scores[k + 1], at.scores[k + 2] - at.scores[k],

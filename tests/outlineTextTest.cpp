@@ -336,6 +336,53 @@ TEST(outlineText, undrawableTextIsReportedOnce) {
     }
 }
 
+TEST(outlineText, emsFreeTypeMakesNoOutlineAtStillDrawAndLeaveTheDeviceDrawing) {
+    // FreeType makes outlines up to 65535 pixels to the em; text beyond
+    // that once stopped every later drawing of the page, and of the face in
+    // any page after it
+    const faceMeasures f = nimbusSans();
+    ASSERT_TRUE(f.ok) << "Nimbus Sans (fonts-urw-base35) is not installed";
+    const double normalH = 100;
+    const double normalEm = normalH / f.cap;
+    const std::vector<double> normalBox{50 + f.lsbH * normalEm, 100,
+                                        50 + (f.lsbH + f.inkH) * normalEm, 100 + normalH};
+    struct {
+        const char* what;
+        double height, expansion;
+        std::vector<double> box; // the ink expected, VDC
+    } cases[] = {
+        // the H's left stem placed at x = 200 covers the page from there
+        // to the right and up
+        {"an em of some 140 000 pixels", 100000, 1, {200, 100, 399, 400}},
+        {"an em of some 140 000 pixels across", normalH, 1000, {200, 100, 399, 100 + normalH}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            textPage p;
+            textInfo info;
+            info.setHeight(static_cast<float>(c.height));
+            info.setExpan(static_cast<float>(c.expansion));
+            errorCapture errors;
+            const double stemAt = f.lsbH * c.height / f.cap * c.expansion;
+            p.draw(info, "H", static_cast<int>(std::lround(200 - stemAt)), 100);
+            EXPECT_TRUE(errors.reports.empty()) << errors.messages();
+            EXPECT_EQ(cairo_status(p.cr), CAIRO_STATUS_SUCCESS);
+            const std::vector<int> box = p.ink();
+            for (size_t k = 0; k < 4; ++k)
+                EXPECT_NEAR(box[k], c.box[k], 3.0) << k;
+        }
+        // and the face draws as before on the next page
+        textPage next;
+        textInfo info;
+        info.setHeight(static_cast<float>(normalH));
+        next.draw(info, "H", 50, 100);
+        const std::vector<int> box = next.ink();
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_NEAR(box[k], normalBox[k], 3.0) << k;
+    }
+}
+
 TEST(outlineText, strokeFontWhenAskedForOrWhenThePrecisionIsStrokeWithNoFontList) {
     const faceMeasures f = nimbusSans();
     ASSERT_TRUE(f.ok);

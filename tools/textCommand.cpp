@@ -89,14 +89,13 @@ int textCommand(const textOptions& inOptions, reportPrinter&) {
         complain("text", "cannot write " + out.label() + ": " + out.reason());
         return 1;
     }
-    cgmFile file(input.label().c_str(), input.handle());
+    // each picture is read as it is written, nothing of it kept
+    cgmFile file(input.label().c_str(), input.handle(), cgmFile::leaveFirstPicture);
     cgmMetafile* metafile = file.foundMetafile();
     if (!metafile) {
         complain("text", input.label() + " holds no metafile that could be read");
         return 1;
     }
-    // the file reads its first picture in as it opens
-    const bool unreadPictures = metafile->firstPic && !metafile->firstPic->inMemory();
     metafile->makeIndex();
     long count = 0;
     long wanted = 0;
@@ -127,7 +126,7 @@ int textCommand(const textOptions& inOptions, reportPrinter&) {
         complain("text", "cannot write " + out.label() + ": " + out.reason());
         return 1;
     }
-    if (unreadPictures) {
+    if (metafile->firstPic && metafile->firstPic->readGaveNothing()) {
         complain("text", input.label() + " announces pictures but the first could not be read");
         return 1;
     }

@@ -150,7 +150,6 @@ int cgmMetafile::cgmOut(cgmOutput* inOut) {
     // index knows it
     for (cgmPicture* p = file.firstPic; p; p = p->next()) {
         if (p->want()) {
-            p->readIn();
             cgmMetafile* own = p->metafile ? p->metafile : &file;
             if (own->number() != open) {
                 passTo(own->number());
@@ -158,8 +157,8 @@ int cgmMetafile::cgmOut(cgmOutput* inOut) {
                 open = own->number();
                 passed = open + 1;
             }
+            // read as it is written unless it is in memory already
             result = p->cgmOut(inOut) && result;
-            p->setAside();
             continue;
         }
         if (file.indexed()) continue;

@@ -172,9 +172,11 @@ int cgmPicture::readIn() {
     myContents = std::make_unique<pictureContents>(*this);
     myContents->beginPicture = makeBeginPicture(myContents.get());
     elementList& kept = myContents->elements;
-    return readElements(*myContents, [&kept](std::unique_ptr<baseCGM> inElement) {
+    const int ended = readElements(*myContents, [&kept](std::unique_ptr<baseCGM> inElement) {
         kept.append(std::move(inElement));
     });
+    myReadGaveNothing = kept.empty();
+    return ended;
 }
 
 int cgmPicture::visitElements(const std::function<void(const baseCGM&)>& inVisit) {
@@ -233,14 +235,28 @@ int cgmPicture::display(baseDisplay* inDisplay, const visibilityChoices* inChoic
 
 int cgmPicture::cgmOut(cgmOutput* inOut) {
     if (!inOut) return 0;
-    if (myContents) {
-        if (myContents->beginPicture) myContents->beginPicture->cgmOut(inOut);
-    } else if (const std::unique_ptr<cgmBeginPicture> begin = makeBeginPicture(metafile)) {
-        begin->cgmOut(inOut);
-    }
+    if (!myContents) return writeAsRead(inOut);
+    if (myContents->beginPicture) myContents->beginPicture->cgmOut(inOut);
     for (baseCGM* e = contents(); e; e = e->next())
         if (!e->cgmOut(inOut)) return 0;
     return 1;
+}
+
+int cgmPicture::writeAsRead(cgmOutput* inOut) {
+    if (const std::unique_ptr<cgmBeginPicture> begin = makeBeginPicture(metafile))
+        begin->cgmOut(inOut);
+    if (!input()) return 1; // a picture of no file has nothing more to write
+    pictureContents reading(*this);
+    int written = 1;
+    bool any = false;
+    readElements(reading, [&written, &any, inOut](std::unique_ptr<baseCGM> inElement) {
+        any = true;
+        // after a failed write the rest is only read, to keep the file's
+        // bookkeeping of where its pictures are
+        if (written && !inElement->cgmOut(inOut)) written = 0;
+    });
+    myReadGaveNothing = !any;
+    return written;
 }
 
 // The elements go, and with them what they set: the picture answers with

@@ -86,6 +86,8 @@ class cgmPicture {
     // inChoices: which layers and objects to show or hide over the file's
     // own visibility; none keeps the file's.
     int display(baseDisplay* inDisplay, const visibilityChoices* inChoices = nullptr);
+    // Writes the picture; one not in memory is written as it is read, each
+    // element let go once written, in the memory of its largest element.
     int cgmOut(cgmOutput* inOut);
     void setAside();
     int inMemory() const { return myContents && !myContents->elements.empty(); }
@@ -98,6 +100,9 @@ class cgmPicture {
     // every byte of the picture's name, "" when it has none
     std::string name() const;
     bool hasBeginPicture() const { return myHasBegin; }
+    // The picture was read in or written and the file held none of its
+    // elements: damaged there.
+    bool readGaveNothing() const { return myReadGaveNothing; }
     long position() const { return myPos; }
 
     // The pictures before and after this one in the file's chain, in file
@@ -113,6 +118,7 @@ class cgmPicture {
     // inInto, handing each to inTake (which keeps or drops it); 1 when the
     // picture ended, 0 when the input did first.
     template <typename take> int readElements(pictureContents& inInto, take inTake);
+    int writeAsRead(cgmOutput* inOut);
     // A BEGIN PICTURE of the picture's name, belonging to inOwner.
     std::unique_ptr<cgmBeginPicture> makeBeginPicture(cgmContainer* inOwner) const;
 
@@ -125,6 +131,7 @@ class cgmPicture {
     std::uint32_t myNumber = 0;
     bool myChained = false;
     bool myWant = true;
+    bool myReadGaveNothing = false;
     bool myHasInput;
     bool myHasBegin;
 };
