@@ -483,7 +483,7 @@ void binaryInput::readVdcPts(vdcPts& out, int inNoPts) {
         if (count <= vdcPts::pointsHeld && out.holdsNothing()) {
             int* xy = out.heldRoom(0, static_cast<unsigned>(count));
             const unsigned char* from = buffer + aIndex;
-            const auto number = [from](unsigned inK) {
+            const auto number = [from](std::size_t inK) {
                 return static_cast<std::int16_t>(
                     static_cast<std::uint16_t>((from[2 * inK] << 8) | from[2 * inK + 1]));
             };

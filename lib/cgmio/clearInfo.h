@@ -81,8 +81,8 @@ struct digitValues {
 };
 constexpr digitValues makeDigitValues() {
     digitValues made{};
-    for (int c = 0; c < 256; ++c)
-        made.of[c] = 255;
+    for (unsigned char& value : made.of)
+        value = 255;
     for (int c = '0'; c <= '9'; ++c)
         made.of[c] = static_cast<unsigned char>(c - '0');
     for (int c = 'A'; c <= 'F'; ++c)

@@ -11,9 +11,19 @@ namespace {
 
 enum lexState { normal, inQuote, afterSep, inComment };
 
-bool isLower(int c) { return c >= 'a' && c <= 'z'; }
-bool isUpper(int c) { return c >= 'A' && c <= 'Z'; }
-bool isLetterOrDigit(int c) { return isLower(c) || isUpper(c) || (c >= '0' && c <= '9'); }
+constexpr bool isLower(int c) { return c >= 'a' && c <= 'z'; }
+constexpr bool isUpper(int c) { return c >= 'A' && c <= 'Z'; }
+// Letters and digits, which make up a keyword, by one look-up.
+struct wordBytes {
+    bool of[256];
+};
+constexpr wordBytes theWordBytes = [] {
+    wordBytes made{};
+    for (int c = 0; c < 256; ++c)
+        made.of[c] = isLower(c) || isUpper(c) || (c >= '0' && c <= '9');
+    return made;
+}();
+bool isLetterOrDigit(unsigned char c) { return theWordBytes.of[c]; }
 bool isControl(int c) { return c < 0x20 || c == 0x7f; }
 bool isLineEnd(int c) { return c == '\n' || c == '\r'; }
 
