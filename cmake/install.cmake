@@ -30,6 +30,8 @@ install(FILES ${PROJECT_BINARY_DIR}/pctavin.pc DESTINATION ${CMAKE_INSTALL_LIBDI
 
 if(TARGET tavin)
   install(TARGETS tavin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # the drawing commands' module, where the program looks for it
+  install(TARGETS tavin_drawing LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/pctavin)
   # The man page is made from the command's own --help and --version.
   find_program(HELP2MAN help2man)
   if(HELP2MAN)

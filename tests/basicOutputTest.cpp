@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -112,6 +113,58 @@ TEST(basicOutput, integersKeepAllThirtyTwoBits) {
     w.out->textWideIntOut(4294967295LL, 0);
     w.out->endLine();
     EXPECT_EQ(w.text(), "-327680 2147483647 -2147483648 100000 4294967295\n");
+}
+
+// Every length of number, on both sides of each power of ten and of the
+// 32-bit range, with the extremes of the widest integer.
+TEST(basicOutput, integersOfEveryLengthAreWrittenWhole) {
+    std::vector<long long> values = {0, 4294967295LL, 4294967296LL, 9223372036854775807LL,
+                                     -9223372036854775807LL - 1};
+    long long power = 1;
+    for (int k = 0; k < 19; ++k) {
+        values.insert(values.end(), {power - 1, power, power + 1, -power, 1 - power});
+        if (k < 18) power *= 10;
+    }
+    writtenText w;
+    std::string expected;
+    for (const long long v : values) {
+        w.out->textWideIntOut(7, 1);
+        w.out->textWideIntOut(v, 0);
+        w.out->endLine();
+        expected += "7 " + std::to_string(v) + "\n";
+    }
+    EXPECT_EQ(w.text(), expected);
+}
+
+// A list written at once breaks its lines where the numbers one at a time
+// break them, from the start of a line and from inside one, and a
+// terminator after it moves to the next line with the number before it
+// just as it would after single numbers.
+TEST(basicOutput, anIntegerListIsWrittenAsItsNumbersOneByOne) {
+    std::vector<int> values;
+    values.reserve(300);
+    for (int k = 0; k < 300; ++k)
+        values.push_back((k % 7 == 0 ? -1 : 1) * (k * 7919 % 100003) / (1 + k % 5));
+    writtenText together;
+    writtenText apart;
+    for (unsigned count = 1; count <= values.size(); count += count < 60 ? 1 : 40) {
+        for (const bool startsLine : {true, false}) {
+            if (!startsLine) {
+                together.out->outS("Line");
+                apart.out->outS("Line");
+            }
+            together.out->textIntsOut(values.data(), count);
+            for (unsigned k = 0; k < count; ++k)
+                apart.out->textWideIntOut(values[k], 0);
+            together.out->outC(';');
+            apart.out->outC(';');
+            together.out->endLine();
+            apart.out->endLine();
+        }
+    }
+    const std::string expected = apart.text();
+    EXPECT_EQ(together.text(), expected);
+    EXPECT_GT(std::count(expected.begin(), expected.end(), '\n'), 200);
 }
 
 TEST(basicOutput, realsInTheFixedForm) {

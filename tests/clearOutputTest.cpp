@@ -335,6 +335,48 @@ TEST(clearOutput, failedWritesMakeTheConversionFail) {
     EXPECT_EQ(writeClearText(nullptr, 1), 0);
 }
 
+// Handed to a sink the text comes in blocks that join to what a handle
+// gets; a refused block ends the conversion with no report of its own (the
+// sink's owner says why) and nothing more is handed over.
+TEST(clearOutput, aSinkGetsTheTextInBlocksAndMayRefuseThem) {
+    struct sink : byteSink {
+        std::string text;
+        int puts = 0;
+        int refuseFrom = 1 << 30;
+        bool put(const unsigned char* inData, std::size_t inSize) override {
+            if (++puts >= refuseFrom) return false;
+            text.append(reinterpret_cast<const char*>(inData), inSize);
+            return true;
+        }
+    };
+    bytes rows;
+    for (int row = 0; row < 40; ++row)
+        rows = join({rows, i16({3000}), u8({7, 0})});
+    const bytes file = roundTrip::binaryMetafile(
+        {}, cmd(4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({3000, 40, 8, 0}), rows})));
+    const std::string whole = roundTrip::clearTextOf(file);
+    ASSERT_GT(whole.size(), 200000u);
+    errorCapture errors;
+    sink all;
+    {
+        byteFile in(file);
+        cgmFile cgm(nullptr, in.handle());
+        EXPECT_EQ(writeClearText(cgm.foundMetafile(), all), 1);
+    }
+    EXPECT_EQ(all.text, whole);
+    EXPECT_GT(all.puts, 2);
+    sink refusing;
+    refusing.refuseFrom = 2;
+    {
+        byteFile in(file);
+        cgmFile cgm(nullptr, in.handle());
+        EXPECT_EQ(writeClearText(cgm.foundMetafile(), refusing), 0);
+    }
+    EXPECT_EQ(refusing.puts, 2);
+    EXPECT_EQ(refusing.text, whole.substr(0, refusing.text.size()));
+    EXPECT_EQ(errors.messages(), "");
+}
+
 // A few bytes of run-length cells can announce more text than a disk
 // holds; the conversion stops at its limit, reported, and fails.
 TEST(clearOutput, aConversionStopsAtItsOutputLimit) {

@@ -207,11 +207,10 @@ void outputFile::fail(const std::string& inReason) {
     if (myReason.empty()) myReason = inReason.empty() ? "unknown error" : inReason;
 }
 
-bool outputFile::flush() {
-    if (myDone || myHandle < 0) return false;
+bool outputFile::put(const char* inData, std::size_t inSize) {
     std::size_t done = 0;
-    while (good() && done < myBuffer.size()) {
-        const ssize_t put = ::write(myHandle, myBuffer.data() + done, myBuffer.size() - done);
+    while (good() && done < inSize) {
+        const ssize_t put = ::write(myHandle, inData + done, inSize - done);
         if (put < 0 && errno == EINTR) continue;
         if (put < 0) {
             fail(std::strerror(errno));
@@ -219,6 +218,12 @@ bool outputFile::flush() {
         }
         done += static_cast<std::size_t>(put);
     }
+    return good();
+}
+
+bool outputFile::flush() {
+    if (myDone || myHandle < 0) return false;
+    put(myBuffer.data(), myBuffer.size());
     myBuffer.clear();
     return good();
 }
@@ -226,6 +231,9 @@ bool outputFile::flush() {
 bool outputFile::write(const void* inData, std::size_t inSize) {
     if (myDone || myHandle < 0) fail("not open");
     if (!good()) return false;
+    // a block as large as the buffer goes out as it is, not copied first
+    if (myBuffer.empty() && inSize >= bufferSize / 2)
+        return put(static_cast<const char*>(inData), inSize);
     myBuffer.append(static_cast<const char*>(inData), inSize);
     if (myBuffer.size() >= bufferSize) flush();
     return good();
@@ -240,8 +248,16 @@ bool outputFile::commit() {
         myHandle = -1;
         return good();
     }
-    // a full disk may show only when the data reaches it
-    if (good() && fsync(myHandle) != 0) fail(std::strerror(errno));
+    // A file that replaces one the user had waits for its data to reach
+    // the disk first: on some file systems a crash after the rename would
+    // otherwise leave neither file whole. A new name needs no wait (what a
+    // crash loses there is only the new output): a full disk is refused at
+    // the write already, a network file system reports its failures at the
+    // close, and waiting for the disk takes longer than the whole
+    // conversion of most files.
+    struct stat existing;
+    if (good() && myReplace && lstat(myTarget.c_str(), &existing) == 0 && fsync(myHandle) != 0)
+        fail(std::strerror(errno));
     if (close(myHandle) != 0) fail(std::strerror(errno));
     myHandle = -1;
     bool moved = false;

@@ -51,6 +51,9 @@ class outputFile {
     static bool isStream(const std::string& inName);
 
   private:
+    // Writes inSize bytes to the handle now; false after a failure.
+    bool put(const char* inData, std::size_t inSize);
+
     int myHandle = -1;
     bool myOwnHandle = false;
     bool myReplace = true;

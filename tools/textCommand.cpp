@@ -1,6 +1,7 @@
 // tavin text: the selected pictures of a metafile as a clear-text CGM file.
 #include "commands.h"
 
+#include "basicio/byteSink.h"
 #include "cgm/cgmFile.h"
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
@@ -8,13 +9,9 @@
 #include "inputFile.h"
 #include "outputFile.h"
 
-#include <cerrno>
+#include <cstddef>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -28,32 +25,24 @@ std::string defaultOutput(const std::string& inName) {
     return inName.substr(0, point) + ".cgc";
 }
 
-// The conversion writes to a handle and says only whether every write
-// succeeded; it is given a pipe, and what comes out of the pipe is written
-// into out here, where a failing write is seen with its reason and the
-// library is never the one to meet it.
+// The conversion hands its text in blocks straight to out, where a failing
+// write is seen with its reason and the library is never the one to meet
+// it: a refused block only ends the conversion.
+class outputSink : public byteSink {
+  public:
+    explicit outputSink(outputFile& inOut) : myOut(inOut) {}
+    bool put(const unsigned char* inData, std::size_t inSize) override {
+        return myOut.write(inData, inSize);
+    }
+
+  private:
+    outputFile& myOut;
+};
+
 bool convert(cgmMetafile* inMetafile, outputFile& out, unsigned long long inLimit,
              bool& outTooLarge) {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) {
-        out.fail(std::strerror(errno));
-        return false;
-    }
-    std::thread copier([&out, from = ends[0]] {
-        char chunk[65536];
-        for (;;) {
-            const ssize_t got = read(from, chunk, sizeof chunk);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) break;
-            // after a failure the rest is read and dropped, so the
-            // conversion never waits on a full pipe
-            out.write(chunk, static_cast<size_t>(got));
-        }
-    });
-    const int converted = writeClearText(inMetafile, ends[1], inLimit, &outTooLarge);
-    close(ends[1]);
-    copier.join();
-    close(ends[0]);
+    outputSink sink(out);
+    const int converted = writeClearText(inMetafile, sink, inLimit, &outTooLarge);
     if (!converted) out.fail("the conversion could not write everything");
     return out.good();
 }

@@ -15,19 +15,11 @@ unsigned long long defaultClearTextLimit(unsigned long long inInputSize) {
     return scaled > 1024 * megabyte ? scaled : 1024 * megabyte;
 }
 
-int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inByteLimit,
-                   bool* outLimitReached) {
-    if (outLimitReached) *outLimitReached = false;
-    if (!inMetafile) {
-        myError("no metafile to convert", nullptr, 1);
-        return 0;
-    }
-    if (inHandle < 0) {
-        myError("no file to write the clear text to", nullptr, 1);
-        return 0;
-    }
+namespace {
+
+int writeAll(cgmMetafile* inMetafile, clearOutput& output, unsigned long long inByteLimit,
+             bool* outLimitReached) {
     cgmEndMetafile endMetafile(nullptr);
-    clearOutput output("", inHandle);
     output.limitOutput(inByteLimit);
     int result = inMetafile->chainOwner()->cgmOut(&output);
     if (!output.flush() || output.writeFailures()) {
@@ -48,4 +40,32 @@ int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inB
     const bool flushed = output.flush();
     if (outLimitReached) *outLimitReached = output.limitReached();
     return flushed && result && output.writeFailures() == 0;
+}
+
+} // namespace
+
+int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inByteLimit,
+                   bool* outLimitReached) {
+    if (outLimitReached) *outLimitReached = false;
+    if (!inMetafile) {
+        myError("no metafile to convert", nullptr, 1);
+        return 0;
+    }
+    if (inHandle < 0) {
+        myError("no file to write the clear text to", nullptr, 1);
+        return 0;
+    }
+    clearOutput output("", inHandle);
+    return writeAll(inMetafile, output, inByteLimit, outLimitReached);
+}
+
+int writeClearText(cgmMetafile* inMetafile, byteSink& inSink, unsigned long long inByteLimit,
+                   bool* outLimitReached) {
+    if (outLimitReached) *outLimitReached = false;
+    if (!inMetafile) {
+        myError("no metafile to convert", nullptr, 1);
+        return 0;
+    }
+    clearOutput output(inSink);
+    return writeAll(inMetafile, output, inByteLimit, outLimitReached);
 }

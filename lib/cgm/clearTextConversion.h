@@ -1,6 +1,7 @@
 #ifndef PCTAVIN_CGM_CLEARTEXTCONVERSION_H
 #define PCTAVIN_CGM_CLEARTEXTCONVERSION_H
 
+class byteSink;
 class cgmMetafile;
 
 // Writes inMetafile as clear text on the open handle inHandle, from the
@@ -25,6 +26,10 @@ class cgmMetafile;
 // would grow past that many bytes, and gives 0; outLimitReached, when
 // given, then says that this was the reason.
 int writeClearText(cgmMetafile* inMetafile, int inHandle, unsigned long long inByteLimit = 0,
+                   bool* outLimitReached = nullptr);
+// The same, the text handed in blocks to inSink. A block the sink refuses
+// ends the conversion (0) with no report: the sink's owner has the reason.
+int writeClearText(cgmMetafile* inMetafile, byteSink& inSink, unsigned long long inByteLimit = 0,
                    bool* outLimitReached = nullptr);
 
 // The limit a conversion of an inInputSize-byte file should have: the

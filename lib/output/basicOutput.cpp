@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,45 @@ void copyText(char* out, const char* inText, int outSize) {
         ++n;
     std::memcpy(out, inText, static_cast<size_t>(n));
     out[n] = 0;
+}
+
+// The decimal text of inValue written at out, which has room for 32
+// bytes (more than the text needs: a fixed-size copy is cheaper than one
+// of the exact length); gives the length of the text. Two digits a step,
+// in 32-bit arithmetic while the value allows: clear text is mostly
+// numbers of a few digits, and this is the inner step of writing each.
+int decimalText(long long inValue, char* out) {
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    char digits[48];
+    char* const end = digits + 24;
+    char* p = end;
+    unsigned long long value = static_cast<unsigned long long>(inValue);
+    if (inValue < 0) value = 0 - value;
+    while (value > 0xffffffffu) {
+        const auto pair = static_cast<unsigned>(value % 100) * 2;
+        value /= 100;
+        p -= 2;
+        std::memcpy(p, pairs + pair, 2);
+    }
+    auto small = static_cast<unsigned>(value);
+    while (small >= 100) {
+        const unsigned pair = (small % 100) * 2;
+        small /= 100;
+        p -= 2;
+        std::memcpy(p, pairs + pair, 2);
+    }
+    if (small >= 10) {
+        p -= 2;
+        std::memcpy(p, pairs + static_cast<std::size_t>(small) * 2, 2);
+    } else {
+        *--p = static_cast<char>('0' + small);
+    }
+    if (inValue < 0) *--p = '-';
+    std::memcpy(out, p, 24);
+    return static_cast<int>(end - p);
 }
 
 bool isWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -51,26 +91,40 @@ void tidyExponentForm(const char* in, char* out, int outSize) {
 } // namespace
 
 basicOutput::basicOutput(const char*, int handle)
-    : basicFile(), lineSize(80), lineIndex(0), lastSep(0), myWriteFailures(0), myPairedChar(0) {
+    : basicFile(), lineSize(80), lineIndex(0), lastSep(0), myWriteFailures(0), myPairedChar(0),
+      myBlock(new (std::nothrow) unsigned char[blockSize]) {
+    myLine = myBlock.get();
     frefHand = handle;
     goTo(0);
+}
+
+basicOutput::basicOutput(byteSink& inSink)
+    : basicFile(), lineSize(80), lineIndex(0), lastSep(0), myWriteFailures(0), myPairedChar(0),
+      mySink(&inSink), myBlock(new (std::nothrow) unsigned char[blockSize]) {
+    myLine = myBlock.get();
 }
 
 // The handle belongs to the caller; an unfinished line is not written.
 basicOutput::~basicOutput() { flush(); }
 
 void basicOutput::append(const char* inStr, int inLen) {
-    if (!buffer || inLen <= 0) return;
-    std::memcpy(buffer + lineIndex, inStr, static_cast<size_t>(inLen));
+    if (!myLine || inLen <= 0) return;
+    std::memcpy(myLine + lineIndex, inStr, static_cast<size_t>(inLen));
     lineIndex += inLen;
+}
+
+int basicOutput::noBlock() {
+    myError("Memory Allocation Problem", nullptr, 1);
+    ++myWriteFailures;
+    return 0;
 }
 
 int basicOutput::outSep() {
     if (lineIndex == 0) return 1;
     if (lineIndex >= lineSize) return flushLine(0);
-    if (!buffer) return putBytes(nullptr, 0);
+    if (!myLine) return noBlock();
     lastSep = lineIndex;
-    buffer[lineIndex++] = ' ';
+    myLine[lineIndex++] = ' ';
     return 1;
 }
 
@@ -83,7 +137,7 @@ int basicOutput::outS(const char* inStr) {
 
 int basicOutput::outS(const char* inStr, int inLen) {
     if (!inStr || inLen <= 0) return 1;
-    if (!buffer) return putBytes(nullptr, 0);
+    if (!myLine) return noBlock();
     int result = 1;
     if (lineIndex + inLen > lineSize && lastSep + inLen <= lineSize && lastSep != 0)
         result = flushLine(1) && result;
@@ -129,70 +183,75 @@ int basicOutput::outC(char inC) { return outS(&inC, 1); }
 int basicOutput::endLine() { return flushLine(0); }
 
 int basicOutput::flushLine(int breakLine) {
-    if (!buffer) return putBytes(nullptr, 0);
+    if (!myLine) return noBlock();
     if (breakLine && lastSep != 0) {
-        buffer[lastSep] = '\n';
-        int result = putBytes(lastSep + 1);
-        int rest = lineIndex - lastSep - 1;
-        if (rest > 0) std::memmove(buffer, buffer + lastSep + 1, static_cast<size_t>(rest));
-        lineIndex = rest > 0 ? rest : 0;
-        lastSep = 0;
-        return result;
+        myLine[lastSep] = '\n';
+        const int rest = lineIndex - lastSep - 1;
+        return takeLine(lastSep + 1, rest > 0 ? rest : 0);
     }
     if (lastSep != 0 && lastSep == lineIndex - 1) --lineIndex;
-    int result = 1;
     if (lineIndex > 0) {
-        buffer[lineIndex] = '\n';
-        result = putBytes(lineIndex + 1);
+        myLine[lineIndex] = '\n';
+        return takeLine(lineIndex + 1, 0);
     }
     lineIndex = 0;
     lastSep = 0;
-    return result;
+    return 1;
 }
 
-int basicOutput::putBytes(int inLen) {
-    if (!buffer) return putBytes(nullptr, 0);
-    if (inLen <= 0) return 1;
-    return putBytes(buffer, static_cast<unsigned long>(inLen));
-}
-
-int basicOutput::putBytes(const unsigned char* location, unsigned long noBytes) {
-    if (!buffer) {
-        myError("Memory Allocation Problem", nullptr, 1);
-        ++myWriteFailures;
-        return 0;
-    }
-    if (noBytes == 0) return 1;
-    if (myByteLimit && (myLimitReached || myBytesWritten + noBytes > myByteLimit)) {
+int basicOutput::takeLine(int inLength, int inRest) {
+    const auto length = static_cast<unsigned long>(inLength);
+    const auto rest = static_cast<size_t>(inRest);
+    lineIndex = inRest;
+    lastSep = 0;
+    int result = 1;
+    if (myByteLimit && (myLimitReached || myBytesWritten + length > myByteLimit)) {
         myLimitReached = true;
         failed("output limit of " + std::to_string(myByteLimit) + " bytes reached");
-        return 0;
-    }
-    if (myFileFailed) {
+        result = 0;
+    } else if (myFileFailed) {
         ++myWriteFailures;
+        result = 0;
+    }
+    if (!result) {
+        // the line is dropped; what follows it starts the next in its place
+        if (rest > 0) std::memmove(myLine, myLine + length, rest);
         return 0;
     }
-    myBytesWritten += noBytes;
-    myPending.insert(myPending.end(), location, location + noBytes);
-    return myPending.size() < pendingSize ? 1 : flush();
+    myBytesWritten += length;
+    myUsed += length;
+    myLine += length;
+    return blockSize - myUsed >= lineRoom ? 1 : flush();
 }
 
 int basicOutput::flush() {
-    if (myPending.empty()) return 1;
-    if (myFileFailed) {
+    if (!myLine) return 1;
+    int result = 1;
+    if (myUsed > 0 && myFileFailed) {
         // the file has failed already: what follows is dropped, counted
-        myPending.clear();
         ++myWriteFailures;
-        return 0;
+        result = 0;
+    } else if (myUsed > 0 && mySink) {
+        if (!mySink->put(myBlock.get(), myUsed)) {
+            myFileFailed = true;
+            ++myWriteFailures;
+            result = 0;
+        }
+    } else if (myUsed > 0) {
+        errno = 0;
+        const long written = writeFile(myBlock.get(), myUsed);
+        if (written < 0 || static_cast<unsigned long>(written) != myUsed) {
+            myFileFailed = true;
+            failed(errno ? std::strerror(errno) : "the file took fewer bytes than written");
+            result = 0;
+        }
     }
-    errno = 0;
-    const long written = writeFile(myPending.data(), myPending.size());
-    const bool whole = written >= 0 && static_cast<unsigned long>(written) == myPending.size();
-    myPending.clear();
-    if (whole) return 1;
-    myFileFailed = true;
-    failed(errno ? std::strerror(errno) : "the file took fewer bytes than written");
-    return 0;
+    // the line being made moves to the start of the emptied block
+    if (myUsed > 0 && lineIndex > 0)
+        std::memmove(myBlock.get(), myLine, static_cast<size_t>(lineIndex));
+    myUsed = 0;
+    myLine = myBlock.get();
+    return result;
 }
 
 void basicOutput::failed(const std::string& inReason) {
@@ -204,20 +263,48 @@ void basicOutput::failed(const std::string& inReason) {
 int basicOutput::textIntOut(int i, int noSep) { return textWideIntOut(i, noSep); }
 
 int basicOutput::textWideIntOut(long long i, int noSep) {
-    char digitText[24];
-    const auto end = std::to_chars(digitText, digitText + sizeof digitText, i).ptr;
-    const int length = static_cast<int>(end - digitText);
+    if (!myLine) return noBlock();
     // The common case, a number with its separator in a line that has
-    // room for both, written in place as outSep and outS would write it.
-    if (!noSep && buffer && lineIndex != 0 && lineIndex + 1 + length <= lineSize) {
+    // room for both, made in place as outSep and outS would write it: the
+    // room after the line holds any number.
+    char* const at = reinterpret_cast<char*>(myLine) + lineIndex + 1;
+    const int length = decimalText(i, at);
+    if (!noSep && lineIndex != 0 && lineIndex + 1 + length <= lineSize) {
         lastSep = lineIndex;
-        buffer[lineIndex] = ' ';
-        std::memcpy(buffer + lineIndex + 1, digitText, static_cast<size_t>(length));
+        myLine[lineIndex] = ' ';
         lineIndex += 1 + length;
         return 1;
     }
+    char digitText[24];
+    std::memcpy(digitText, at, static_cast<size_t>(length));
     int result = noSep ? 1 : outSep();
     return outS(digitText, length) && result;
+}
+
+int basicOutput::textIntsOut(const int* inValues, unsigned inCount) {
+    if (!myLine) return noBlock();
+    unsigned k = 0;
+    while (k < inCount) {
+        // as many as the line has room for, made in place
+        int index = lineIndex;
+        int separator = -1;
+        if (index != 0) {
+            while (k < inCount) {
+                char* const at = reinterpret_cast<char*>(myLine) + index + 1;
+                const int length = decimalText(inValues[k], at);
+                if (index + 1 + length > lineSize) break;
+                myLine[index] = ' ';
+                separator = index;
+                index += 1 + length;
+                ++k;
+            }
+        }
+        lineIndex = index;
+        if (separator >= 0) lastSep = separator;
+        // the one that does not fit (or starts the line) the ordinary way
+        if (k < inCount && !textWideIntOut(inValues[k++], 0)) return 0;
+    }
+    return 1;
 }
 
 int basicOutput::textRealOut(float inFloat) {

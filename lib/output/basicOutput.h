@@ -2,9 +2,10 @@
 #define PCTAVIN_OUTPUT_BASICOUTPUT_H
 
 #include "basicio/basicFile.h"
+#include "basicio/byteSink.h"
 
+#include <memory>
 #include <string>
-#include <vector>
 
 // Text written to an open file handle one line at a time. Tokens are
 // collected into a line of at most lineSize characters, separated by single
@@ -21,11 +22,17 @@
 //
 // Every write that fails is reported ("error on write") and counted; the
 // writer goes on, so the caller decides from writeFailures() whether the
-// whole text got out.
+// whole text got out. A writer given a sink instead of a handle counts the
+// sink's refusals but reports none: the sink's owner knows why.
+//
+// Lines are made in place in the block that goes out, so a finished line
+// is never copied before it is written.
 class basicOutput : public basicFile {
   public:
     // The name is not used; the handle stays open and belongs to the caller.
     basicOutput(const char* inName, int handle);
+    // Blocks go to inSink, which must outlive the writer.
+    explicit basicOutput(byteSink& inSink);
     ~basicOutput() override;
 
     int outSep();
@@ -34,12 +41,13 @@ class basicOutput : public basicFile {
     int outC(char inC);
     int endLine();
     int flushLine(int breakLine);
-    int putBytes(int inLen);
-    int putBytes(const unsigned char* location, unsigned long noBytes);
     int textIntOut(int i, int noSep);
     // Any integer the file can carry, for values wider than an int (the
     // largest value and the values of 32-bit cell arrays).
     int textWideIntOut(long long i, int noSep);
+    // inCount integers, each after a separator: what textWideIntOut(v, 0)
+    // writes for each in turn, the line kept at hand between them.
+    int textIntsOut(const int* inValues, unsigned inCount);
     int textRealOut(float inFloat);
 
     // The text textRealOut writes for inFloat, into out (at least
@@ -86,11 +94,20 @@ class basicOutput : public basicFile {
     int lineIndex;
     int lastSep;
 
+    // The line being made: lineIndex characters; room for lineSize and
+    // a number more follows them. Null when the block could not be had.
+    unsigned char* myLine = nullptr;
+
   private:
     // Appends inLen characters that are known to fit.
     void append(const char* inStr, int inLen);
     // A token longer than a line, written from the start of an empty line.
     int outLongToken(const char* inStr, int inLen);
+    // The first inLength bytes of the line (its line feed included) are
+    // finished; the inRest after them begin the next line.
+    int takeLine(int inLength, int inRest);
+    // Every write without a block to make lines in fails, reported.
+    int noBlock();
 
     // Counts a failure, reporting the first with its reason.
     void failed(const std::string& inReason);
@@ -98,8 +115,13 @@ class basicOutput : public basicFile {
     int myWriteFailures;
     char myPairedChar;
     std::string myFailureReason;
-    std::vector<unsigned char> myPending; // whole lines not yet written
-    static constexpr unsigned long pendingSize = 64ul * 1024;
+    byteSink* mySink = nullptr;
+    // Finished lines, then the line being made. A block goes out when the
+    // room after its lines would not hold one more.
+    static constexpr unsigned long blockSize = 64ul * 1024;
+    static constexpr unsigned long lineRoom = 256;
+    std::unique_ptr<unsigned char[]> myBlock;
+    unsigned long myUsed = 0; // bytes of finished lines in the block
     unsigned long long myByteLimit = 0;
     unsigned long long myBytesWritten = 0;
     bool myLimitReached = false;

@@ -15,6 +15,10 @@ clearOutput::clearOutput(const char* inName, int ref_num)
     keepPairsTogether(quoteChar);
 }
 
+clearOutput::clearOutput(byteSink& inSink) : cgmOutput(), clearInfo(), basicOutput(inSink) {
+    keepPairsTogether(quoteChar);
+}
+
 clearOutput::~clearOutput() = default;
 
 int clearOutput::startCmd(const char* inKeyword) {
@@ -126,11 +130,13 @@ int clearOutput::outVdc(const vdc* inVDC) {
 int clearOutput::outVdcPts(const vdcPts* inPts) {
     if (!inPts) return 0;
     const unsigned numbers = 2 * inPts->no();
-    for (unsigned k = 0; k < numbers; ++k) {
-        int ok = inPts->type() ? outReal(inPts->f(k)) : outInt(inPts->i(k), 0);
-        if (!ok) return 0;
+    if (inPts->type()) {
+        for (unsigned k = 0; k < numbers; ++k)
+            if (!outReal(inPts->f(k))) return 0;
+        return 1;
     }
-    return 1;
+    // the numbers most files are made of: read from the list's own array
+    return textIntsOut(static_cast<const int*>(inPts->myPtr), numbers);
 }
 
 int clearOutput::outColr(genColr* inColr) {

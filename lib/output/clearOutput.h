@@ -15,6 +15,8 @@ class clearOutput : public cgmOutput, public clearInfo, public basicOutput {
   public:
     // The name is not used; the handle stays open and belongs to the caller.
     clearOutput(const char* inName, int ref_num);
+    // The text goes to inSink in blocks (see basicOutput).
+    explicit clearOutput(byteSink& inSink);
     ~clearOutput() override;
 
     int startCmd(const char* inKeyword) override;
