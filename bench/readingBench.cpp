@@ -23,7 +23,7 @@ namespace {
 void ignoreReports(const char*, const char*, int, void*) {}
 
 // Opens the file and reads every picture, as paging through it would.
-long readWholeFile(const std::string& path) {
+[[gnu::noinline]] long readWholeFile(const std::string& path) {
     int handle = ::open(path.c_str(), O_RDONLY);
     if (handle < 0) return -1;
     long pictures = 0;
@@ -121,25 +121,16 @@ std::vector<unsigned char> points(long inFirst, int inCount) {
     return xy;
 }
 
-// A binary metafile of one picture at 16-bit integer VDC whose body
-// inBody appends, written once in the temporary folder and gone at exit;
-// an empty path when it could not be written.
-template <typename body> std::string madeFile(const char* inStem, body inBody) {
-    std::vector<unsigned char> bytes;
-    command(bytes, 0, 1, named(inStem));
-    command(bytes, 1, 1, {0, 3}); // version 3
-    command(bytes, 0, 3, named("picture"));
-    command(bytes, 0, 4, {});
-    inBody(bytes);
-    command(bytes, 0, 5, {});
-    command(bytes, 0, 2, {});
+// inBytes written once as a file in the temporary folder, gone at exit; an
+// empty path when it could not be written.
+std::string writtenFile(const char* inStem, const std::vector<unsigned char>& inBytes) {
     const char* folder = std::getenv("TMPDIR");
     std::string pattern =
         std::string(folder && *folder ? folder : "/tmp") + "/" + inStem + "-XXXXXX";
     const int handle = ::mkstemp(&pattern[0]);
     if (handle < 0) return std::string();
     const bool whole =
-        ::write(handle, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ::write(handle, inBytes.data(), inBytes.size()) == static_cast<ssize_t>(inBytes.size());
     ::close(handle);
     if (!whole) {
         ::unlink(pattern.c_str());
@@ -155,6 +146,20 @@ template <typename body> std::string madeFile(const char* inStem, body inBody) {
     return pattern;
 }
 
+// A binary metafile of one picture at 16-bit integer VDC whose body
+// inBody appends, made by writtenFile.
+template <typename body> std::string madeFile(const char* inStem, body inBody) {
+    std::vector<unsigned char> bytes;
+    command(bytes, 0, 1, named(inStem));
+    command(bytes, 1, 1, {0, 3}); // version 3
+    command(bytes, 0, 3, named("picture"));
+    command(bytes, 0, 4, {});
+    inBody(bytes);
+    command(bytes, 0, 5, {});
+    command(bytes, 0, 2, {});
+    return writtenFile(inStem, bytes);
+}
+
 // 250 000 one-point POLYMARKERs, as plotting programs write a scatter plot
 // (GNU plotutils' graph -m -1 does): the smallest commands there are, where
 // the cost of a command rather than of its values shows.
@@ -163,6 +168,33 @@ const std::string& markersFile() {
         for (long k = 0; k < 250000; ++k)
             command(out, 4, 3, points(k, 1));
     });
+    return path;
+}
+
+// One-point POLYMARKERs filling about inMegabytes MB: whether a command
+// costs the same at 10 and 100 MB as in the small file above. The picture
+// is read in whole, so the 100 MB file takes some 1.5 GB while it is.
+template <int inMegabytes> const std::string& largeMarkersFile() {
+    static const std::string path = madeFile("large-markers", [](std::vector<unsigned char>& out) {
+        const long count = inMegabytes * 1024L * 1024 / 6;
+        out.reserve(out.size() + static_cast<std::size_t>(count) * 6);
+        for (long k = 0; k < count; ++k)
+            command(out, 4, 3, points(k, 1));
+    });
+    return path;
+}
+
+// The same 250 000 markers in clear text, one command a line as tavin
+// text writes them: the cost of a command of the clear-text decoder.
+const std::string& clearMarkersFile() {
+    static const std::string path = [] {
+        std::string text = "BEGMF \"markers\";\nMFVERSION 3;\nBEGPIC \"picture\";\nBEGPICBODY;\n";
+        for (long k = 0; k < 250000; ++k)
+            text += "MARKER (" + std::to_string(k % 16000) + ", " +
+                    std::to_string((k * 7919) % 16000) + ");\n";
+        text += "ENDPIC;\nENDMF;\n";
+        return writtenFile("clear-markers", std::vector<unsigned char>(text.begin(), text.end()));
+    }();
     return path;
 }
 
@@ -204,8 +236,11 @@ void readMade(benchmark::State& state, const std::string& (*inFile)()) {
 
 // made files: the cost of each command, of a few points, of many points
 BENCHMARK_CAPTURE(readMade, markers, &markersFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readMade, markers10MB, &largeMarkersFile<10>)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readMade, markers100MB, &largeMarkersFile<100>)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readMade, shortLines, &shortLinesFile)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readMade, largeLines, &largeLinesFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(readMade, clearTextMarkers, &clearMarkersFile)->Unit(benchmark::kMillisecond);
 // a large drawing of many small polylines, a cell-array picture, an NCAR
 // record-blocked file of ten pictures and a small WebCGM test picture
 BENCHMARK_CAPTURE(readFile, diaAllObjects, "generated/dia/all_objects.cgm")

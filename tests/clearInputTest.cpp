@@ -228,6 +228,16 @@ TEST(clearInput, integers) {
         EXPECT_EQ(t.in->getInt(0), c.value);
         EXPECT_EQ(messagesOf(errors), c.reports) << errors.messages();
     }
+    // one after another, each read to its end and no further
+    {
+        errorCapture errors;
+        clearText t("12 -3 +4 16#F 007 -2147483648 5;");
+        ASSERT_NE(t.next(), "<none>");
+        for (int want : {12, -3, 4, 15, 7, INT_MIN, 5})
+            EXPECT_EQ(t.in->getInt(0), want);
+        EXPECT_EQ(t.in->parametersLeft(), 0);
+        EXPECT_TRUE(errors.reports.empty()) << errors.messages();
+    }
     // without digits and with noErrors: 0, no report, nothing consumed
     errorCapture errors;
     clearText t("X 1;");

@@ -60,6 +60,17 @@ TEST(elementCatalogue, whatItDoesNotKnowIsNone) {
     const char* words[] = {"", "LIN", "LINES", "BEGMFX", "Line;"};
     for (const char* w : words)
         EXPECT_EQ(elementCatalogue::findKeyword(w, std::string(w).size()), nullptr) << w;
+    // the words found last are remembered: every keyword asked again, in
+    // turn with the near-misses, still finds its row and they still miss
+    for (const cgmNameNew& row : elementCatalogue::rows) {
+        const std::string keyword = *row.myName;
+        EXPECT_EQ(elementCatalogue::findKeyword(keyword.data(), keyword.size()), &row) << keyword;
+        const std::string shorter = keyword.substr(0, keyword.size() - 1);
+        EXPECT_NE(elementCatalogue::findKeyword(shorter.data(), shorter.size()), &row) << keyword;
+        EXPECT_EQ(elementCatalogue::findKeyword(keyword.data(), keyword.size()), &row) << keyword;
+        for (const char* w : words)
+            EXPECT_EQ(elementCatalogue::findKeyword(w, std::string(w).size()), nullptr) << w;
+    }
     EXPECT_EQ(elementCatalogue::findKeyword(nullptr, 3), nullptr);
     EXPECT_EQ(elementCatalogue::nameOf(4, 30), nullptr);
 }

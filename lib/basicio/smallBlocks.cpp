@@ -4,28 +4,21 @@
 #include <new>
 #include <vector>
 
+#if defined(__GNUC__)
+__thread smallBlocks::detail::threadLists smallBlocks::detail::theLists;
+#else
+thread_local smallBlocks::detail::threadLists smallBlocks::detail::theLists;
+#endif
+
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(_WIN32)
-constexpr bool pooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
-    __has_feature(memory_sanitizer)
-constexpr bool pooled = false;
-#else
-constexpr bool pooled = true;
-#endif
-#else
-constexpr bool pooled = true;
-#endif
-
-constexpr std::size_t grain = alignof(std::max_align_t) > 16 ? alignof(std::max_align_t) : 16;
-constexpr std::size_t classes = (smallBlocks::largest + grain - 1) / grain;
+using smallBlocks::detail::classes;
+using smallBlocks::detail::freeBlock;
+using smallBlocks::detail::grain;
+using smallBlocks::detail::pooled;
+using smallBlocks::detail::theLists;
+using smallBlocks::detail::threadLists;
 constexpr std::size_t slabSize = std::size_t{64} * 1024;
-
-struct freeBlock {
-    freeBlock* next;
-};
 
 // What threads that ended left, and every slab ever carved (kept reachable,
 // never freed: a block of one may still be in use anywhere).
@@ -41,15 +34,6 @@ commonStore& common() {
     static commonStore* const store = new commonStore;
     return *store;
 }
-
-// A plain thread-local object (no constructor, no destructor) so that
-// reaching it costs no initialisation check on the way to a block.
-struct threadLists {
-    freeBlock* heads[classes];
-    unsigned char* carve;
-    std::size_t carveLeft;
-};
-thread_local threadLists theLists;
 
 // Made on a thread's first refill: when the thread ends, its lists pass to
 // the common store for the threads after it.
@@ -98,34 +82,14 @@ thread_local handOver theHandOver;
 
 } // namespace
 
-void* smallBlocks::take(std::size_t inSize) {
+void* smallBlocks::detail::takeOther(std::size_t inSize) {
     if (!pooled || inSize == 0 || inSize > largest) return ::operator new(inSize);
-    const std::size_t index = (inSize - 1) / grain;
-    threadLists& lists = theLists;
-    if (freeBlock* block = lists.heads[index]) {
-        lists.heads[index] = block->next;
-        return block;
-    }
-    // blocks are carved from the thread's slab in the order they are taken
-    const std::size_t size = (index + 1) * grain;
-    if (lists.carveLeft >= size) {
-        void* block = lists.carve;
-        lists.carve += size;
-        lists.carveLeft -= size;
-        return block;
-    }
-    return refill(index);
+    // the inline part found the list empty and the slab used up
+    return refill((inSize - 1) / grain);
 }
 
-void smallBlocks::give(void* inBlock, std::size_t inSize) noexcept {
-    if (!inBlock) return;
-    if (!pooled || inSize == 0 || inSize > largest) {
-        ::operator delete(inBlock);
-        return;
-    }
-    const std::size_t index = (inSize - 1) / grain;
-    threadLists& lists = theLists;
-    auto* block = static_cast<freeBlock*>(inBlock);
-    block->next = lists.heads[index];
-    lists.heads[index] = block;
+void smallBlocks::detail::giveOther(void* inBlock, std::size_t) noexcept {
+    // a pooled size was pushed by the inline part: what comes here is
+    // nothing or the heap's own
+    ::operator delete(inBlock);
 }

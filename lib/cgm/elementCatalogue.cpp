@@ -72,6 +72,14 @@ constexpr dispatchTable makeDispatchTable() {
 static_assert(elementCatalogue::noRows < 32767, "a row's number fits a cell");
 constexpr dispatchTable theDispatchTable = makeDispatchTable();
 
+// The row of a binary header's code: four bits of class and seven of id,
+// always a cell of the table.
+inline const cgmNameNew* rowOfCode(int inCode) {
+    const short row =
+        theDispatchTable.cell[(inCode >> 7) & (classCodes - 1)][inCode & (elementIds - 1)];
+    return row < 0 ? nullptr : &elementCatalogue::rows[row];
+}
+
 std::string upperCase(const char* inWord, unsigned long inSize) {
     std::string word(inWord, inSize);
     for (char& c : word)
@@ -102,19 +110,35 @@ const cgmNameNew* elementCatalogue::find(int inClass, int inId) {
 
 const cgmNameNew* elementCatalogue::findKeyword(const char* inWord, unsigned long inSize) {
     if (!inWord || inSize == 0) return nullptr;
+    // A clear-text drawing names a few elements over and over: the words
+    // found last, as they were written, answer without making the word
+    // upper case and hashing it. A few slots, picked by length and ends,
+    // so that commands that alternate keep theirs.
+    struct foundWord {
+        char word[24];
+        unsigned long size;
+        const cgmNameNew* row;
+    };
+    static thread_local foundWord found[16];
+    const unsigned long slot = (inSize * 7 + static_cast<unsigned char>(inWord[0]) +
+                                static_cast<unsigned char>(inWord[inSize - 1])) %
+                               (sizeof found / sizeof found[0]);
+    foundWord& last = found[slot];
+    if (last.size == inSize && std::memcmp(last.word, inWord, inSize) == 0) return last.row;
     const auto& rowOf = keywords().rowOf;
-    const auto found = rowOf.find(upperCase(inWord, inSize));
-    return found == rowOf.end() ? nullptr : found->second;
+    const auto at = rowOf.find(upperCase(inWord, inSize));
+    if (at == rowOf.end()) return nullptr;
+    if (inSize <= sizeof last.word) {
+        std::memcpy(last.word, inWord, inSize);
+        last.size = inSize;
+        last.row = at->second;
+    }
+    return at->second;
 }
 
 const cgmNameNew* elementCatalogue::entryOf(cgmInput& inInput) {
-    // four bits of class and seven of id: always a cell of the table
     const int code = inInput.commandCode();
-    if (code >= 0) {
-        const short row =
-            theDispatchTable.cell[(code >> 7) & (classCodes - 1)][code & (elementIds - 1)];
-        return row < 0 ? nullptr : &rows[row];
-    }
+    if (code >= 0) return rowOfCode(code);
     const commandIdentity id = inInput.identity();
     if (id.keyword) return findKeyword(id.keyword, id.keywordSize);
     return find(id.elementClass, id.elementId);
@@ -129,7 +153,9 @@ std::unique_ptr<baseCGM> doCmd(cgmInput* inInput, cgmContainer* inOwner,
                                const cgmNameNew** outRow) {
     if (outRow) *outRow = nullptr;
     if (!inInput) return nullptr;
-    const cgmNameNew* entry = elementCatalogue::entryOf(*inInput);
+    // a binary command's row is found here, without a call
+    const int code = inInput->commandCode();
+    const cgmNameNew* entry = code >= 0 ? rowOfCode(code) : elementCatalogue::entryOf(*inInput);
     if (outRow) *outRow = entry;
     const reportContextScope about(entry ? *entry->myName : nullptr, inInput->lastPos());
     if (!entry) {

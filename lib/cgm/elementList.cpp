@@ -4,19 +4,6 @@
 
 elementList::~elementList() { clear(); }
 
-baseCGM* elementList::append(std::unique_ptr<baseCGM> inElement) {
-    baseCGM* element = inElement.release();
-    if (!element) return nullptr;
-    element->myPrev = myBack;
-    element->myNext = nullptr;
-    if (myBack)
-        myBack->myNext = element;
-    else
-        myFront = element;
-    myBack = element;
-    return element;
-}
-
 std::unique_ptr<baseCGM> elementList::remove(baseCGM* inElement) {
     if (!inElement) return nullptr;
     if (inElement->myPrev)

@@ -114,7 +114,6 @@ int writeClosed(cgmOutput* inOut, baseCGM* inElement, const vdcPts* inPts, const
     name::name(cgmContainer* inOwner, cgmInput* cgmIn) : cgmGraphicalPrimitive(inOwner) {          \
         if (cgmIn) cgmIn->readVdcPts(myPoints, count);                                             \
     }                                                                                              \
-    name::~name() = default;                                                                       \
     int name::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); }                    \
     int name::display(baseDisplay* inDisplay) {                                                    \
         if (!inDisplay) return 0;                                                                  \
@@ -141,8 +140,6 @@ cgmRectangle::cgmRectangle(cgmContainer* inOwner, cgmInput* cgmIn)
     cgmIn->readVdcPts(myPoints, 2);
     if (myPoints.no() != 2) myError("not enough points for rectangle", nullptr, 1);
 }
-
-cgmRectangle::~cgmRectangle() = default;
 
 int cgmRectangle::cgmOut(cgmOutput* inOut) { return writePts(inOut, this, myPts); }
 

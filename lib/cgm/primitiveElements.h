@@ -31,7 +31,8 @@ class vdc;
     class name : public cgmGraphicalPrimitive {                                                    \
         PCTAVIN_ELEMENT_STATICS(name)                                                              \
         name(cgmContainer* inOwner, cgmInput* cgmIn);                                              \
-        ~name() override;                                                                          \
+        /* in line: letting an element go is then one call */                                      \
+        ~name() override = default;                                                                \
         int cgmOut(cgmOutput* inOut) override;                                                     \
         int display(baseDisplay* inDisplay) override;                                              \
         vdcPts myPoints{static_cast<int*>(nullptr), 0u}; /* held in the element itself */          \

@@ -52,26 +52,41 @@ int binaryInput::fetch(unsigned noBytes, unsigned long offset) {
 }
 
 char* binaryInput::getCmd() {
-    // until a command is complete, nothing is there to decode
-    aIndex = bIndex = 2;
-    myCommandCode = -1;
     // The short command whose bytes the read-ahead holds whole, as nearly
-    // every command of a drawing is, goes to the buffer in one copy.
+    // every command of a drawing is, goes to the buffer in one copy: of a
+    // fixed 32 bytes (the longest short command) while that many are held,
+    // which is a few moves rather than a call; the bytes past the command
+    // are never read.
     if (myPlainBytes && !tempBuffer && buffer) {
         unsigned long held = 0;
         const unsigned char* at = heldBytes(held);
-        if (held >= 2 && (at[0] | at[1]) != 0 && (at[1] & 31) < 31) {
-            const unsigned long len = at[1] & 31u;
+        if (held >= 2) {
+            const unsigned header = (static_cast<unsigned>(at[0]) << 8) | at[1];
+            const unsigned long len = header & 31u;
             const unsigned long whole = 2 + len + (len & 1);
-            if (whole <= held && whole <= bufferSize) {
+            if (header != 0 && len < 31 && whole <= held && whole <= bufferSize) {
                 myLastPos = heldPos();
-                std::memcpy(buffer, at, whole);
+                if (held >= 32 && bufferSize >= 32)
+                    std::memcpy(buffer, at, 32);
+                else
+                    std::memcpy(buffer, at, whole);
                 passHeld(whole);
-                bIndex += len;
-                return commandRead();
+                aIndex = 2;
+                bIndex = 2 + len;
+                // four bits of class above seven of id: the header
+                // without its five bits of length
+                myCommandCode = static_cast<int>(header >> 5);
+                return reinterpret_cast<char*>(buffer);
             }
         }
     }
+    return getOtherCmd();
+}
+
+char* binaryInput::getOtherCmd() {
+    // until a command is complete, nothing is there to decode
+    aIndex = bIndex = 2;
+    myCommandCode = -1;
     if (!buffer) {
         aIndex = bIndex = 0;
         myError("Memory Allocation Problem", nullptr, 1);
@@ -460,12 +475,40 @@ int binaryInput::getPt(int* xy) {
 // holds: their count comes from the bytes left, every one of them is
 // complete, and they are decoded in one loop at the precision in force.
 void binaryInput::readVdcPts(vdcPts& out, int inNoPts) {
+    // 16-bit integers, as most drawings are written, of the one or two
+    // points a list holds in itself, as most commands of a drawing have:
+    // no call and no loop
+    if (inNoPts == 0 && aIndex < bIndex && myVdcType() == 0 && vdcIntPrec()->noBytes == 2) {
+        const unsigned long count = (bIndex - aIndex) / 4;
+        if (count <= vdcPts::pointsHeld && out.holdsNothing()) {
+            int* xy = out.heldRoom(0, static_cast<unsigned>(count));
+            const unsigned char* from = buffer + aIndex;
+            const auto number = [from](std::size_t inK) {
+                return static_cast<std::int16_t>(
+                    static_cast<std::uint16_t>((from[2 * inK] << 8) | from[2 * inK + 1]));
+            };
+            if (count >= 1) {
+                xy[0] = number(0);
+                xy[1] = number(1);
+            }
+            if (count == 2) {
+                xy[2] = number(2);
+                xy[3] = number(3);
+            }
+            aIndex += 4 * count;
+            return;
+        }
+    }
+    readMorePts(out, inNoPts);
+}
+
+void binaryInput::readMorePts(vdcPts& out, int inNoPts) {
     if (inNoPts != 0 || aIndex >= bIndex) {
         cgmInput::readVdcPts(out, inNoPts);
         return;
     }
-    // 16-bit integers, as most drawings are written: the width known
-    // here, the count is a shift, not a division
+    // 16-bit integers: the width known here, the count is a shift, not a
+    // division
     if (myVdcType() == 0 && vdcIntPrec()->noBytes == 2) {
         const unsigned long count = left() / 4;
         auto* xy = static_cast<int*>(out.room(0, static_cast<unsigned>(count)));

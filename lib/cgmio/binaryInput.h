@@ -94,12 +94,19 @@ class binaryInput : public cgmInput {
     bool myPlainBytes = true;
 
   private:
+    // getCmd for every command but a short one the read-ahead holds whole:
+    // out of line, so that the one getCmd reads nearly always stays short.
+    [[gnu::noinline]] char* getOtherCmd();
     // The command is in the buffer: its header's code is noted and the
-    // buffer handed out.
+    // buffer handed out. Four bits of class above seven of id are the
+    // header word without its five bits of length.
     char* commandRead() {
-        myCommandCode = ((buffer[0] >> 4) << 7) | (((buffer[0] << 3) & 0x7F) + (buffer[1] >> 5));
+        myCommandCode = ((buffer[0] << 8) | buffer[1]) >> 5;
         return reinterpret_cast<char*>(buffer);
     }
+    // readVdcPts for all but one or two 16-bit points: out of line, so that
+    // the reading of those stays short.
+    [[gnu::noinline]] void readMorePts(vdcPts& out, int inNoPts);
     // The points that fill the command at any VDC type and width but
     // 16-bit integers, into out.
     void readOtherPts(vdcPts& out);

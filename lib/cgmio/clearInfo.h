@@ -29,14 +29,75 @@ class clearInfo {
     // opens and closes a comment
     static constexpr char commentChar = '%';
 
-    static int isTerm(int c) { return c == termChar || c == termChar1; }
-    static int isQuote(int c) { return c == quoteChar || c == quoteChar1; }
-    static int isSep(int c) {
+    static constexpr int isTerm(int c) { return c == termChar || c == termChar1; }
+    static constexpr int isQuote(int c) { return c == quoteChar || c == quoteChar1; }
+    static constexpr int isSep(int c) {
         return c == sepChar || c == sepChar1 || c == sepChar2 || c == sepChar3 || c == sepChar4 ||
                c == sepChar5 || c == sepChar6;
     }
-    static int isNull(int c) { return c == nullChar || c == nullChar1; }
-    static int isComment(int c) { return c == commentChar; }
+    static constexpr int isNull(int c) { return c == nullChar || c == nullChar1; }
+    static constexpr int isComment(int c) { return c == commentChar; }
+
+    // What a byte is to the lexer, found with one look-up rather than a
+    // test per class: the bytes of a command are nearly all plain.
+    enum byteKind : unsigned char {
+        plainByte,   // kept as it is
+        lowerByte,   // a lower-case letter, kept upper-cased
+        sepByte,     // a separator
+        droppedByte, // a null character or a control character
+        quoteByte,
+        commentByte,
+        termByte
+    };
+    static byteKind kindOf(unsigned char c);
+    // The value of a digit of the based integers (0-9, A-F), 255 for any
+    // other byte.
+    static unsigned digitOf(unsigned char c);
 };
+
+namespace clearInfoDetail {
+
+struct byteKinds {
+    clearInfo::byteKind of[256];
+};
+constexpr byteKinds makeByteKinds() {
+    byteKinds made{};
+    for (int c = 0; c < 256; ++c) {
+        clearInfo::byteKind k = clearInfo::plainByte;
+        if (c >= 'a' && c <= 'z') k = clearInfo::lowerByte;
+        if (c < 0x20 || c == 0x7f || clearInfo::isNull(c)) k = clearInfo::droppedByte;
+        if (clearInfo::isSep(c)) k = clearInfo::sepByte;
+        if (clearInfo::isQuote(c)) k = clearInfo::quoteByte;
+        if (clearInfo::isComment(c)) k = clearInfo::commentByte;
+        if (clearInfo::isTerm(c)) k = clearInfo::termByte;
+        made.of[c] = k;
+    }
+    return made;
+}
+inline constexpr byteKinds theByteKinds = makeByteKinds();
+
+struct digitValues {
+    unsigned char of[256];
+};
+constexpr digitValues makeDigitValues() {
+    digitValues made{};
+    for (unsigned char& value : made.of)
+        value = 255;
+    for (int c = '0'; c <= '9'; ++c)
+        made.of[c] = static_cast<unsigned char>(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c)
+        made.of[c] = static_cast<unsigned char>(c - 'A' + 10);
+    return made;
+}
+inline constexpr digitValues theDigitValues = makeDigitValues();
+
+} // namespace clearInfoDetail
+
+inline clearInfo::byteKind clearInfo::kindOf(unsigned char c) {
+    return clearInfoDetail::theByteKinds.of[c];
+}
+inline unsigned clearInfo::digitOf(unsigned char c) {
+    return clearInfoDetail::theDigitValues.of[c];
+}
 
 #endif

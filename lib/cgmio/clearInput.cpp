@@ -6,6 +6,7 @@
 #include "values/vdcPts.h"
 
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -37,7 +38,7 @@ clearInput::~clearInput() = default;
 // ---- scanning helpers ----
 
 void clearInput::skipSeps() {
-    while (aIndex < bIndex && isSep(buffer[aIndex]))
+    while (aIndex < bIndex && kindOf(buffer[aIndex]) == sepByte)
         ++aIndex;
 }
 
@@ -49,18 +50,32 @@ const char* clearInput::textFrom(unsigned long inAt) const {
 // The tokens left before the terminator; with toString, only those before
 // a string as well (the point list of a GDP is followed by its data record).
 unsigned long clearInput::countTokens(bool parens, bool toString) const {
+    // what each byte is to the count, as bits, so that the loop is a
+    // look-up and no branch per class
+    constexpr unsigned char separator = 1, paren = 2, terminator = 4, quote = 8;
+    struct tokenBytes {
+        unsigned char of[256];
+    };
+    static constexpr tokenBytes bits = [] {
+        tokenBytes made{};
+        for (int c = 0; c < 256; ++c) {
+            const byteKind kind = clearInfoDetail::theByteKinds.of[c];
+            made.of[c] = static_cast<unsigned char>(
+                (kind == sepByte ? separator : 0) | (c == '(' || c == ')' ? paren : 0) |
+                (kind == termByte ? terminator : 0) | (kind == quoteByte ? quote : 0));
+        }
+        return made;
+    }();
+    const unsigned stops = toString ? terminator | quote : terminator;
+    const unsigned separates = parens ? separator | paren : separator;
     unsigned long count = 0;
     bool inToken = false;
-    for (unsigned long i = aIndex; i < bIndex && !isTerm(buffer[i]); ++i) {
-        if (toString && isQuote(buffer[i])) break;
-        int c = buffer[i];
-        bool separates = isSep(c) || (parens && (c == '(' || c == ')'));
-        if (separates) {
-            inToken = false;
-        } else if (!inToken) {
-            inToken = true;
-            ++count;
-        }
+    for (unsigned long i = aIndex; i < bIndex; ++i) {
+        const unsigned b = bits.of[buffer[i]];
+        if (b & stops) break;
+        const bool token = (b & separates) == 0;
+        count += token && !inToken ? 1 : 0;
+        inToken = token;
     }
     return count;
 }
@@ -72,15 +87,21 @@ int clearInput::getNoTokens() { return static_cast<int>(countTokens(false)); }
 unsigned long long clearInput::readDigits(int inBase, bool& overflow, unsigned long long inLimit) {
     unsigned long long value = 0;
     overflow = false;
-    while (aIndex < bIndex) {
-        const char* at = std::strchr(extDigits, buffer[aIndex]);
-        if (!buffer[aIndex] || !at || at - extDigits >= inBase) break;
-        ++aIndex;
-        if (overflow) continue;
-        value = value * static_cast<unsigned long long>(inBase) +
-                static_cast<unsigned long long>(at - extDigits);
-        if (value > inLimit) overflow = true;
+    const auto base = static_cast<unsigned>(inBase);
+    unsigned long at = aIndex;
+    for (; at < bIndex; ++at) {
+        const unsigned digit = digitOf(buffer[at]);
+        if (digit >= base) break;
+        value = value * base + digit;
+        if (value > inLimit) {
+            // the rest of the digits are passed over, the value kept
+            overflow = true;
+            for (++at; at < bIndex && digitOf(buffer[at]) < base;)
+                ++at;
+            break;
+        }
     }
+    aIndex = at;
     return value;
 }
 
@@ -158,6 +179,19 @@ int clearInput::getInt(int flags) {
         skipSeps();
     }
     unsigned long start = aIndex;
+    // a decimal in the range, as nearly every integer is: what from_chars
+    // reads is what the digits below give; a plus sign, a based integer
+    // or a value out of the range takes the way below
+    if (aIndex < bIndex) {
+        const char* first = reinterpret_cast<const char*>(buffer + aIndex);
+        const char* last = reinterpret_cast<const char*>(buffer + bIndex);
+        int value = 0;
+        const std::from_chars_result read = std::from_chars(first, last, value);
+        if (read.ec == std::errc() && (read.ptr == last || *read.ptr != '#')) {
+            aIndex += static_cast<unsigned long>(read.ptr - first);
+            return value;
+        }
+    }
     bool negative = false;
     if (!numberStart(negative)) return 0;
     if (aIndex >= bIndex || !isDigitChar(buffer[aIndex])) {

@@ -11,9 +11,19 @@ namespace {
 
 enum lexState { normal, inQuote, afterSep, inComment };
 
-bool isLower(int c) { return c >= 'a' && c <= 'z'; }
-bool isUpper(int c) { return c >= 'A' && c <= 'Z'; }
-bool isLetterOrDigit(int c) { return isLower(c) || isUpper(c) || (c >= '0' && c <= '9'); }
+constexpr bool isLower(int c) { return c >= 'a' && c <= 'z'; }
+constexpr bool isUpper(int c) { return c >= 'A' && c <= 'Z'; }
+// Letters and digits, which make up a keyword, by one look-up.
+struct wordBytes {
+    bool of[256];
+};
+constexpr wordBytes theWordBytes = [] {
+    wordBytes made{};
+    for (int c = 0; c < 256; ++c)
+        made.of[c] = isLower(c) || isUpper(c) || (c >= '0' && c <= '9');
+    return made;
+}();
+bool isLetterOrDigit(unsigned char c) { return theWordBytes.of[c]; }
 bool isControl(int c) { return c < 0x20 || c == 0x7f; }
 bool isLineEnd(int c) { return c == '\n' || c == '\r'; }
 
@@ -77,7 +87,128 @@ char* clearInput::getCmd() {
         bool commentBlank = true;
         bool commentLineEnd = false;
 
+        // Appends c to the command text: in place while there is room,
+        // through store when the buffer must grow or the limit is reached.
+        const auto put = [this, &tooLong](unsigned char c) {
+            if (!tooLong && bIndex + 1 < bufferSize && bIndex + 1 < commandLimit) {
+                buffer[bIndex++] = c;
+                return true;
+            }
+            return store(c, tooLong) != 0;
+        };
+        // One byte through the lexer: 1 when it ended the command, -1 when
+        // the command text could not grow, 0 otherwise.
+        const auto lex = [&](unsigned char c) -> int {
+            if (state == inComment) {
+                if (isComment(c)) {
+                    if (commentBlank && commentLineEnd) {
+                        commentLineEnd = false; // the opening % of the next comment
+                        return 0;
+                    }
+                    // a comment separates like white space
+                    state = afterSep;
+                    if (bIndex > 0 && buffer[bIndex - 1] != ' ' && !put(' ')) return -1;
+                    return 0;
+                }
+                if (isLineEnd(c))
+                    commentLineEnd = true;
+                else if (!isSep(c))
+                    commentBlank = false;
+                return 0;
+            }
+
+            // A line end inside a string only continues it on the next
+            // line: strings longer than a line are written that way.
+            if (state == inQuote) {
+                if (isLineEnd(c)) return 0;
+                if (c == openQuote) state = normal;
+                return put(c) ? 0 : -1;
+            }
+
+            // normal, or after a separator
+            switch (kindOf(c)) {
+            case plainByte:
+                state = normal;
+                return put(c) ? 0 : -1;
+            case lowerByte:
+                state = normal;
+                return put(static_cast<unsigned char>(c - 'a' + 'A')) ? 0 : -1;
+            case sepByte:
+                if (state == afterSep) return 0;
+                state = afterSep;
+                if (bIndex > 0 && !put(' ')) return -1;
+                return 0;
+            case droppedByte: // characters without meaning leave the state as it is
+                return 0;
+            case quoteByte:
+                openQuote = c;
+                state = inQuote;
+                return put(c) ? 0 : -1;
+            case commentByte:
+                state = inComment;
+                commentBlank = true;
+                commentLineEnd = false;
+                return 0;
+            case termByte:
+                state = normal;
+                return put(c) ? 1 : -1;
+            }
+            return 0;
+        };
+
+        // The run of plain bytes, letters and separators from at[inK] on,
+        // as most of a command is, in a loop of its own: into the command
+        // text while it has room, the state kept in locals. Gives where the
+        // run ended, at a byte for lex.
+        const auto lexPlain = [this, &state](const unsigned char* inAt, unsigned long inHeld,
+                                             unsigned long inK, bool inAfterSep) {
+            unsigned char* const out = buffer;
+            unsigned long n = bIndex;
+            const unsigned long cap = bufferSize < commandLimit ? bufferSize : commandLimit;
+            // each byte adds at most one to the text: one bound for both
+            const unsigned long room = n + 1 < cap ? cap - 1 - n : 0;
+            const unsigned long end = inK + (inHeld - inK < room ? inHeld - inK : room);
+            bool afterSeparator = inAfterSep;
+            unsigned long k = inK;
+            for (; k < end; ++k) {
+                const unsigned char c = inAt[k];
+                const byteKind kind = kindOf(c);
+                if (kind == plainByte) {
+                    out[n++] = c;
+                    afterSeparator = false;
+                } else if (kind == sepByte) {
+                    if (!afterSeparator && n > 0) out[n++] = ' ';
+                    afterSeparator = true;
+                } else if (kind == lowerByte) {
+                    out[n++] = static_cast<unsigned char>(c - 'a' + 'A');
+                    afterSeparator = false;
+                } else {
+                    break;
+                }
+            }
+            if (k > inK) state = afterSeparator ? afterSep : normal;
+            bIndex = n;
+            return k;
+        };
+
+        // The bytes the read-ahead holds are lexed where they are, and
+        // taken together; one at a time only when it must be refilled.
         for (bool complete = false; !complete;) {
+            unsigned long held = 0;
+            const unsigned char* at = heldBytes(held);
+            if (held > 0) {
+                unsigned long k = 0;
+                int step = 0;
+                while (k < held && step == 0) {
+                    if (state != inComment && state != inQuote && !tooLong)
+                        k = lexPlain(at, held, k, state == afterSep);
+                    if (k < held) step = lex(at[k++]);
+                }
+                passHeld(k);
+                if (step < 0) return nullptr;
+                complete = step > 0;
+                continue;
+            }
             unsigned char c;
             if (!nextByte(c)) {
                 if (state == inQuote) {
@@ -93,60 +224,9 @@ char* clearInput::getCmd() {
                 buffer[0] = 0;
                 return nullptr;
             }
-
-            if (state == inComment) {
-                if (isComment(c)) {
-                    if (commentBlank && commentLineEnd) {
-                        commentLineEnd = false; // the opening % of the next comment
-                        continue;
-                    }
-                    // a comment separates like white space
-                    state = afterSep;
-                    if (bIndex > 0 && buffer[bIndex - 1] != ' ' && !store(' ', tooLong))
-                        return nullptr;
-                    continue;
-                }
-                if (isLineEnd(c))
-                    commentLineEnd = true;
-                else if (!isSep(c))
-                    commentBlank = false;
-                continue;
-            }
-
-            // A line end inside a string only continues it on the next
-            // line: strings longer than a line are written that way.
-            if (state == inQuote) {
-                if (isLineEnd(c)) continue;
-                if (c == openQuote) state = normal;
-                if (!store(c, tooLong)) return nullptr;
-                continue;
-            }
-
-            // normal, or after a separator
-            if (isSep(c)) {
-                if (state == afterSep) continue;
-                state = afterSep;
-                if (bIndex > 0 && !store(' ', tooLong)) return nullptr;
-                continue;
-            }
-            // characters without meaning leave the state as it is
-            if (isNull(c) || isControl(c)) continue;
-            state = normal;
-            if (isQuote(c)) {
-                openQuote = c;
-                state = inQuote;
-                if (!store(c, tooLong)) return nullptr;
-                continue;
-            }
-            if (isComment(c)) {
-                state = inComment;
-                commentBlank = true;
-                commentLineEnd = false;
-                continue;
-            }
-            if (isLower(c)) c = static_cast<unsigned char>(c - 'a' + 'A');
-            if (!store(c, tooLong)) return nullptr;
-            if (isTerm(c)) complete = true;
+            const int step = lex(c);
+            if (step < 0) return nullptr;
+            complete = step > 0;
         }
 
         if (!tooLong) {

@@ -88,12 +88,23 @@ class vdcPts {
         myPtr = &mySmall;
         return myPtr;
     }
+    // The points held in the object itself, and room for up to that many
+    // integer (inType 0) or real points there, for a decoder that has
+    // seen holdsNothing(): nothing to let go first.
+    static constexpr unsigned pointsHeld = 2;
+    bool holdsNothing() const { return !myPtr || myPtr == &mySmall; }
+    int* heldRoom(signed char inType, unsigned inNoPts) {
+        myType = inType ? 1 : 0;
+        noPts = inNoPts;
+        myPtr = &mySmall;
+        return mySmall.ints;
+    }
     void keep(unsigned inNoPts) {
         if (inNoPts < noPts) noPts = inNoPts;
     }
 
   private:
-    static constexpr unsigned smallPts = 2;
+    static constexpr unsigned smallPts = pointsHeld;
     union small {
         int ints[2 * smallPts];
         float floats[2 * smallPts];
