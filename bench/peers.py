@@ -2,7 +2,7 @@
 """Whole-process figures: pcTavin's tavin beside the other CGM programs that
 are installed, on files made by real writers at three sizes.
 
-    /usr/bin/python3 bench/peers.py [--tavin build/linux/tools/tavin] [--runs 3]
+    /usr/bin/python3 bench/peers.py [--tavin build/release/tools/tavin] [--runs 3]
                                     [--sizes 1,10,100] [--work build/bench-files]
 
 Files: gnuplot (`set terminal cgm`, one long polyline), GNU plotutils'
@@ -25,7 +25,7 @@ three shapes: a dense plot (tiny steps along a wave), a scribble (long
 segments from one random point to the next) and a tangle (random points in
 a box of a few pixels), and prints the ratio of the times (8 at most 12 for
 a time linear in the points)."""
-import argparse, math, os, shutil, statistics, subprocess, sys
+import argparse, math, os, shutil, statistics, subprocess, sys, time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
@@ -59,15 +59,17 @@ def measure(command, runs, cwd, timeout=None):
     time when a run did not finish within timeout seconds."""
     times, peak = [], 0
     for _ in range(runs):
+        # /usr/bin/time gives the peak memory; its clock counts hundredths,
+        # too coarse for the small files, so the wall time is taken here
+        started = time.perf_counter()
         try:
-            r = subprocess.run(["/usr/bin/time", "-f", "%e %M"] + command, cwd=cwd,
+            r = subprocess.run(["/usr/bin/time", "-f", "%M"] + command, cwd=cwd,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
                                timeout=timeout)
         except subprocess.TimeoutExpired:
             return None, peak
-        last = r.stderr.strip().splitlines()[-1].split()
-        times.append(float(last[0]))
-        peak = max(peak, int(last[1]))
+        times.append(time.perf_counter() - started)
+        peak = max(peak, int(r.stderr.strip().splitlines()[-1]))
     return statistics.median(times), peak
 
 
@@ -154,8 +156,10 @@ def main():
         size = os.path.getsize(f) / 1e6
         name = os.path.basename(f)
         cases = [("read (info)", [tavin, "info", f], None),
-                 ("text", [tavin, "text", f, "-o", "out.cgc", "--force"],
-                  ["sh", "-c", "ctrans -d CTXT '%s' > out.ctxt 2>/dev/null" % f]
+                 # both to a new file through a shell: replacing a file makes
+                 # tavin wait for the disk first, which a redirection does not
+                 ("text", ["sh", "-c", "rm -f out.cgc; '%s' text '%s' -o out.cgc" % (tavin, f)],
+                  ["sh", "-c", "rm -f out.ctxt; ctrans -d CTXT '%s' > out.ctxt 2>/dev/null" % f]
                   if ctrans and f.endswith(".ncgm") else None),
                  ("render png 1000", [tavin, "render", f, "--all", "-o", "out.png", "--width", "1000",
                                       "--height", "1000"],
