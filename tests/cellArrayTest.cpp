@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <thread>
@@ -189,15 +190,21 @@ TEST(cellArrayTest, RunsRepeatOneGroup) {
                     SCOPED_TRACE(testing::Message() << "colMode " << colMode << " prec " << prec
                                                     << " before " << before << " times " << times);
                     const int group = colMode ? 3 : 1;
-                    cellArray run(colMode, nullptr, corners(), 1200, 1, prec, 0, nullptr);
-                    cellArray oneByOne(colMode, nullptr, corners(), 1200, 1, prec, 0, nullptr);
+                    cellArray run(colMode, nullptr, corners(), 2400, 1, prec, 0, nullptr);
+                    cellArray oneByOne(colMode, nullptr, corners(), 2400, 1, prec, 0, nullptr);
                     for (int k = 0; k < before; ++k) {
                         run.addValue(static_cast<unsigned>(k + 1));
                         oneByOne.addValue(static_cast<unsigned>(k + 1));
                     }
+                    // a run, a value, the run again from another bit
                     ASSERT_EQ(run.addRun(source, 3, group, times), 1);
+                    ASSERT_EQ(run.addValue(5), 1);
+                    ASSERT_EQ(run.addRun(source, 5, group, times), 1);
                     for (unsigned long long k = 0; k < times; ++k)
                         ASSERT_EQ(oneByOne.addValues(source, 3, group), 1);
+                    ASSERT_EQ(oneByOne.addValue(5), 1);
+                    for (unsigned long long k = 0; k < times; ++k)
+                        ASSERT_EQ(oneByOne.addValues(source, 5, group), 1);
                     ASSERT_EQ(run.bitsAdded, oneByOne.bitsAdded);
                     const unsigned long count =
                         static_cast<unsigned long>(run.bitsAdded / run.prec());
@@ -214,6 +221,12 @@ TEST(cellArrayTest, RunsRepeatOneGroup) {
     EXPECT_EQ(small.addRun(source, 0, 1, 1), 0);
 }
 
+// inCount copies of inValue added at once, as a packed row gives them.
+int addPacked(cellArray& inArray, unsigned char inValue, unsigned long long inCount) {
+    const std::vector<unsigned char> values(inCount, inValue);
+    return inArray.addValues(values.data(), 0, static_cast<int>(inCount));
+}
+
 // All the arrays alive at once share one budget: one whose values would
 // take it past maxLiveBytes is refused with a single report and reads 0;
 // memory freed by another array can be used again.
@@ -222,17 +235,15 @@ TEST(cellArrayTest, LiveArraysShareOneBudget) {
     const int side = 8192; // 64 MB each at 8 bits
     errorCapture errors;
     {
-        cellArray first(0, nullptr, corners(), side, side, 8, 0, nullptr);
-        cellArray second(0, nullptr, corners(), side, side, 8, 0, nullptr);
-        EXPECT_EQ(first.addRun(&value, 0, 1, 1ull * side * side), 1);
-        EXPECT_EQ(second.addRun(&value, 0, 1, 1ull * side * (side - 16)), 1); // 128 KB short
+        cellArray first(0, nullptr, corners(), side, side, 8, 1, nullptr);
+        cellArray second(0, nullptr, corners(), side, side, 8, 1, nullptr);
+        EXPECT_EQ(addPacked(first, value, 1ull * side * side), 1);
+        EXPECT_EQ(addPacked(second, value, 1ull * side * (side - 16)), 1); // 128 KB short
         EXPECT_EQ(cellArray::liveBytes(), cellArray::maxLiveBytes - 16ull * side);
         EXPECT_TRUE(errors.reports.empty()) << errors.messages();
         {
             cellArray third(0, nullptr, corners(), 1024, 1024, 8, 0, nullptr);
-            EXPECT_EQ(third.addRun(&value, 0, 1, 1024ull * 1024), 0);
-            EXPECT_EQ(third.addValue(1), 1); // its first block is there
-            EXPECT_EQ(third.addRun(&value, 0, 1, 1024ull * 1024 - 1), 0);
+            EXPECT_EQ(addPacked(third, value, 1024ull * 1024), 0);
             EXPECT_EQ(third.getValue(1024ul * 1024 - 1), 0u);
         }
         ASSERT_EQ(errors.reports.size(), 1u) << errors.messages();
@@ -241,14 +252,35 @@ TEST(cellArrayTest, LiveArraysShareOneBudget) {
         EXPECT_EQ(first.getValue(1ul * side * side - 1), 9u);
     }
     EXPECT_EQ(cellArray::liveBytes(), 0u);
-    cellArray again(0, nullptr, corners(), side, side, 8, 0, nullptr);
-    EXPECT_EQ(again.addRun(&value, 0, 1, 1ull * side * side), 1);
+    cellArray again(0, nullptr, corners(), side, side, 8, 1, nullptr);
+    EXPECT_EQ(addPacked(again, value, 1ull * side * side), 1);
     // a growing array counts its old buffer until the values have moved:
     // 64 MB here, 32 MB there and 48 MB more for it would be 144 MB
-    cellArray growing(0, nullptr, corners(), side, side, 8, 0, nullptr);
-    EXPECT_EQ(growing.addRun(&value, 0, 1, 1ull * side * side / 2), 1);
-    EXPECT_EQ(growing.addRun(&value, 0, 1, 1ull * side * side / 4), 0);
+    cellArray growing(0, nullptr, corners(), side, side, 8, 1, nullptr);
+    EXPECT_EQ(addPacked(growing, value, 1ull * side * side / 2), 1);
+    EXPECT_EQ(addPacked(growing, value, 1ull * side * side / 4), 0);
     EXPECT_EQ(cellArray::liveBytes(), 3 * cellArray::maxBytes / 2);
+}
+
+// A long run costs its group and a count, not the cells it stands for:
+// a whole grid of them fits beside arrays that fill the budget, and every
+// cell reads back.
+TEST(cellArrayTest, LongRunsStayCompact) {
+    const unsigned char values[3] = {0x11, 0x22, 0x33};
+    const int side = 8192;
+    cellArray first(0, nullptr, corners(), side, side, 8, 1, nullptr);
+    cellArray second(0, nullptr, corners(), side, side, 8, 1, nullptr);
+    ASSERT_EQ(addPacked(first, 1, 1ull * side * side), 1);
+    ASSERT_EQ(addPacked(second, 2, 1ull * side * (side - 64)), 1); // 512 KB left
+    errorCapture errors;
+    cellArray runs(1, nullptr, corners(), side, side / 4, 8, 0, nullptr); // 48 MB of values
+    for (int row = 0; row < side / 4; ++row)
+        ASSERT_EQ(runs.addRun(values, 0, 3, side), 1) << row;
+    EXPECT_TRUE(errors.reports.empty()) << errors.messages();
+    EXPECT_EQ(runs.getValue(0), 0x11u);
+    EXPECT_EQ(runs.getValue(3ul * side * 1000 + 4), 0x22u);
+    EXPECT_EQ(runs.getValue(3ul * side * (side / 4) - 1), 0x33u);
+    EXPECT_EQ(runs.getValue(3ul * side * (side / 4)), 0u);
 }
 
 // A thread's arrays never take another thread's room, and an array deleted

@@ -13,6 +13,7 @@
 #include "render/cairoDisplay.h"
 #include "render/traceDisplay.h"
 #include "testSupport.h"
+#include "values/cellArray.h"
 
 #include <gtest/gtest.h>
 
@@ -203,9 +204,6 @@ TEST(hostileFiles, lengthsAndCountsBeyondTheData) {
          metafileWith(cmd(
              4, 9, join({i16({0, 0, 10, 10, 0, 10}), i16({4, 4, 8, 0}), i16({5}), u8({7, 0})}))),
          "illegal runcount in cell array"},
-        {"three run-length cell arrays of 60 million cells in 118 bytes",
-         readFixture("hostile/threeRunLengthCellArraysOf60MillionCells.cgm"),
-         "cell arrays take too much memory"},
         {"a GDP that claims 2147483647 points with two present",
          metafileWith(
              cmd(4, 10, join({u8({0, 0, 0, 1, 0x7f, 0xff, 0xff, 0xff}), i16({1, 2, 3, 4})})),
@@ -221,6 +219,24 @@ TEST(hostileFiles, lengthsAndCountsBeyondTheData) {
         const outcome o = readEverything(c.file);
         EXPECT_TRUE(o.has(c.message)) << o.messages();
     }
+}
+
+// Run-length rows are kept as their runs: three arrays of 60 million cells
+// in 118 bytes read whole, every cell there, in a few kilobytes.
+TEST(hostileFiles, runLengthCellArraysCostTheirBytes) {
+    errorCapture errors;
+    byteFile file(readFixture("hostile/threeRunLengthCellArraysOf60MillionCells.cgm"));
+    cgmFile opened("hostile.cgm", file.handle());
+    ASSERT_NE(opened.foundMetafile(), nullptr);
+    cgmPicture* pic = opened.foundMetafile()->firstPic;
+    ASSERT_NE(pic, nullptr);
+    pic->readIn();
+    EXPECT_LT(cellArray::liveBytes(), 65536u);
+    traceDisplay trace;
+    pic->display(&trace);
+    EXPECT_NE(trace.trace().find("cells 60000000x1 prec 8 indexed"), std::string::npos);
+    EXPECT_NE(trace.trace().find("values 7 7 7"), std::string::npos);
+    EXPECT_TRUE(errors.reports.empty()) << errors.messages();
 }
 
 // Every picture applies every defaults replacement: past 256 elements in

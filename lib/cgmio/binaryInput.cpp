@@ -594,8 +594,9 @@ cellArray* binaryInput::getCellArray(int inColMode, const colrValueExtent* inExt
     if (localColrPrec == 0)
         localColrPrec = 8 * static_cast<int>(intWidth(inColMode == 0 ? colrIndexPrec()->noBytes
                                                                      : colrPrec()->noBytes));
-    cellArray* myPtr = new cellArray(inColMode, inExtent, myPts, nx, ny, localColrPrec, 1, inTable);
     int repMode = getE();
+    cellArray* myPtr =
+        new cellArray(inColMode, inExtent, myPts, nx, ny, localColrPrec, repMode, inTable);
     if (nx <= 0 || ny <= 0) return myPtr;
 
     // the cell array has settled the precision (an illegal one becomes 8);

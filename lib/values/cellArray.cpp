@@ -11,8 +11,13 @@
 
 namespace {
 // Values below this many bytes are allocated at once; larger arrays grow
-// as their values arrive.
+// as their values arrive. A run-length array starts smaller: its long runs
+// are kept compact, so it seldom needs what its grid would.
 constexpr unsigned long long firstBlock = 65536;
+constexpr unsigned long long firstRunLengthBlock = 1024;
+// A run that would expand to more bits than this is kept as one group and
+// a count.
+constexpr unsigned long long longRunBits = 4096;
 
 bool legalPrec(int inPrec) {
     switch (inPrec) {
@@ -80,7 +85,7 @@ cellArray::cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inC
     myNy = static_cast<unsigned>(inNy);
     totalBits = cells * bitsPerCell;
     totalBytes = (totalBits + 7) / 8;
-    unsigned long long first = std::min(totalBytes, firstBlock);
+    unsigned long long first = std::min(totalBytes, myRepMode ? firstBlock : firstRunLengthBlock);
     if (!fitsLive(myBudget->bytes, first)) {
         std::snprintf(detail, sizeof detail, "%d x %d", inNx, inNy);
         myError("cell arrays take too much memory", detail, 1);
@@ -99,7 +104,7 @@ cellArray::cellArray(int inColMode, const colrValueExtent* inExtent, vdcPts* inC
 cellArray::~cellArray() {
     delete myCorners;
     delete[] myContents;
-    myBudget->bytes -= myCapacity;
+    myBudget->bytes -= myCapacity + myRunsCapacity;
 }
 
 bool cellArray::reserveFor(unsigned long long inBits) {
@@ -128,6 +133,27 @@ bool cellArray::reserveFor(unsigned long long inBits) {
     return true;
 }
 
+bool cellArray::keepRun(const storedRun& inRun) {
+    if (myRuns.size() == myRuns.capacity()) {
+        const unsigned long long grown = 2 * myRuns.capacity() + 4;
+        const unsigned long long more = (grown - myRuns.capacity()) * sizeof(storedRun);
+        if (!fitsLive(myBudget->bytes, more)) {
+            if (!myRefusedMemory) {
+                char detail[48];
+                std::snprintf(detail, sizeof detail, "%u x %u", myNx, myNy);
+                myError("cell arrays take too much memory", detail, 1);
+            }
+            myRefusedMemory = true;
+            return false;
+        }
+        myRuns.reserve(static_cast<std::size_t>(grown));
+        myBudget->bytes += more;
+        myRunsCapacity += more;
+    }
+    myRuns.push_back(inRun);
+    return true;
+}
+
 void cellArray::store(unsigned long long inBitPos, unsigned inVal) {
     unsigned char* p = myContents + inBitPos / 8;
     if (myPrec < 8) {
@@ -141,18 +167,18 @@ void cellArray::store(unsigned long long inBitPos, unsigned inVal) {
 
 int cellArray::addValue(unsigned inVal) {
     if (!myUsable || bitsAdded + myPrec > totalBits) return 0;
-    if (!reserveFor(bitsAdded + myPrec)) return 0;
-    store(bitsAdded, inVal);
+    if (!reserveFor(myStoredBits + myPrec)) return 0;
+    store(myStoredBits, inVal);
+    myStoredBits += myPrec;
     bitsAdded += myPrec;
     return 1;
 }
 
-int cellArray::addValues(const unsigned char* inPtr, int inBitsAlong, int inNoValues) {
-    if (!myUsable || !inPtr || inBitsAlong < 0 || inNoValues < 0) return 0;
-    unsigned long long endBits = bitsAdded + static_cast<unsigned long long>(inNoValues) * myPrec;
-    if (endBits > totalBits) return 0;
-    if (!reserveFor(endBits)) return 0;
-    unsigned long long along = static_cast<unsigned long long>(inBitsAlong);
+// Unpacks inNoValues values from the bit string at inPtr to the end of the
+// stored bits, which the caller has made room for.
+void cellArray::storeValues(const unsigned char* inPtr, unsigned long long inBitsAlong,
+                            int inNoValues) {
+    unsigned long long along = inBitsAlong;
     for (int n = 0; n < inNoValues; ++n) {
         unsigned v = 0;
         if (along % 8 == 0 && myPrec >= 8) {
@@ -168,34 +194,43 @@ int cellArray::addValues(const unsigned char* inPtr, int inBitsAlong, int inNoVa
                 v = (v << 1) | ((inPtr[bit / 8] >> (7 - bit % 8)) & 1u);
             }
         }
-        store(bitsAdded, v);
-        bitsAdded += myPrec;
+        store(myStoredBits, v);
+        myStoredBits += myPrec;
         along += myPrec;
     }
+}
+
+int cellArray::addValues(const unsigned char* inPtr, int inBitsAlong, int inNoValues) {
+    if (!myUsable || !inPtr || inBitsAlong < 0 || inNoValues < 0) return 0;
+    const unsigned long long bits = static_cast<unsigned long long>(inNoValues) * myPrec;
+    if (bitsAdded + bits > totalBits) return 0;
+    if (!reserveFor(myStoredBits + bits)) return 0;
+    storeValues(inPtr, static_cast<unsigned long long>(inBitsAlong), inNoValues);
+    bitsAdded += bits;
     return 1;
 }
 
-int cellArray::addRun(const unsigned char* inPtr, int inBitsAlong, int inNoValues,
-                      unsigned long long inTimes) {
-    if (!myUsable || !inPtr || inBitsAlong < 0 || inNoValues <= 0) return 0;
+// The group inTimes over, every copy stored, to the end of the stored bits
+// (room made by the caller): groups one by one until the next starts on a
+// byte boundary; then enough of them to fill whole bytes, which make the
+// pattern the rest of the run repeats; the few groups left over one by one
+// again.
+void cellArray::storeRepeated(const unsigned char* inPtr, int inBitsAlong, int inNoValues,
+                              unsigned long long inTimes) {
+    const unsigned long long along = static_cast<unsigned long long>(inBitsAlong);
     const unsigned long long groupBits = static_cast<unsigned long long>(inNoValues) * myPrec;
-    if (inTimes > (totalBits - bitsAdded) / groupBits) return 0;
-    if (!reserveFor(bitsAdded + inTimes * groupBits)) return 0;
-    // Groups one by one until the next starts on a byte boundary; then
-    // enough of them to fill whole bytes, which make the pattern the rest
-    // of the run repeats; the few groups left over one by one again.
     unsigned long long done = 0;
-    while (done < inTimes && bitsAdded % 8 != 0) {
-        addValues(inPtr, inBitsAlong, inNoValues);
+    while (done < inTimes && myStoredBits % 8 != 0) {
+        storeValues(inPtr, along, inNoValues);
         ++done;
     }
     unsigned long long perPattern = 1;
     while (perPattern * groupBits % 8 != 0)
         ++perPattern;
     if (inTimes - done >= 2 * perPattern) {
-        unsigned char* pattern = myContents + bitsAdded / 8;
+        unsigned char* pattern = myContents + myStoredBits / 8;
         for (unsigned long long k = 0; k < perPattern; ++k)
-            addValues(inPtr, inBitsAlong, inNoValues);
+            storeValues(inPtr, along, inNoValues);
         const unsigned long long patterns = (inTimes - done) / perPattern;
         const unsigned long long patternBytes = perPattern * groupBits / 8;
         const unsigned long long allBytes = patterns * patternBytes;
@@ -204,20 +239,53 @@ int cellArray::addRun(const unsigned char* inPtr, int inBitsAlong, int inNoValue
             std::memcpy(pattern + have, pattern, n);
             have += n;
         }
-        bitsAdded += (patterns - 1) * patternBytes * 8;
+        myStoredBits += (patterns - 1) * patternBytes * 8;
         done += patterns * perPattern;
     }
     for (; done < inTimes; ++done)
-        addValues(inPtr, inBitsAlong, inNoValues);
+        storeValues(inPtr, along, inNoValues);
+}
+
+int cellArray::addRun(const unsigned char* inPtr, int inBitsAlong, int inNoValues,
+                      unsigned long long inTimes) {
+    if (!myUsable || !inPtr || inBitsAlong < 0 || inNoValues <= 0) return 0;
+    const unsigned long long groupBits = static_cast<unsigned long long>(inNoValues) * myPrec;
+    if (inTimes > (totalBits - bitsAdded) / groupBits) return 0;
+    if (inTimes * groupBits <= longRunBits) {
+        if (!reserveFor(myStoredBits + inTimes * groupBits)) return 0;
+        storeRepeated(inPtr, inBitsAlong, inNoValues, inTimes);
+        bitsAdded += inTimes * groupBits;
+        return 1;
+    }
+    if (!reserveFor(myStoredBits + groupBits)) return 0;
+    if (!keepRun({bitsAdded / myPrec, myStoredBits, static_cast<unsigned long long>(inNoValues),
+                  inTimes}))
+        return 0;
+    storeValues(inPtr, static_cast<unsigned long long>(inBitsAlong), inNoValues);
+    bitsAdded += inTimes * groupBits;
     return 1;
 }
 
+// Where value inValue is stored: past the last run that starts at or
+// before it, inside that run's group or among the values after it.
+unsigned long long cellArray::storedBitOf(unsigned long long inValue) const {
+    auto after = std::upper_bound(
+        myRuns.begin(), myRuns.end(), inValue,
+        [](unsigned long long v, const storedRun& r) { return v < r.firstValue; });
+    if (after == myRuns.begin()) return inValue * myPrec;
+    const storedRun& run = *(after - 1);
+    const unsigned long long into = inValue - run.firstValue;
+    const unsigned long long runValues = run.groupValues * run.times;
+    if (into < runValues) return run.storedBit + (into % run.groupValues) * myPrec;
+    return run.storedBit + (run.groupValues + into - runValues) * myPrec;
+}
+
 unsigned cellArray::getValue(unsigned long inIndex) const {
-    if (!myUsable || inIndex >= totalBits / myPrec) return 0;
-    unsigned long long bitPos = static_cast<unsigned long long>(inIndex) * myPrec;
+    if (!myUsable || inIndex >= bitsAdded / myPrec) return 0;
+    const unsigned long long bitPos =
+        myRuns.empty() ? static_cast<unsigned long long>(inIndex) * myPrec : storedBitOf(inIndex);
     unsigned long long byte = bitPos / 8;
     unsigned long long width = myPrec < 8 ? 1 : myPrec / 8;
-    // Values past the grown buffer were never added and read as zero.
     if (byte + width > myCapacity) return 0;
     const unsigned char* p = myContents + byte;
     if (myPrec < 8) return (p[0] >> (bitPos % 8)) & ((1u << myPrec) - 1);

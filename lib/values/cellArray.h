@@ -4,6 +4,7 @@
 #include "values/colour.h"
 
 #include <memory>
+#include <vector>
 
 class vdcPts;
 #ifdef _WIN32
@@ -21,6 +22,9 @@ struct HDC__;
 // The buffer grows with the values actually added (up to totalBytes), so a
 // header that claims a huge grid costs nothing until data arrives; every
 // reader goes through getValue, which answers 0 for anything not stored.
+// A long run (addRun) keeps its group once with the count beside it, so a
+// run-length row costs what its bytes in the file cost, not what it
+// expands to; the buffer then holds fewer bits than were added.
 // Grids with a non-positive side, or whose buffer would exceed
 // maxBytes, are reported and kept with no buffer and a size of 0 x 0:
 // adding is refused and reading gives 0.
@@ -95,16 +99,32 @@ class cellArray {
     unsigned myRepMode;
     unsigned myColMode;        // 0 indexed, otherwise direct
     unsigned char* myContents; // myCapacity bytes, zero-filled; none when unusable
-    unsigned long long bitsAdded;
+    unsigned long long bitsAdded; // values added so far, times prec, runs counted whole
     unsigned long long totalBits;    // nx * ny * (3 or 1) * prec
     unsigned long long totalBytes;   // (totalBits + 7) / 8
     const colrValueExtent* myExtent; // not owned
     const colrTable* myTable;        // not owned
 
   private:
+    // A group of values stored once at storedBit that stands for times
+    // groups from value firstValue on.
+    struct storedRun {
+        unsigned long long firstValue;
+        unsigned long long storedBit;
+        unsigned long long groupValues;
+        unsigned long long times;
+    };
     bool reserveFor(unsigned long long inBits);
+    bool keepRun(const storedRun& inRun);
     void store(unsigned long long inBitPos, unsigned inVal);
+    void storeValues(const unsigned char* inPtr, unsigned long long inBitsAlong, int inNoValues);
+    void storeRepeated(const unsigned char* inPtr, int inBitsAlong, int inNoValues,
+                       unsigned long long inTimes);
+    unsigned long long storedBitOf(unsigned long long inValue) const;
     unsigned long long myCapacity = 0;
+    unsigned long long myStoredBits = 0;  // of myContents in use
+    std::vector<storedRun> myRuns;        // by firstValue
+    unsigned long long myRunsCapacity = 0; // bytes of myRuns in the budget
     bool myUsable = false;
     bool myRefusedMemory = false;
     struct liveBudget;
