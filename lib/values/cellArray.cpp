@@ -107,6 +107,16 @@ cellArray::~cellArray() {
     myBudget->bytes -= myCapacity + myRunsCapacity;
 }
 
+bool cellArray::refuseMemory() {
+    if (!myRefusedMemory) {
+        char detail[48];
+        std::snprintf(detail, sizeof detail, "%u x %u", myNx, myNy);
+        myError("cell arrays take too much memory", detail, 1);
+    }
+    myRefusedMemory = true;
+    return false;
+}
+
 bool cellArray::reserveFor(unsigned long long inBits) {
     unsigned long long needed = (inBits + 7) / 8;
     if (needed <= myCapacity) return true;
@@ -114,15 +124,7 @@ bool cellArray::reserveFor(unsigned long long inBits) {
     // The old block is still alive while the values move to the new one.
     unsigned long long grown = std::max(needed, std::min(totalBytes, myCapacity * 2));
     if (!fitsLive(myBudget->bytes, grown)) grown = needed;
-    if (!fitsLive(myBudget->bytes, grown)) {
-        if (!myRefusedMemory) {
-            char detail[48];
-            std::snprintf(detail, sizeof detail, "%u x %u", myNx, myNy);
-            myError("cell arrays take too much memory", detail, 1);
-        }
-        myRefusedMemory = true;
-        return false;
-    }
+    if (!fitsLive(myBudget->bytes, grown)) return refuseMemory();
     unsigned char* block = new (std::nothrow) unsigned char[grown]();
     if (!block) return false;
     std::memcpy(block, myContents, myCapacity);
@@ -137,15 +139,7 @@ bool cellArray::keepRun(const storedRun& inRun) {
     if (myRuns.size() == myRuns.capacity()) {
         const unsigned long long grown = 2 * myRuns.capacity() + 4;
         const unsigned long long more = (grown - myRuns.capacity()) * sizeof(storedRun);
-        if (!fitsLive(myBudget->bytes, more)) {
-            if (!myRefusedMemory) {
-                char detail[48];
-                std::snprintf(detail, sizeof detail, "%u x %u", myNx, myNy);
-                myError("cell arrays take too much memory", detail, 1);
-            }
-            myRefusedMemory = true;
-            return false;
-        }
+        if (!fitsLive(myBudget->bytes, more)) return refuseMemory();
         myRuns.reserve(static_cast<std::size_t>(grown));
         myBudget->bytes += more;
         myRunsCapacity += more;

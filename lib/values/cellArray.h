@@ -114,6 +114,8 @@ class cellArray {
         unsigned long long groupValues;
         unsigned long long times;
     };
+    // Reports, once, that the budget is spent; false.
+    bool refuseMemory();
     bool reserveFor(unsigned long long inBits);
     bool keepRun(const storedRun& inRun);
     void store(unsigned long long inBitPos, unsigned inVal);
