@@ -263,9 +263,9 @@ int cellArray::addRun(const unsigned char* inPtr, int inBitsAlong, int inNoValue
 // Where value inValue is stored: past the last run that starts at or
 // before it, inside that run's group or among the values after it.
 unsigned long long cellArray::storedBitOf(unsigned long long inValue) const {
-    auto after = std::upper_bound(
-        myRuns.begin(), myRuns.end(), inValue,
-        [](unsigned long long v, const storedRun& r) { return v < r.firstValue; });
+    auto after =
+        std::upper_bound(myRuns.begin(), myRuns.end(), inValue,
+                         [](unsigned long long v, const storedRun& r) { return v < r.firstValue; });
     if (after == myRuns.begin()) return inValue * myPrec;
     const storedRun& run = *(after - 1);
     const unsigned long long into = inValue - run.firstValue;

@@ -97,9 +97,9 @@ class cellArray {
     unsigned myNy;
     unsigned myPrec; // 1, 2, 4, 8, 16, 24 or 32
     unsigned myRepMode;
-    unsigned myColMode;        // 0 indexed, otherwise direct
-    unsigned char* myContents; // myCapacity bytes, zero-filled; none when unusable
-    unsigned long long bitsAdded; // values added so far, times prec, runs counted whole
+    unsigned myColMode;              // 0 indexed, otherwise direct
+    unsigned char* myContents;       // myCapacity bytes, zero-filled; none when unusable
+    unsigned long long bitsAdded;    // values added so far, times prec, runs counted whole
     unsigned long long totalBits;    // nx * ny * (3 or 1) * prec
     unsigned long long totalBytes;   // (totalBits + 7) / 8
     const colrValueExtent* myExtent; // not owned
@@ -124,8 +124,8 @@ class cellArray {
                        unsigned long long inTimes);
     unsigned long long storedBitOf(unsigned long long inValue) const;
     unsigned long long myCapacity = 0;
-    unsigned long long myStoredBits = 0;  // of myContents in use
-    std::vector<storedRun> myRuns;        // by firstValue
+    unsigned long long myStoredBits = 0;   // of myContents in use
+    std::vector<storedRun> myRuns;         // by firstValue
     unsigned long long myRunsCapacity = 0; // bytes of myRuns in the budget
     bool myUsable = false;
     bool myRefusedMemory = false;
