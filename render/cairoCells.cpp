@@ -82,8 +82,12 @@ int cairoDisplay::cells(const cellArray* inCarray) {
     cairo_clip(myCr);
     cairo_translate(myCr, static_cast<double>(c.xMin), static_cast<double>(c.yMin));
     cairo_scale(myCr, static_cast<double>(w) / bw, static_cast<double>(h) / bh);
-    cairo_set_source_surface(myCr, image, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(myCr), CAIRO_FILTER_NEAREST);
+    // a pattern of our own: the context's source, asked of a context in
+    // error, would be a new pattern nobody frees
+    cairo_pattern_t* cellsPattern = cairo_pattern_create_for_surface(image);
+    cairo_pattern_set_filter(cellsPattern, CAIRO_FILTER_NEAREST);
+    cairo_set_source(myCr, cellsPattern);
+    cairo_pattern_destroy(cellsPattern);
     cairo_rectangle(myCr, 0, 0, static_cast<double>(bw), static_cast<double>(bh));
     cairo_fill(myCr);
     cairo_restore(myCr);

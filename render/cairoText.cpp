@@ -451,6 +451,12 @@ int cairoDisplay::outlineTextDraw(const genText* inText) {
         return 1;
     }
     if (emPixels < 1e-6) return 1; // too small to be seen
+    // Parallel or zero character vectors flatten the text to a line: nothing
+    // to see, and a matrix Cairo cannot invert would put the whole context
+    // in error, ending the page.
+    cairo_matrix_t check = whole;
+    if (cairo_matrix_invert(&check) != CAIRO_STATUS_SUCCESS || at.emX == 0.0 || at.emY == 0.0)
+        return 1;
 
     backColr2();
     ++myNoElements;

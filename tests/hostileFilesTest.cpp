@@ -487,6 +487,9 @@ TEST(hostileFiles, geometryFarBeyondThePageOnCairo) {
         {"clipAndCellArrayFarBeyondThePage.cgm", nullptr},
         // the display target's find of the same clip rectangle overflow
         {"clipRectangleWiderThanAnInt.cgm", "bad string"},
+        // a fuzz finding: text its character vectors flatten put the context
+        // in error, so nothing after it was drawn and Cairo leaked patterns
+        {"flatTextThenACellArray.cgm", "the metafile is incomplete"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
