@@ -244,6 +244,8 @@ TEST(cellArrayTest, LiveArraysShareOneBudget) {
         {
             cellArray third(0, nullptr, corners(), 1024, 1024, 8, 0, nullptr);
             EXPECT_EQ(addPacked(third, value, 1024ull * 1024), 0);
+            EXPECT_EQ(third.addValue(1), 1); // its first block is there
+            EXPECT_EQ(addPacked(third, value, 1024ull * 1024 - 1), 0);
             EXPECT_EQ(third.getValue(1024ul * 1024 - 1), 0u);
         }
         ASSERT_EQ(errors.reports.size(), 1u) << errors.messages();
