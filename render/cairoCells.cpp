@@ -71,6 +71,7 @@ int cairoDisplay::cells(const cellArray* inCarray) {
     cairo_surface_mark_dirty(image);
 
     // Stretched onto the bounding box, shown only inside the parallelogram.
+    drawGatheredStrokes();
     cairo_save(myCr);
     cairo_new_path(myCr);
     cairo_move_to(myCr, static_cast<double>(c.px), static_cast<double>(c.py));

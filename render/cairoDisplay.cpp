@@ -90,6 +90,7 @@ cairoDisplay::cairoDisplay(cairo_t* inCr, int inWidth, int inHeight, bool inAnti
 }
 
 cairoDisplay::~cairoDisplay() {
+    drawGatheredStrokes();
     cairo_restore(myCr);
     cairo_restore(myCr);
     cairo_pattern_destroy(myHatch[0]);
@@ -134,6 +135,7 @@ void cairoDisplay::backColr2() {
     }
     myPaintedBackground = colour;
     myPaintedClear = clear;
+    drawGatheredStrokes();
     cairo_new_path(myCr);
     cairo_rectangle(myCr, 0, 0, myWidth, myHeight);
     if (myBackgroundReplaced) {
@@ -183,6 +185,7 @@ void cairoDisplay::clearScreen(const char*) {
 // ------------------------------------------------------------------ clipping
 
 void cairoDisplay::applyClip(bool inOn) {
+    drawGatheredStrokes();
     ++myClipSerial;
     cairo_restore(myCr);
     cairo_save(myCr);
@@ -430,17 +433,26 @@ void cairoDisplay::appendPath(const double* inXY, unsigned inNo, bool inClose) {
 }
 
 void cairoDisplay::strokeWith(const pen& inPen, double inDashOffset) {
-    const std::vector<double> dashes = dashesOf(inPen);
-    const int count = static_cast<int>(dashes.size());
+    std::vector<double> dashes = dashesOf(inPen);
+    if (!myOnImage && ++myStrokesOnPage > myStrokesBeforeGathering) {
+        gatherStroke(inPen, std::move(dashes), inDashOffset);
+        return;
+    }
+    applyPen(inPen, dashes, inDashOffset);
+    cairo_stroke(myCr);
+}
+
+void cairoDisplay::applyPen(const pen& inPen, const std::vector<double>& inDashes,
+                            double inDashOffset) {
+    const int count = static_cast<int>(inDashes.size());
     double period = 0.0;
-    for (double d : dashes)
+    for (double d : inDashes)
         period += d;
-    cairo_set_dash(myCr, dashes.data(), count, count ? inDashOffset + inPen.phase * period : 0.0);
+    cairo_set_dash(myCr, inDashes.data(), count, count ? inDashOffset + inPen.phase * period : 0.0);
     cairo_set_line_width(myCr, inPen.width);
     applyEnds(inPen, count != 0);
     cairo_set_source_rgb(myCr, inPen.colour.r / 255.0, inPen.colour.g / 255.0,
                          inPen.colour.b / 255.0);
-    cairo_stroke(myCr);
 }
 
 cairo_pattern_t* cairoDisplay::patternSource() {
@@ -496,6 +508,7 @@ cairo_pattern_t* cairoDisplay::standardHatch(int inIndex) {
 }
 
 void cairoDisplay::fillWith(const brush& inBrush) {
+    drawGatheredStrokes();
     if (fillWithGradient() || fillWithPrivateHatch(inBrush)) return;
     cairo_set_fill_rule(myCr, CAIRO_FILL_RULE_EVEN_ODD);
     if (inBrush.style == diagonalCrossHatch || myIntStyle == 5) {

@@ -111,6 +111,8 @@ class cairoDisplay : public baseDisplay {
     const rgb& background() const { return myBackground; }
     // For tests: every marker stroked by Cairo, as the stamps must match.
     void stampMarkers(bool inOn) { myStampsAllowed = inOn; }
+    // For tests: strokes on a vector page gathered from the first on.
+    void gatherStrokesAfter(unsigned long inStrokes) { myStrokesBeforeGathering = inStrokes; }
 
     // ---- later curves and line ends (cairoCurves.cpp, cairoPens.cpp)
     int bezierPath(const vdcPts* inPts) override;
@@ -277,6 +279,38 @@ class cairoDisplay : public baseDisplay {
     // any other index, which keeps the negative slope.
     cairo_pattern_t* standardHatch(int inIndex);
     cairo_pattern_t* myStandardHatches[6] = {};
+
+    // ---- strokes gathered on a vector page (cairoGatheredStrokes.cpp)
+  protected:
+    // Draws the strokes gathered so far, the path being built kept. Every
+    // drawing of another kind, and every change of the clip or the mapping,
+    // comes after it, so that the page keeps the picture's order.
+    void drawGatheredStrokes();
+
+  private:
+    // Sets the context's stroke to inPen's, with these dashes.
+    void applyPen(const pen& inPen, const std::vector<double>& inDashes, double inDashOffset);
+    // On a vector page every stroke is a command the page keeps until it is
+    // written (a kilobyte or more each in Cairo's recording), and a path of
+    // its own in an SVG: past the page's first strokes, strokes that follow
+    // one another with the same pen, mapping and clip are stroked as one
+    // path instead.
+    void gatherStroke(const pen& inPen, std::vector<double> inDashes, double inDashOffset);
+    // Strokes stroked one by one, as a page has always been written, before
+    // they are gathered: more than any picture of the corpus draws, and
+    // about 150 MB of Cairo's recording.
+    unsigned long myStrokesBeforeGathering = 100000;
+    unsigned long myStrokesOnPage = 0;
+    struct gatheredStroke {
+        pen thePen;
+        std::vector<double> dashes;
+        double dashOffset;
+        float mitreLimit;
+        cairo_matrix_t ctm;
+        unsigned clipSerial;
+    };
+    gatheredStroke myGatheredStroke{};
+    std::vector<cairo_path_data_t> myGatheredPath;
 };
 
 #endif

@@ -98,6 +98,7 @@ void cairoDisplay::triangleCaps(const double* inXY, unsigned inNo, const pen& in
     const size_t last = 2 * static_cast<size_t>(inNo - 1);
     if (inXY[0] == inXY[last] && inXY[1] == inXY[last + 1]) return;
     const double half = inPen.width / 2.0;
+    drawGatheredStrokes();
     // The end at point inEnd, pointing away from the first point along the
     // line that differs from it.
     auto addEnd = [&](unsigned inEnd, int inStep) {

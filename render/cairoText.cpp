@@ -460,6 +460,7 @@ int cairoDisplay::outlineTextDraw(const genText* inText) {
 
     backColr2();
     ++myNoElements;
+    drawGatheredStrokes();
     cairo_save(myCr);
     // on top of the surface's own units (an SVG or PDF page's are not pixels)
     cairo_transform(myCr, &whole);

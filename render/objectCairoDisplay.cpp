@@ -24,6 +24,7 @@ objectCairoDisplay::objectCairoDisplay(cairo_t* inCr, int inWidth, int inHeight,
     : cairoDisplay(inCr, inWidth, inHeight, inAntialias), myCr(inCr), myKind(inKind) {}
 
 void objectCairoDisplay::drawMark() {
+    drawGatheredStrokes();
     // the path being built, if any, is the picture's: keep it
     cairo_path_t* kept = cairo_copy_path(myCr);
     cairo_save(myCr);
@@ -129,6 +130,7 @@ void objectCairoDisplay::beginObject(const drawnObject& inObject) {
     bool opens = myKind == pdf && inObject.visible && !inObject.links.empty() &&
                  writableLink(inObject.links.front()) && myLinksOpen == 0;
     if (opens) {
+        drawGatheredStrokes();
         cairo_tag_begin(myCr, CAIRO_TAG_LINK, tagUri(inObject.links.front()).c_str());
         ++myLinksOpen;
     }
@@ -143,6 +145,7 @@ void objectCairoDisplay::endObject() {
     }
     if (myLinkOpened.empty()) return;
     if (myLinkOpened.back()) {
+        drawGatheredStrokes();
         cairo_tag_end(myCr, CAIRO_TAG_LINK);
         --myLinksOpen;
     }
