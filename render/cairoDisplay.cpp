@@ -438,6 +438,7 @@ void cairoDisplay::strokeWith(const pen& inPen, double inDashOffset) {
         gatherStroke(inPen, std::move(dashes), inDashOffset);
         return;
     }
+    if (!myOnImage) countVectorCommand();
     applyPen(inPen, dashes, inDashOffset);
     cairo_stroke(myCr);
 }

@@ -111,6 +111,11 @@ class cairoDisplay : public baseDisplay {
     const rgb& background() const { return myBackground; }
     // For tests: every marker stroked by Cairo, as the stamps must match.
     void stampMarkers(bool inOn) { myStampsAllowed = inOn; }
+    // At most about inBytes of drawing on a vector page (0, as at first: no
+    // limit), which Cairo holds until the page is written; past it the
+    // picture is given up and the page is not to be written.
+    void limitVectorPage(unsigned long long inBytes) { myVectorPageLimit = inBytes; }
+    bool pictureGivenUp() const override { return myVectorPageGivenUp; }
     // For tests: strokes on a vector page gathered from the first on.
     void gatherStrokesAfter(unsigned long inStrokes) { myStrokesBeforeGathering = inStrokes; }
 
@@ -284,7 +289,8 @@ class cairoDisplay : public baseDisplay {
   protected:
     // Draws the strokes gathered so far, the path being built kept. Every
     // drawing of another kind, and every change of the clip or the mapping,
-    // comes after it, so that the page keeps the picture's order.
+    // comes after it, so that the page keeps the picture's order; it counts
+    // that drawing towards the page's limit.
     void drawGatheredStrokes();
 
   private:
@@ -301,6 +307,13 @@ class cairoDisplay : public baseDisplay {
     // about 150 MB of Cairo's recording.
     unsigned long myStrokesBeforeGathering = 100000;
     unsigned long myStrokesOnPage = 0;
+    // What the page holds so far, as Cairo's recording and an SVG's text
+    // take it: a drawing command, or the points of a gathered path.
+    void countVectorCommand();
+    void countVectorBytes(unsigned long long inBytes);
+    unsigned long long myVectorPageLimit = 0;
+    unsigned long long myVectorPageBytes = 0;
+    bool myVectorPageGivenUp = false;
     struct gatheredStroke {
         pen thePen;
         std::vector<double> dashes;

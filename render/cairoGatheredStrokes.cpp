@@ -23,6 +23,11 @@ namespace {
 // is stroked anyway: a few tens of thousands of points a path element.
 constexpr std::size_t longestGatheredPath = 1u << 16;
 
+// A drawing command as a vector page holds it: Cairo's recording of it
+// with its path, style, matrices and clip, and its element in an SVG (a
+// one-point marker measured 1.4 KB).
+constexpr unsigned long long vectorCommandBytes = 1536;
+
 bool samePen(const cairoDisplay::pen& inA, const cairoDisplay::pen& inB) {
     return inA.colour == inB.colour && inA.width == inB.width && inA.style == inB.style &&
            inA.type == inB.type && inA.cap == inB.cap && inA.dashCap == inB.dashCap &&
@@ -51,13 +56,25 @@ void cairoDisplay::gatherStroke(const pen& inPen, std::vector<double> inDashes,
     }
     cairo_path_t* path = cairo_copy_path(myCr);
     cairo_new_path(myCr);
-    if (path && path->status == CAIRO_STATUS_SUCCESS)
+    if (path && path->status == CAIRO_STATUS_SUCCESS) {
         myGatheredPath.insert(myGatheredPath.end(), path->data, path->data + path->num_data);
+        countVectorBytes(static_cast<unsigned long long>(path->num_data) *
+                         sizeof(cairo_path_data_t));
+    }
     if (path) cairo_path_destroy(path);
     if (myGatheredPath.size() >= longestGatheredPath) drawGatheredStrokes();
 }
 
+void cairoDisplay::countVectorCommand() { countVectorBytes(vectorCommandBytes); }
+
+void cairoDisplay::countVectorBytes(unsigned long long inBytes) {
+    myVectorPageBytes += inBytes;
+    if (myVectorPageLimit && myVectorPageBytes > myVectorPageLimit) myVectorPageGivenUp = true;
+}
+
 void cairoDisplay::drawGatheredStrokes() {
+    // called before every drawing of another kind
+    if (!myOnImage) countVectorCommand();
     if (myGatheredPath.empty()) return;
     // the path being built belongs to whatever is drawn next
     cairo_path_t* building = cairo_copy_path(myCr);

@@ -65,6 +65,12 @@ class tavinBatch : public ::testing::Test {
                             "VDCEXT 0 0 400 200; BEGPICBODY; LINE 0 0 400 200; ENDPIC; ENDMF;\n");
         write("bad.cgc", "BEGMF 'b'; MFVERSION 1; BEGPIC 'p'; BEGPICBODY; LINE 0 0 x;\n"
                          "ENDPIC; ENDMF;\n");
+        // a hundred lines, each of its own width: a hundred drawing commands
+        std::string busy = "BEGMF 'b'; MFVERSION 1; BEGPIC 'p'; BEGPICBODY;\n";
+        for (int k = 0; k < 100; ++k)
+            busy += "LINEWIDTH " + std::to_string(1 + k % 2) + "; LINE 0 " + std::to_string(k) +
+                    " 100 " + std::to_string(k) + ";\n";
+        write("busy.cgc", busy + "ENDPIC; ENDMF;\n");
     }
     void TearDown() override { std::system(("rm -rf " + shellWord(dir)).c_str()); }
 
@@ -179,6 +185,19 @@ TEST_F(tavinBatch, sizesBackgroundsAndLimits) {
          "(--max-output); big.png not written\n"},
         {"tavin render twoPictures.cgm -o small.png --max-output 1M --width 500", 0,
          picture1 + "small.png (500 x 500)\n" + rendered, ""},
+        // a vector page is held whole until it is written
+        {"tavin render busy.cgc -o busy.svg --max-output 64K; s=$?; ls busy.svg .busy* "
+         "2>/dev/null; exit $s",
+         1, "",
+         "tavin render: the drawing of picture 1 would pass 65536 bytes (--max-output); busy.svg "
+         "not written\n"},
+        {"tavin render busy.cgc -o busy.pdf --max-output 64K; s=$?; ls busy.pdf .busy* "
+         "2>/dev/null; exit $s",
+         1, "",
+         "tavin render: the drawing of picture 1 would pass 65536 bytes (--max-output); busy.pdf "
+         "not written\n"},
+        {"tavin render busy.cgc -o busy.svg --max-output 1M >/dev/null && grep -c '<path' busy.svg",
+         0, "100\n", ""},
     });
 
     // the pages, in points

@@ -80,6 +80,10 @@ struct drawing {
     const visibilityChoices* choices = nullptr;
     std::optional<std::array<float, 4>> window;
     std::vector<svgMark> marks;
+    // the most a vector page may hold (0: no limit), and whether the
+    // picture passed it and was given up
+    unsigned long long vectorLimit = 0;
+    bool givenUp = false;
 };
 
 // Draws one picture on a fresh device over cr, which is in pixel units:
@@ -88,6 +92,7 @@ void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, const renderO
                  drawing& ioHow) {
     objectCairoDisplay display(cr, inW, inH, inOptions.antialias, ioHow.kind);
     display.setOutlineText(inOptions.outlineText);
+    display.limitVectorPage(ioHow.vectorLimit);
     if (inOptions.backgroundKind != renderOptions::background::white)
         display.replaceBackground(inOptions.backgroundKind ==
                                       renderOptions::background::transparent,
@@ -100,6 +105,7 @@ void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, const renderO
     display.setPictureArea(x, y, w, h);
     inPic->display(&display, ioHow.choices);
     ioHow.marks = display.marks();
+    ioHow.givenUp = display.pictureGivenUp();
 }
 
 cairo_status_t toText(void* inText, const unsigned char* inData, unsigned int inLength) {
@@ -158,6 +164,11 @@ class renderer {
 
   private:
     bool opened(outputFile& out, const std::string& inName);
+    // The report of a picture whose vector page would hold too much.
+    std::string drawingTooLarge(long inNumber, const std::string& inName) const {
+        return "the drawing of picture " + std::to_string(inNumber) + " would pass " +
+               std::to_string(imageLimit) + " bytes (--max-output); " + inName + " not written";
+    }
     void cannotWrite(const outputFile& out, long inNumber);
     void written(const chosenPicture& inChosen, const std::string& inName, int inW, int inH);
     // the lines of what was written, once it is in place; at once, so that
@@ -174,7 +185,8 @@ class renderer {
     bool several;
     bool toStream;
     visibilityChoices choices = choicesOf(opt);
-    // the most bytes an image's pixels (4 each) may take
+    // the most bytes an image's pixels (4 each) may take, and the drawing a
+    // vector page holds until it is written
     unsigned long long imageLimit;
     std::vector<std::string> lines; // what was written, printed when the file is complete
 };
@@ -207,6 +219,7 @@ bool renderer::image(const chosenPicture& c, long inCount) {
     drawing how = drawingFor(c.picture, opt, choices,
                              svg ? objectCairoDisplay::svg : objectCairoDisplay::image, g);
     const int w = g.width, h = g.height;
+    if (svg) how.vectorLimit = imageLimit;
     if (!svg &&
         static_cast<unsigned long long>(w) * static_cast<unsigned long long>(h) * 4 > imageLimit) {
         c.picture->setAside();
@@ -230,6 +243,13 @@ bool renderer::image(const chosenPicture& c, long inCount) {
         if (svg) cairo_scale(cr, g.unitsPerPixel, g.unitsPerPixel);
         drawPicture(c.picture, cr, w, h, opt, how);
         cairo_destroy(cr);
+        if (how.givenUp) {
+            cairo_surface_destroy(surface);
+            c.picture->setAside();
+            complain("render", drawingTooLarge(c.number, name));
+            out.discard();
+            return false;
+        }
         if (opt.format == imageFormat::png) {
             std::string why;
             if (!writePng(surface, pngOptions{opt.pngLevel}, &toPngOutput, &out, why))
@@ -360,12 +380,14 @@ bool renderer::pdf(const std::vector<chosenPicture>& inChosen) {
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(&toOutput, &out, 100, 100);
     checkSurface(surface, out);
     long failedAt = 0;
+    bool givenUp = false;
     if (out.good()) {
         cairo_t* cr = cairo_create(surface);
         for (const chosenPicture& c : inChosen) {
             c.picture->readIn();
             imageGeometry g = geometryOf(opt, *c.picture, maxSide);
             drawing how = drawingFor(c.picture, opt, choices, objectCairoDisplay::pdf, g);
+            how.vectorLimit = imageLimit;
             const int w = g.width, h = g.height;
             // PDF measures in points
             const double toPoints = g.metric ? 72 / 25.4 : 1;
@@ -375,6 +397,12 @@ bool renderer::pdf(const std::vector<chosenPicture>& inChosen) {
             cairo_scale(cr, g.unitsPerPixel * toPoints, g.unitsPerPixel * toPoints);
             drawPicture(c.picture, cr, w, h, opt, how);
             cairo_restore(cr);
+            if (how.givenUp) {
+                c.picture->setAside();
+                complain("render", drawingTooLarge(c.number, opt.output));
+                givenUp = true;
+                break;
+            }
             cairo_show_page(cr);
             c.picture->setAside();
             checkSurface(surface, out);
@@ -389,6 +417,12 @@ bool renderer::pdf(const std::vector<chosenPicture>& inChosen) {
         checkSurface(surface, out);
     }
     cairo_surface_destroy(surface);
+    if (givenUp) {
+        out.discard();
+        rendered = 0;
+        lines.clear();
+        return false;
+    }
     if (!out.commit()) {
         cannotWrite(out, failedAt);
         rendered = 0;

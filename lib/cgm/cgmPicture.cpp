@@ -225,10 +225,12 @@ int cgmPicture::display(baseDisplay* inDisplay, const visibilityChoices* inChoic
     if (read.tInfo.height() == 0.0f) read.tInfo.setHeight(0.01f * read.vdcExtent()->height());
     // WebCGM objects: the walk leaves out what hidden objects draw
     objectWalk objects(inDisplay, inChoices);
-    for (; e && !isElement<cgmEndPicture>(e); e = e->next())
+    for (; e && !isElement<cgmEndPicture>(e) && !inDisplay->pictureGivenUp(); e = e->next())
         if (objects.admit(e)) drawing.draw(e);
     drawing.finish();
     objects.finish();
+    while (e && !isElement<cgmEndPicture>(e))
+        e = e->next();
     if (e) e->display(inDisplay);
     return 1;
 }

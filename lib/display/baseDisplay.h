@@ -271,6 +271,10 @@ class baseDisplay {
     virtual void beginObject(const drawnObject& /*inObject*/) {}
     virtual void endObject() {}
     virtual bool keepsHiddenObjects() { return false; }
+    // Whether the device has given the picture up (drawing it would take
+    // more than the device allows); the picture's later elements are then
+    // not sent to it.
+    virtual bool pictureGivenUp() const { return false; }
 
   protected:
     // draws the generated arc as an outline or a filled shape
