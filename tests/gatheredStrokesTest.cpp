@@ -26,18 +26,16 @@ std::unique_ptr<vdcPts> segment(int inX0, int inY0, int inX1, int inY1) {
     return std::make_unique<vdcPts>(new int[4]{inX0, inY0, inX1, inY1}, 2u);
 }
 
-// The picture drawn on a 100 x 100 SVG page (VDC 0..100 on it), and the
-// page's paths and rectangles in order: "stroke" or "fill", the colour,
-// and how many subpaths, as "stroke 100%,0%,0% x3", or
-// "fill 0%,0%,100% stroke 0%,0%,100% x1" for a shape filled and outlined.
-std::vector<std::string>
-pagePaths(const std::function<void(cairoDisplay&, colrValueExtent&)>& inDraw,
-          unsigned long inGatherAfter = 0) {
-    std::string svg;
-    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(&toText, &svg, 100, 100);
-    cairo_t* cr = cairo_create(surface);
+using drawingSteps = std::function<void(cairoDisplay&, colrValueExtent&)>;
+
+// The steps drawn on a fresh device over inSurface, a 100 x 100 page with
+// VDC 0..100 on it; the page's strokes gathered past the first inGatherAfter.
+void drawPage(cairo_surface_t* inSurface, const drawingSteps& inDraw, bool inAntialias,
+              unsigned long inGatherAfter) {
+    cairo_t* cr = cairo_create(inSurface);
     {
-        cairoDisplay display(cr, 100, 100, true);
+        cairoDisplay display(cr, 100, 100, inAntialias);
+        display.stampMarkers(false);
         display.gatherStrokesAfter(inGatherAfter);
         colrValueExtent extent;
         display.newPic();
@@ -47,6 +45,16 @@ pagePaths(const std::function<void(cairoDisplay&, colrValueExtent&)>& inDraw,
         inDraw(display, extent);
     }
     cairo_destroy(cr);
+}
+
+// The picture drawn on a 100 x 100 SVG page (VDC 0..100 on it), and the
+// page's paths and rectangles in order: "stroke" or "fill", the colour,
+// and how many subpaths, as "stroke 100%,0%,0% x3", or
+// "fill 0%,0%,100% stroke 0%,0%,100% x1" for a shape filled and outlined.
+std::vector<std::string> pagePaths(const drawingSteps& inDraw, unsigned long inGatherAfter = 0) {
+    std::string svg;
+    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(&toText, &svg, 100, 100);
+    drawPage(surface, inDraw, true, inGatherAfter);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
 
@@ -95,8 +103,6 @@ const std::string redStroke = "stroke 100%,0%,0%";
 const std::string blueStroke = "stroke 0%,0%,100%";
 const std::string blackStroke = "stroke 0%,0%,0%";
 const std::string whiteFill = "fill 100%,100%,100% x1"; // the background
-
-using drawingSteps = std::function<void(cairoDisplay&, colrValueExtent&)>;
 
 struct pageCase {
     const char* what;
@@ -166,19 +172,7 @@ std::vector<unsigned char> pixelsOf(const drawingSteps& inDraw, bool inOnVectors
     cairo_surface_t* target = inOnVectors
                                   ? cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &page)
                                   : cairo_image_surface_create(CAIRO_FORMAT_RGB24, 100, 100);
-    cairo_t* cr = cairo_create(target);
-    {
-        cairoDisplay display(cr, 100, 100, false);
-        display.stampMarkers(false);
-        display.gatherStrokesAfter(0);
-        colrValueExtent extent;
-        display.newPic();
-        display.startPic();
-        display.newPicBody(100.0f, 100.0f, 0.0f, 0.0f);
-        display.clearScreen(nullptr);
-        inDraw(display, extent);
-    }
-    cairo_destroy(cr);
+    drawPage(target, inDraw, false, 0);
     cairo_surface_t* image = target;
     if (inOnVectors) {
         image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 100, 100);
