@@ -434,7 +434,7 @@ void cairoDisplay::appendPath(const double* inXY, unsigned inNo, bool inClose) {
 
 void cairoDisplay::strokeWith(const pen& inPen, double inDashOffset) {
     std::vector<double> dashes = dashesOf(inPen);
-    if (!myOnImage && ++myStrokesOnPage > myStrokesBeforeGathering) {
+    if (!myOnImage && myGathering) {
         gatherStroke(inPen, std::move(dashes), inDashOffset);
         return;
     }

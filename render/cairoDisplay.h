@@ -116,8 +116,9 @@ class cairoDisplay : public baseDisplay {
     // picture is given up and the page is not to be written.
     void limitVectorPage(unsigned long long inBytes) { myVectorPageLimit = inBytes; }
     bool pictureGivenUp() const override { return myVectorPageGivenUp; }
-    // For tests: strokes on a vector page gathered from the first on.
-    void gatherStrokesAfter(unsigned long inStrokes) { myStrokesBeforeGathering = inStrokes; }
+    // Strokes on a vector page gathered into paths (cairoGatheredStrokes.cpp),
+    // for a picture of so many that the page would not hold them one by one.
+    void gatherStrokes(bool inOn) { myGathering = inOn; }
 
     // ---- later curves and line ends (cairoCurves.cpp, cairoPens.cpp)
     int bezierPath(const vdcPts* inPts) override;
@@ -298,15 +299,10 @@ class cairoDisplay : public baseDisplay {
     void applyPen(const pen& inPen, const std::vector<double>& inDashes, double inDashOffset);
     // On a vector page every stroke is a command the page keeps until it is
     // written (a kilobyte or more each in Cairo's recording), and a path of
-    // its own in an SVG: past the page's first strokes, strokes that follow
-    // one another with the same pen, mapping and clip are stroked as one
-    // path instead.
+    // its own in an SVG: while gathering, strokes that follow one another
+    // with the same pen, mapping and clip are stroked as one path instead.
     void gatherStroke(const pen& inPen, std::vector<double> inDashes, double inDashOffset);
-    // Strokes stroked one by one, as a page has always been written, before
-    // they are gathered: more than any picture of the corpus draws, and
-    // about 150 MB of Cairo's recording.
-    unsigned long myStrokesBeforeGathering = 100000;
-    unsigned long myStrokesOnPage = 0;
+    bool myGathering = false;
     // What the page holds so far, as Cairo's recording and an SVG's text
     // take it: a drawing command, or the points of a gathered path.
     void countVectorCommand();

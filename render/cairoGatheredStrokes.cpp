@@ -2,17 +2,18 @@
 // commands (one-point markers, short polylines) strokes once for each; on
 // an SVG or PDF page each is a command of its own in Cairo's recording of
 // the page, about 1.4 KB, and an element of its own in an SVG, so that a
-// file of millions of markers would take gigabytes. Past the page's first
-// hundred thousand strokes, strokes that follow one another with the same
-// pen, mapping and clip are kept as one path and stroked when something
-// else is drawn, when the clip changes, or when the path grows long.
+// file of millions of markers would take gigabytes. When the device is
+// told to gather (tavin render does for a picture of very many strokes),
+// strokes that follow one another with the same pen, mapping and clip are
+// kept as one path and stroked when something else is drawn, when the clip
+// changes, or when the path grows long.
 //
 // One stroke of several subpaths covers their union once: where antialiased
 // edges overlap, or the same dot is drawn again, the page is a shade
 // lighter than strokes laid one over another, and where sub-pixel pieces
-// share a pixel a shade darker. The first strokes keep the page's look as
-// it always was for every picture short of that many; images stroke each
-// at once.
+// share a pixel a shade darker. So a picture is gathered whole or not at
+// all, and pictures of ordinary size keep the look they always had; images
+// stroke each at once.
 #include "render/cairoDisplay.h"
 
 #include <cstddef>

@@ -29,14 +29,14 @@ std::unique_ptr<vdcPts> segment(int inX0, int inY0, int inX1, int inY1) {
 using drawingSteps = std::function<void(cairoDisplay&, colrValueExtent&)>;
 
 // The steps drawn on a fresh device over inSurface, a 100 x 100 page with
-// VDC 0..100 on it; the page's strokes gathered past the first inGatherAfter.
+// VDC 0..100 on it; its strokes gathered with inGather.
 void drawPage(cairo_surface_t* inSurface, const drawingSteps& inDraw, bool inAntialias,
-              unsigned long inGatherAfter) {
+              bool inGather) {
     cairo_t* cr = cairo_create(inSurface);
     {
         cairoDisplay display(cr, 100, 100, inAntialias);
         display.stampMarkers(false);
-        display.gatherStrokesAfter(inGatherAfter);
+        display.gatherStrokes(inGather);
         colrValueExtent extent;
         display.newPic();
         display.startPic();
@@ -51,10 +51,10 @@ void drawPage(cairo_surface_t* inSurface, const drawingSteps& inDraw, bool inAnt
 // page's paths and rectangles in order: "stroke" or "fill", the colour,
 // and how many subpaths, as "stroke 100%,0%,0% x3", or
 // "fill 0%,0%,100% stroke 0%,0%,100% x1" for a shape filled and outlined.
-std::vector<std::string> pagePaths(const drawingSteps& inDraw, unsigned long inGatherAfter = 0) {
+std::vector<std::string> pagePaths(const drawingSteps& inDraw, bool inGather = true) {
     std::string svg;
     cairo_surface_t* surface = cairo_svg_surface_create_for_stream(&toText, &svg, 100, 100);
-    drawPage(surface, inDraw, true, inGatherAfter);
+    drawPage(surface, inDraw, true, inGather);
     cairo_surface_finish(surface);
     cairo_surface_destroy(surface);
 
@@ -172,7 +172,7 @@ std::vector<unsigned char> pixelsOf(const drawingSteps& inDraw, bool inOnVectors
     cairo_surface_t* target = inOnVectors
                                   ? cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &page)
                                   : cairo_image_surface_create(CAIRO_FORMAT_RGB24, 100, 100);
-    drawPage(target, inDraw, false, 0);
+    drawPage(target, inDraw, false, true);
     cairo_surface_t* image = target;
     if (inOnVectors) {
         image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 100, 100);
@@ -197,15 +197,15 @@ TEST(gatheredStrokes, followingStrokesWithOnePenAreOnePath) {
         EXPECT_EQ(pagePaths(c.draw), c.paths) << c.what;
 }
 
-TEST(gatheredStrokes, aPagesFirstStrokesAreTheirOwnPaths) {
+TEST(gatheredStrokes, withoutGatheringEveryStrokeIsItsOwnPath) {
     const std::vector<std::string> paths = pagePaths(
         [](cairoDisplay& d, colrValueExtent&) {
-            for (int k = 0; k < 6; ++k)
+            for (int k = 0; k < 3; ++k)
                 d.polyline(segment(10 * k, 10, 10 * k, 90).get());
         },
-        3);
+        false);
     const std::vector<std::string> expected = {whiteFill, blackStroke + " x1", blackStroke + " x1",
-                                               blackStroke + " x1", blackStroke + " x3"};
+                                               blackStroke + " x1"};
     EXPECT_EQ(paths, expected);
 }
 

@@ -198,6 +198,14 @@ TEST_F(tavinBatch, sizesBackgroundsAndLimits) {
          "not written\n"},
         {"tavin render busy.cgc -o busy.svg --max-output 1M >/dev/null && grep -c '<path' busy.svg",
          0, "100\n", ""},
+        // more dots than a picture has drawn one by one: a few paths of many
+        {"awk 'BEGIN { printf \"BEGMF \\047m\\047; MFVERSION 1; BEGPIC \\047p\\047; "
+         "BEGPICBODY; MARKERTYPE 1; MARKER\"; "
+         "for (k = 0; k < 400001; ++k) printf \" %d %d\", k % 1000, k / 1000; "
+         "print \"; ENDPIC; ENDMF;\" }' > markers.cgc && "
+         "tavin render markers.cgc -o markers.svg >/dev/null && "
+         "test $(grep -c '<path' markers.svg) -lt 100 && echo few",
+         0, "few\n", ""},
     });
 
     // the pages, in points

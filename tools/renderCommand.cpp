@@ -7,6 +7,8 @@
 #include "cgm/cgmMetafile.h"
 #include "cgm/cgmPicture.h"
 #include "cgm/clearTextConversion.h"
+#include "cgm/elementCatalogue.h"
+#include "cgm/primitiveElements.h"
 #include "cgm/webcgmFragment.h"
 #include "display/imageSize.h"
 #include "heldOutput.h"
@@ -86,6 +88,29 @@ struct drawing {
     bool givenUp = false;
 };
 
+// A picture asking for more strokes than this has them gathered on a vector
+// page: one by one they would take about 600 MB of Cairo's recording (and
+// its look is kept up to there; no picture of the corpus asks for a fifth
+// of it).
+constexpr unsigned long long strokesBeforeGathering = 400000;
+
+// The strokes a picture in memory asks of the device, near enough: one for
+// each marker and each segment of a disjoint polyline, one for any other
+// primitive.
+unsigned long long strokesOf(const cgmPicture& inPic) {
+    unsigned long long strokes = 0;
+    for (const baseCGM* e = inPic.contents(); e; e = e->next()) {
+        if (e->cgmClass() != cgmGraphicalPrimitive::myClass) continue;
+        if (isElement<cgmPolymarker>(e))
+            strokes += static_cast<const cgmPolymarker*>(e)->myPts->no();
+        else if (isElement<cgmDisPolyline>(e))
+            strokes += static_cast<const cgmDisPolyline*>(e)->myPts->no() / 2;
+        else
+            ++strokes;
+    }
+    return strokes;
+}
+
 // Draws one picture on a fresh device over cr, which is in pixel units:
 // centred at its aspect ratio when the image has another.
 void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, const renderOptions& inOptions,
@@ -93,6 +118,8 @@ void drawPicture(cgmPicture* inPic, cairo_t* cr, int inW, int inH, const renderO
     objectCairoDisplay display(cr, inW, inH, inOptions.antialias, ioHow.kind);
     display.setOutlineText(inOptions.outlineText);
     display.limitVectorPage(ioHow.vectorLimit);
+    if (ioHow.kind != objectCairoDisplay::image)
+        display.gatherStrokes(strokesOf(*inPic) > strokesBeforeGathering);
     if (inOptions.backgroundKind != renderOptions::background::white)
         display.replaceBackground(inOptions.backgroundKind ==
                                       renderOptions::background::transparent,
