@@ -434,24 +434,26 @@ void cairoDisplay::appendPath(const double* inXY, unsigned inNo, bool inClose) {
 
 void cairoDisplay::strokeWith(const pen& inPen, double inDashOffset) {
     std::vector<double> dashes = dashesOf(inPen);
-    if (!myOnImage && myGathering) {
-        gatherStroke(inPen, std::move(dashes), inDashOffset);
-        return;
+    if (!myOnImage) {
+        if (myGathering) {
+            gatherStroke(inPen, std::move(dashes), inDashOffset);
+            return;
+        }
+        countVectorCommand();
     }
-    if (!myOnImage) countVectorCommand();
-    applyPen(inPen, dashes, inDashOffset);
+    applyPen(inPen, dashes, inDashOffset, myMitreLimit);
     cairo_stroke(myCr);
 }
 
 void cairoDisplay::applyPen(const pen& inPen, const std::vector<double>& inDashes,
-                            double inDashOffset) {
+                            double inDashOffset, float inMitreLimit) {
     const int count = static_cast<int>(inDashes.size());
     double period = 0.0;
     for (double d : inDashes)
         period += d;
     cairo_set_dash(myCr, inDashes.data(), count, count ? inDashOffset + inPen.phase * period : 0.0);
     cairo_set_line_width(myCr, inPen.width);
-    applyEnds(inPen, count != 0);
+    applyEnds(inPen, count != 0, inMitreLimit);
     cairo_set_source_rgb(myCr, inPen.colour.r / 255.0, inPen.colour.g / 255.0,
                          inPen.colour.b / 255.0);
 }

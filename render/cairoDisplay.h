@@ -202,7 +202,7 @@ class cairoDisplay : public baseDisplay {
     // ---- line and edge ends, joins and dashes (cairoPens.cpp)
     // The dash lengths of inPen in pixels, none for a solid pen.
     std::vector<double> dashesOf(const pen& inPen) const;
-    void applyEnds(const pen& inPen, bool inDashed);
+    void applyEnds(const pen& inPen, bool inDashed, float inMitreLimit);
     // Caps and joins other than the round ones need a line stroked whole,
     // not in pieces meeting under round caps.
     static bool strokedWhole(const pen& inPen);
@@ -295,8 +295,9 @@ class cairoDisplay : public baseDisplay {
     void drawGatheredStrokes();
 
   private:
-    // Sets the context's stroke to inPen's, with these dashes.
-    void applyPen(const pen& inPen, const std::vector<double>& inDashes, double inDashOffset);
+    // Sets the context's stroke to inPen's, with these dashes and mitre limit.
+    void applyPen(const pen& inPen, const std::vector<double>& inDashes, double inDashOffset,
+                  float inMitreLimit);
     // On a vector page every stroke is a command the page keeps until it is
     // written (a kilobyte or more each in Cairo's recording), and a path of
     // its own in an SVG: while gathering, strokes that follow one another

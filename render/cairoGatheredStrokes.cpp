@@ -86,10 +86,7 @@ void cairoDisplay::drawGatheredStrokes() {
     cairo_path_t gathered{CAIRO_STATUS_SUCCESS, myGatheredPath.data(),
                           static_cast<int>(myGatheredPath.size())};
     cairo_append_path(myCr, &gathered);
-    const float mitreNow = myMitreLimit;
-    myMitreLimit = g.mitreLimit;
-    applyPen(g.thePen, g.dashes, g.dashOffset);
-    myMitreLimit = mitreNow;
+    applyPen(g.thePen, g.dashes, g.dashOffset, g.mitreLimit);
     cairo_stroke(myCr);
     cairo_restore(myCr);
     myGatheredPath.clear();

@@ -68,7 +68,7 @@ std::vector<double> cairoDisplay::dashesOf(const pen& inPen) const {
 // dash ends. Cairo gives every end of a stroke the same cap, so a dashed
 // line takes its dash cap throughout: butt (or unspecified), or the line's
 // own cap when the dash cap matches it.
-void cairoDisplay::applyEnds(const pen& inPen, bool inDashed) {
+void cairoDisplay::applyEnds(const pen& inPen, bool inDashed, float inMitreLimit) {
     int cap = inPen.cap;
     if (inDashed) cap = inPen.dashCap == dashCapMatch ? inPen.cap : capButt;
     cairo_set_line_cap(myCr, inDashed && cap == 1 ? CAIRO_LINE_CAP_BUTT : capFor(cap));
@@ -76,7 +76,7 @@ void cairoDisplay::applyEnds(const pen& inPen, bool inDashed) {
     case joinMitre:
         cairo_set_line_join(myCr, CAIRO_LINE_JOIN_MITER);
         // Both measure the mitre against the line width.
-        cairo_set_miter_limit(myCr, std::isfinite(myMitreLimit) ? myMitreLimit : 1.0);
+        cairo_set_miter_limit(myCr, std::isfinite(inMitreLimit) ? inMitreLimit : 1.0);
         break;
     case joinBevel:
         cairo_set_line_join(myCr, CAIRO_LINE_JOIN_BEVEL);
